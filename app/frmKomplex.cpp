@@ -1,0 +1,158 @@
+#include "frmKomplex.h"
+
+#include "ArithmeticError.h"
+#include "PlotArea.h"
+#include "PolynomCommand.h"
+#include "QtPrompts.h"
+#include "Twips.h"
+#include "UserErrors.h"
+#include "Zeichnen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+
+constexpr int designWidth = 8760;
+constexpr int designHeight = 6465;
+// What the plot area leaves of the client area, right and below it.
+constexpr int plotWidthMargin = 225;
+constexpr int plotHeightMargin = 1290;
+
+} // namespace
+
+frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_model(model), m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
+      m_prompts(prompts ? *prompts : *m_ownPrompts) {
+    setObjectName("frmKomplex");
+    setWindowTitle("Abbildung eines Kreises in der komplexen Zahlenebene");
+    setWindowIcon(QIcon(":/orbiskop.xpm"));
+    buildControls();
+    buildMenus();
+    // The Load event: defaults only, nothing drawn.
+    m_model.setStartValues();
+    resize(twips::toPixels(designWidth),
+           twips::toPixels(designHeight) + menuBar()->sizeHint().height());
+}
+
+frmKomplex::~frmKomplex() = default;
+
+void frmKomplex::buildControls() {
+    m_client = new QWidget(this);
+    m_client->setObjectName("client");
+    setCentralWidget(m_client);
+    // Small enough to drag, large enough that the plot area keeps a pixel.
+    m_client->setMinimumSize(twips::toPixels(plotWidthMargin) + 1,
+                             twips::toPixels(plotHeightMargin) + 1);
+    m_client->installEventFilter(this);
+
+    const auto label = [&](const char* name, const QString& caption, QRect geometry) {
+        auto* l = new QLabel(caption, m_client);
+        l->setObjectName(name);
+        l->setGeometry(geometry);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
+    };
+    m_lblPolynom = label("lblPolynom", "w = f(z) =", twips::rect(120, 120, 5895, 255));
+    m_lblZentrum =
+        label("lblZentrum", "Zentrum des Urbidkreises: 0 + 0i", twips::rect(120, 480, 3255, 255));
+    m_lblRadius =
+        label("lblRadius", "Radius des Urbildkreises: 1", twips::rect(120, 840, 2655, 255));
+
+    m_picGraph = new PlotArea(m_client);
+    m_picGraph->setObjectName("picGraph");
+    m_picGraph->setGeometry(twips::rect(120, 1200, 8535, 5175));
+
+    m_chkAusschnitt = new QCheckBox("Ausschnitt anpassen", m_client);
+    m_chkAusschnitt->setObjectName("chkAusschnitt");
+    m_chkAusschnitt->setGeometry(twips::rect(3480, 720, 1815, 375));
+    m_chkAusschnitt->setChecked(true);
+    m_picGraph->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(m_picGraph, m_chkAusschnitt);
+}
+
+QAction* frmKomplex::addItem(QMenu* menu, const char* name, const QString& caption,
+                             const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void frmKomplex::buildMenus() {
+    const auto menu = [&](QMenu* parent, const char* name, const QString& caption) {
+        QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        return m;
+    };
+    QMenu* datei = menu(nullptr, "menDatei", "&Datei");
+    addItem(datei, "menBild", "Bild &speichern", QKeySequence("Ctrl+S"));
+    addItem(datei, "menDrucken", "Bild &drucken", QKeySequence("Ctrl+P"));
+    connect(addItem(datei, "menEnde", "Be&enden"), &QAction::triggered, qApp, &QApplication::quit);
+
+    QMenu* bearbeiten = menu(nullptr, "menBearbeiten", "&Bearbeiten");
+    addItem(bearbeiten, "menKopieren", "&Kopieren", QKeySequence("Ctrl+C"));
+    connect(addItem(bearbeiten, "menPolynom", "&Polynom...", QKeySequence("Ctrl+Y")),
+            &QAction::triggered, this, &frmKomplex::polynom);
+    addItem(bearbeiten, "menRadius", "&Radius...", QKeySequence("Ctrl+R"));
+    addItem(bearbeiten, "menZentrum", "&Zentrum...", QKeySequence("Ctrl+Z"));
+
+    QMenu* ansicht = menu(nullptr, "menAnsicht", "&Ansicht");
+    addItem(ansicht, "menAusschnitt", "Aus&schnitt...", QKeySequence("Ctrl+A"));
+    addItem(ansicht, "menMarkierung", "&Markierung vergrößern", QKeySequence("Ctrl+M"))
+        ->setEnabled(false);
+    QMenu* farben = menu(ansicht, "menFarben", "&Farben");
+    addItem(farben, "menHgf", "&Hintergrund");
+    addItem(farben, "menKof", "&Koordinatensystem");
+    addItem(farben, "menUkf", "&Urbildkreis");
+    addItem(farben, "menBkf", "&Bildkreis");
+
+    QMenu* hilfe = menu(nullptr, "menHilfe", "&?");
+    addItem(hilfe, "menIndex", "&Hilfe", QKeySequence(Qt::Key_F1));
+    addItem(hilfe, "menInfo", "&Info...");
+}
+
+bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        layOut();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmKomplex::layOut() {
+    const int w = twips::fromPixels(m_client->width());
+    const int h = twips::fromPixels(m_client->height());
+    m_picGraph->resize(twips::toPixels(w - plotWidthMargin), twips::toPixels(h - plotHeightMargin));
+    m_lblPolynom->resize(twips::toPixels(w - plotWidthMargin), m_lblPolynom->height());
+    try {
+        Zeichnen(m_model, *m_picGraph, false);
+    } catch (const ArithmeticError&) {
+        // Dragging the frame must not open a box on every step; the picture
+        // stays as far as it was drawn.
+    }
+}
+
+void frmKomplex::redraw(bool fit) {
+    try {
+        Zeichnen(m_model, *m_picGraph, fit);
+    } catch (const ArithmeticError& error) {
+        m_prompts.warning(arithmeticMessage(error), "Orbiskop");
+    }
+}
+
+void frmKomplex::polynom() {
+    runPolynomCommand(this, m_model, m_prompts,
+                      {[this](const QString& formula) { m_lblPolynom->setText(formula); },
+                       [this] { redraw(true); }});
+}
+
+void frmKomplex::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QApplication::quit();
+}

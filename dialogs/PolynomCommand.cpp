@@ -1,0 +1,32 @@
+#include "PolynomCommand.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+
+std::int16_t askDegree(Prompts& prompts) {
+    const QString title = "Polynom";
+    for (;;) {
+        const auto x = numbers::parse(prompts.input("Grad des Polynoms:", title, QString()));
+        if (!x || *x != std::floor(*x) || !(*x > 0)) {
+            prompts.warning("Der Grad des Polynoms muß eine positive Ganzzahl sein.", title);
+        } else if (*x > maxDegree) {
+            prompts.warning(QString("Der Grad des Polynoms darf höchstens %1 sein.").arg(maxDegree),
+                            title);
+        } else {
+            return static_cast<std::int16_t>(*x);
+        }
+    }
+}
+
+void runPolynomCommand(QWidget* owner, modKomplex& model, Prompts& prompts, PolynomHooks hooks) {
+    const std::int16_t degree = askDegree(prompts);
+    const modKomplex previous = model;
+    model.setDegree(degree);
+    frmPolynom dialog(owner, model, prompts, std::move(hooks));
+    if (dialog.exec() != QDialog::Accepted) {
+        model.Grad = previous.Grad;
+        model.KoeffRe = previous.KoeffRe;
+        model.KoeffIm = previous.KoeffIm;
+    }
+}

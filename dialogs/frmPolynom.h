@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Prompts.h"
+#include "modKomplex.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What an accepted polynomial does outside the dialog.
+struct PolynomHooks {
+    std::function<void(const QString& formula)> showFormula;
+    std::function<void()> redrawFitted;
+};
+
+// The coefficient dialog for the degree the model holds: one row per power,
+// the highest on top. "OK" accepts the dialog only once every box holds a
+// number.
+class frmPolynom : public QDialog {
+    Q_OBJECT
+public:
+    frmPolynom(QWidget* owner, modKomplex& model, Prompts& prompts, PolynomHooks hooks);
+
+    QLineEdit* txtRe(int k) const { return m_re[k]; }
+    QLineEdit* txtIm(int k) const { return m_im[k]; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layOutRows();
+    void setTabOrder();
+    void accept() override;
+    QString formula() const;
+
+    modKomplex& m_model;
+    Prompts& m_prompts;
+    PolynomHooks m_hooks;
+    int m_degree;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    std::vector<QLineEdit*> m_re;
+    std::vector<QLineEdit*> m_im;
+};

@@ -1,0 +1,149 @@
+#include "modKomplex.h"
+
+#include "ArithmeticError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// z^k from z^(k-1), with z as the first factor of the product.
+inline void nextPower(double x, double y, double& r, double& s) {
+    const double re = modKomplex::ProduktRe(x, r, y, s);
+    const double im = modKomplex::ProduktIm(x, r, y, s);
+    r = re;
+    s = im;
+}
+
+void power(double x, double y, double n, double& r, double& s) {
+    if (!(n >= 0.0) || n != std::floor(n)) {
+        // The recurrence only ends on a whole exponent >= 0.
+        throw ArithmeticError(ArithmeticError::InvalidOperation);
+    }
+    r = 1.0;
+    s = 0.0;
+    for (double k = n; k != 0.0; k -= 1.0) {
+        nextPower(x, y, r, s);
+        checked::finite(r);
+        checked::finite(s);
+    }
+}
+
+} // namespace
+
+void modKomplex::setStartValues() {
+    Radius = 1;
+    Grad = 0;
+    ZentrumRe = 0;
+    ZentrumIm = 0;
+    FarbeHintergrund = 0xFFFFFF;
+    FarbeKoordinaten = 0;
+    FarbeUrbild = 0xFF0000;
+    FarbeBild = 0x0000FF;
+}
+
+void modKomplex::setDegree(std::int16_t degree) {
+    Grad = degree;
+    KoeffIm.assign(static_cast<std::size_t>(degree) + 1, 0.0);
+    KoeffRe.assign(static_cast<std::size_t>(degree) + 1, 0.0);
+}
+
+double modKomplex::Pi() {
+    return std::atan(1.0) * 4.0;
+}
+
+double modKomplex::PotenzRe(double x, double y, double n) {
+    double r, s;
+    power(x, y, n, r, s);
+    return r;
+}
+
+double modKomplex::PotenzIm(double x, double y, double n) {
+    double r, s;
+    power(x, y, n, r, s);
+    return s;
+}
+
+double modKomplex::BildRe(double t) const {
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    double re, im;
+    if (Bilder(&c, &s, 1, &re, &im) == 0) {
+        throw ArithmeticError(ArithmeticError::Overflow);
+    }
+    return re;
+}
+
+double modKomplex::BildIm(double t) const {
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    double re, im;
+    if (Bilder(&c, &s, 1, &re, &im) == 0) {
+        throw ArithmeticError(ArithmeticError::Overflow);
+    }
+    return im;
+}
+
+std::size_t modKomplex::Bilder(const double* cosT, const double* sinT, std::size_t count,
+                               double* re, double* im) const {
+    // Power by power over a block of points: every point follows the scalar
+    // recurrence and summation order exactly, and the inner loops have no
+    // dependence between points, so the compiler can vectorise them.
+    constexpr std::size_t block = 256;
+    double x[block], y[block], p[block], q[block];
+    const std::size_t terms = static_cast<std::size_t>(std::max<int>(Grad, 0)) + 1;
+    for (std::size_t start = 0; start < count; start += block) {
+        const std::size_t n = std::min(block, count - start);
+        double* sumRe = re + start;
+        double* sumIm = im + start;
+        for (std::size_t i = 0; i < n; ++i) {
+            x[i] = Radius * cosT[start + i] + ZentrumRe;
+            y[i] = Radius * sinT[start + i] + ZentrumIm;
+            p[i] = 1.0;
+            q[i] = 0.0;
+            sumRe[i] = 0.0;
+            sumIm[i] = 0.0;
+        }
+        for (std::size_t k = 0; k < terms; ++k) {
+            const double a = KoeffRe[k];
+            const double b = KoeffIm[k];
+            if (k > 0) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    const double r = ProduktRe(x[i], p[i], y[i], q[i]);
+                    const double s = ProduktIm(x[i], p[i], y[i], q[i]);
+                    p[i] = r;
+                    q[i] = s;
+                }
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                sumRe[i] = ProduktRe(a, p[i], b, q[i]) + sumRe[i];
+                sumIm[i] = ProduktIm(a, p[i], b, q[i]) + sumIm[i];
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            // A power that overflowed leaves an infinity or NaN in both sums.
+            if (!std::isfinite(sumRe[i]) || !std::isfinite(sumIm[i]) || !std::isfinite(x[i]) ||
+                !std::isfinite(y[i])) {
+                return start + i;
+            }
+        }
+    }
+    return count;
+}
+
+double modKomplex::Raster(double from, double to) {
+    const double d = checked::finite(to - from);
+    const double e = checked::divide(checked::ln(d), checked::ln(10.0));
+    const double p = std::floor(e);
+    const double power = checked::finite(std::pow(10.0, p));
+    const double m = checked::divide(checked::divide(d, 10.0), power);
+    double factor;
+    if (m < 0.2) {
+        factor = 0.1;
+    } else if (m < 0.5) {
+        factor = 0.2;
+    } else {
+        factor = 0.5;
+    }
+    return checked::finite(power * factor);
+}

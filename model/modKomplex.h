@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// 24-bit RGB with red in the low byte (0x00BBGGRR).
+using Farbe = std::uint32_t;
+
+// The state of the mapping w = f(z) = sum (a_k + i*b_k) * z^k and the
+// mathematics the plots need. One instance lives for the whole run; every
+// command reads and writes it here and keeps no copy.
+class modKomplex {
+public:
+    // 0 means that no polynomial has been entered yet.
+    std::int16_t Grad = 0;
+    std::vector<double> KoeffRe;
+    std::vector<double> KoeffIm;
+
+    double Radius = 0;
+    double ZentrumRe = 0;
+    double ZentrumIm = 0;
+
+    double RandLinks = 0;
+    double RandRechts = 0;
+    double RandUnten = 0;
+    double RandOben = 0;
+    double RasterRe = 0;
+    double RasterIm = 0;
+
+    Farbe FarbeHintergrund = 0;
+    Farbe FarbeKoordinaten = 0;
+    Farbe FarbeUrbild = 0;
+    Farbe FarbeBild = 0;
+
+    // The defaults the main window sets when it loads; the view edges and
+    // grid steps get none and wait for the first fitted redraw.
+    void setStartValues();
+
+    // Sets the degree and re-creates both coefficient arrays with zeros.
+    void setDegree(std::int16_t degree);
+
+    static double Pi();
+
+    static double ProduktRe(double re1, double re2, double im1, double im2) {
+        return re1 * re2 - im1 * im2;
+    }
+    static double ProduktIm(double re1, double re2, double im1, double im2) {
+        return re2 * im1 + re1 * im2;
+    }
+
+    // z^n for z = x + i*y; n must be a whole number >= 0.
+    static double PotenzRe(double x, double y, double n);
+    static double PotenzIm(double x, double y, double n);
+
+    // f at the circle point of angle t.
+    double BildRe(double t) const;
+    double BildIm(double t) const;
+
+    // f at `count` circle points given by the cosine and sine of their angles,
+    // with the same numbers as BildRe and BildIm point by point. Nothing is
+    // thrown here: the result is how many leading points came out finite, so
+    // a caller that works point by point raises the overflow where it meets
+    // it. With finite inputs only an overflow can make a value non-finite.
+    std::size_t Bilder(const double* cosT, const double* sinT, std::size_t count, double* re,
+                       double* im) const;
+
+    // The grid step for the range from .. to; needs from < to.
+    static double Raster(double from, double to);
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "modKomplex.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+// A drawing target with a user-defined coordinate scale: the plot area, the
+// printer page and, in the tests, a recorder. Coordinates arrive as doubles
+// and are handed on in single precision; a value outside the single range
+// raises the overflow error instead of turning into an infinity.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    void setBackColor(Farbe color);
+    // Fills the area with the background and puts the drawing position at (0, 0).
+    void clear();
+    // Back to the device's default units, origin at the top-left inner corner.
+    void resetScale();
+    // A user scale keeping the origin; until its sizes are set it spans the
+    // inner area in the units that were in force.
+    void userScale();
+    void setScaleHeight(double height);
+    void setScaleWidth(double width);
+
+    void line(double x1, double y1, double x2, double y2, Farbe color);
+    // A line to the point offset by (dx, dy) from its first point.
+    void lineBy(double x1, double y1, double dx, double dy, Farbe color);
+    // The text's top-left corner at the current drawing position.
+    void print(const QString& text);
+
+    QPointF currentPosition() const { return m_position; }
+    bool isUserScale() const { return m_userScale; }
+    float scaleWidth() const;
+    float scaleHeight() const;
+    Farbe backColor() const { return m_backColor; }
+
+    // Maps between the current scale and the device's default units.
+    QPointF toDefaultUnits(QPointF point) const;
+    QPointF fromDefaultUnits(QPointF point) const;
+
+protected:
+    // The inner area measured in the device's default units.
+    virtual QSizeF innerSize() const = 0;
+
+    virtual void fillBackground(Farbe color) = 0;
+    // Points in the current scale, single-precision values; toDefaultUnits
+    // maps them onto the device.
+    virtual void drawLine(QPointF from, QPointF to, Farbe color) = 0;
+    virtual void drawText(QPointF topLeft, const QString& text) = 0;
+
+    // Called after every change of the background colour or of the scale.
+    virtual void stateChanged() {}
+
+private:
+    static float single(double value);
+    QSizeF scaleSize() const;
+
+    Farbe m_backColor = 0xFFFFFF;
+    bool m_userScale = false;
+    float m_scaleWidth = 0;
+    float m_scaleHeight = 0;
+    QPointF m_position;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers as the user reads and writes them, under the default QLocale.
+namespace numbers {
+
+// The locale number test and conversion in one: the value when the whole
+// text reads as a finite number, written with an optional sign and either the
+// locale's decimal separator or the point, with an optional exponent and no
+// digit grouping; nothing otherwise.
+std::optional<double> parse(const QString& text);
+
+// At most 15 significant digits, the locale's decimal separator, no grouping.
+QString text(double value);
+
+// How tick labels are written: a blank in front unless negative, one behind.
+QString printForm(double value);
+
+} // namespace numbers

@@ -1,0 +1,99 @@
+#include "PlotDrawing.h"
+
+#include "ArithmeticError.h"
+#include "Numbers.h"
+
+#include <cmath>
+
+namespace plot {
+
+namespace {
+
+// Calls tick(u) for u = first, first + step, ... while u has not passed
+// last, with first the smallest multiple of step above low and last the
+// largest one not above high. The counter advances by repeated addition.
+template <typename Tick> void forEachTick(double low, double high, double step, Tick tick) {
+    const double first =
+        checked::finite(std::floor(checked::finite(checked::divide(low, step) + 1)) * step);
+    const double last = checked::finite(std::floor(checked::divide(high, step)) * step);
+    if (first + step == first) {
+        return;
+    }
+    int count = 0;
+    for (double u = first; step > 0 ? u <= last : u >= last; u = checked::finite(u + step)) {
+        if (count++ == maxTicks) {
+            return;
+        }
+        tick(u);
+    }
+}
+
+double labelValue(double u, double step) {
+    return checked::finite(step * std::floor(checked::finite(0.5 + checked::divide(u, step))));
+}
+
+} // namespace
+
+double angle(int i) {
+    const double twoPi = modKomplex::Pi() + modKomplex::Pi();
+    return twoPi * i / 1000.0;
+}
+
+void sample(const modKomplex& model, Samples& samples) {
+    for (int i = 0; i <= segments; ++i) {
+        const double t = angle(i);
+        samples.cosT[i] = std::cos(t);
+        samples.sinT[i] = std::sin(t);
+    }
+    samples.finite = model.Bilder(samples.cosT.data(), samples.sinT.data(), segments + 1,
+                                  samples.re.data(), samples.im.data());
+}
+
+void requireFinite(const Samples& samples, int i) {
+    if (static_cast<std::size_t>(i) >= samples.finite) {
+        throw ArithmeticError(ArithmeticError::Overflow);
+    }
+}
+
+void setScale(Canvas& canvas, const Window& window) {
+    canvas.resetScale();
+    canvas.userScale();
+    canvas.setScaleHeight(checked::finite(window.top - window.bottom));
+    canvas.setScaleWidth(checked::finite(window.right - window.left));
+}
+
+void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
+          double stepIm, const Samples& samples) {
+    const double r = model.Radius;
+    const double cx = model.ZentrumRe;
+    const double cy = model.ZentrumIm;
+    const double left = window.left;
+    const double top = window.top;
+    for (int i = 1; i <= segments; ++i) {
+        canvas.line(r * samples.cosT[i - 1] + cx - left, top - r * samples.sinT[i - 1] - cy,
+                    r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy,
+                    model.FarbeUrbild);
+        canvas.line(samples.re[i - 1] - left, top - samples.im[i - 1], samples.re[i] - left,
+                    top - samples.im[i], model.FarbeBild);
+    }
+
+    if (window.bottom < 0 && window.top > 0) {
+        const double h = checked::finite(window.top - window.bottom);
+        canvas.line(0, top, window.right - left, top, model.FarbeKoordinaten);
+        forEachTick(left, window.right, stepRe, [&](double u) {
+            canvas.lineBy(u - left, top - h / 100, 0, h / 50, model.FarbeKoordinaten);
+            canvas.print(numbers::printForm(labelValue(u, stepRe)));
+        });
+    }
+
+    if (left < 0 && window.right > 0) {
+        const double w = checked::finite(window.right - left);
+        canvas.line(-left, 0, -left, top - window.bottom, model.FarbeKoordinaten);
+        forEachTick(window.bottom, top, stepIm, [&](double v) {
+            canvas.lineBy(-left - w / 100, top - v, w / 50, 0, model.FarbeKoordinaten);
+            canvas.print(numbers::printForm(labelValue(v, stepIm)));
+        });
+    }
+}
+
+} // namespace plot

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Canvas.h"
+#include "modKomplex.h"
+
+#include <array>
+#include <cstddef>
+
+// What both the screen plot and the printed plot draw, by one set of rules.
+namespace plot {
+
+constexpr int segments = 1000;
+// A tick loop ends here even when the step is tiny against the window.
+constexpr int maxTicks = 1000;
+
+// The part of the plane shown: real range left .. right, imaginary range
+// bottom .. top.
+struct Window {
+    double left;
+    double right;
+    double bottom;
+    double top;
+};
+
+// The circle at the angles (2*pi*i)/1000 and the image of each of its points.
+struct Samples {
+    std::array<double, segments + 1> cosT;
+    std::array<double, segments + 1> sinT;
+    std::array<double, segments + 1> re;
+    std::array<double, segments + 1> im;
+    // How many leading samples are finite; the first one that is not is
+    // where the evaluation overflowed.
+    std::size_t finite;
+};
+
+double angle(int i);
+
+// Evaluates f on the whole circle without raising; see Samples::finite.
+void sample(const modKomplex& model, Samples& samples);
+
+// Throws the overflow of sample i if its value left the double range.
+void requireFinite(const Samples& samples, int i);
+
+// Reset, user scale, height, width: afterwards u + i*v lies at
+// (u - left, top - v).
+void setScale(Canvas& canvas, const Window& window);
+
+// Circle and image curve segment by segment, then both axes with their
+// ticks and labels.
+void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
+          double stepIm, const Samples& samples);
+
+} // namespace plot
