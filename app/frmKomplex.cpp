@@ -1,6 +1,8 @@
 #include "frmKomplex.h"
 
 #include "ArithmeticError.h"
+#include "Marking.h"
+#include "ParameterPrompts.h"
 #include "PlotArea.h"
 #include "PolynomCommand.h"
 #include "QtPrompts.h"
@@ -13,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <cmath>
 
 namespace {
 
@@ -74,6 +77,12 @@ void frmKomplex::buildControls() {
     m_chkAusschnitt->setChecked(true);
     m_picGraph->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(m_picGraph, m_chkAusschnitt);
+
+    connect(m_picGraph, &PlotArea::mouseDown, this,
+            [this](int button, int, float x, float y) { plotMouseDown(button, x, y); });
+    connect(m_picGraph, &PlotArea::mouseMove, this,
+            [this](int buttons, int, float x, float y) { plotMouseMove(buttons, x, y); });
+    connect(m_picGraph, &PlotArea::mouseUp, this, [this] { plotMouseUp(); });
 }
 
 QAction* frmKomplex::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -100,13 +109,18 @@ void frmKomplex::buildMenus() {
     addItem(bearbeiten, "menKopieren", "&Kopieren", QKeySequence("Ctrl+C"));
     connect(addItem(bearbeiten, "menPolynom", "&Polynom...", QKeySequence("Ctrl+Y")),
             &QAction::triggered, this, &frmKomplex::polynom);
-    addItem(bearbeiten, "menRadius", "&Radius...", QKeySequence("Ctrl+R"));
-    addItem(bearbeiten, "menZentrum", "&Zentrum...", QKeySequence("Ctrl+Z"));
+    connect(addItem(bearbeiten, "menRadius", "&Radius...", QKeySequence("Ctrl+R")),
+            &QAction::triggered, this, &frmKomplex::radius);
+    connect(addItem(bearbeiten, "menZentrum", "&Zentrum...", QKeySequence("Ctrl+Z")),
+            &QAction::triggered, this, &frmKomplex::zentrum);
 
     QMenu* ansicht = menu(nullptr, "menAnsicht", "&Ansicht");
-    addItem(ansicht, "menAusschnitt", "Aus&schnitt...", QKeySequence("Ctrl+A"));
-    addItem(ansicht, "menMarkierung", "&Markierung vergrößern", QKeySequence("Ctrl+M"))
-        ->setEnabled(false);
+    connect(addItem(ansicht, "menAusschnitt", "Aus&schnitt...", QKeySequence("Ctrl+A")),
+            &QAction::triggered, this, &frmKomplex::ausschnitt);
+    m_menMarkierung =
+        addItem(ansicht, "menMarkierung", "&Markierung vergrößern", QKeySequence("Ctrl+M"));
+    m_menMarkierung->setEnabled(false);
+    connect(m_menMarkierung, &QAction::triggered, this, &frmKomplex::markierungVergroessern);
     QMenu* farben = menu(ansicht, "menFarben", "&Farben");
     addItem(farben, "menHgf", "&Hintergrund");
     addItem(farben, "menKof", "&Koordinatensystem");
@@ -138,18 +152,80 @@ void frmKomplex::layOut() {
     }
 }
 
-void frmKomplex::redraw(bool fit) {
+void frmKomplex::reportingErrors(const std::function<void()>& command) {
     try {
-        Zeichnen(m_model, *m_picGraph, fit);
+        command();
     } catch (const ArithmeticError& error) {
         m_prompts.warning(arithmeticMessage(error), "Orbiskop");
     }
+}
+
+void frmKomplex::redraw(bool fit) {
+    reportingErrors([&] { Zeichnen(m_model, *m_picGraph, fit); });
 }
 
 void frmKomplex::polynom() {
     runPolynomCommand(this, m_model, m_prompts,
                       {[this](const QString& formula) { m_lblPolynom->setText(formula); },
                        [this] { redraw(true); }});
+}
+
+void frmKomplex::ausschnitt() {
+    askViewWindow(m_model, m_prompts);
+    redraw(false);
+}
+
+void frmKomplex::radius() {
+    askRadius(m_model, m_prompts);
+    m_lblRadius->setText(radiusCaption(m_model));
+    redraw(m_chkAusschnitt->isChecked());
+}
+
+void frmKomplex::zentrum() {
+    askCentre(m_model, m_prompts);
+    m_lblZentrum->setText(centreCaption(m_model));
+    redraw(m_chkAusschnitt->isChecked());
+}
+
+void frmKomplex::plotMouseDown(int button, float x, float y) {
+    if (button != PlotArea::LeftButton) {
+        return;
+    }
+    m_picGraph->setRahmenVisible(false);
+    m_picGraph->setRahmen({x, y, 0, 0});
+    StartX = x;
+    StartY = y;
+}
+
+void frmKomplex::plotMouseMove(int buttons, float x, float y) {
+    m_picGraph->setPointerText(pointerText(m_model, x, y));
+    if (buttons != PlotArea::LeftButton) {
+        return;
+    }
+    m_picGraph->setRahmenVisible(true);
+    m_picGraph->setRahmen({x < StartX ? x : StartX, y < StartY ? y : StartY, std::abs(x - StartX),
+                           std::abs(y - StartY)});
+}
+
+void frmKomplex::plotMouseUp() {
+    // A drag that ended where it began marks nothing.
+    if (!marksArea(m_picGraph->rahmen())) {
+        m_picGraph->setRahmenVisible(false);
+    }
+    m_menMarkierung->setEnabled(m_picGraph->isRahmenVisible());
+}
+
+void frmKomplex::markierungVergroessern() {
+    const Rahmen marked = m_picGraph->rahmen();
+    if (!m_picGraph->isRahmenVisible() || !marksArea(marked)) {
+        return;
+    }
+    reportingErrors([&] {
+        enlargeToMarking(m_model, marked);
+        Zeichnen(m_model, *m_picGraph, false);
+    });
+    m_picGraph->setRahmenVisible(false);
+    m_menMarkierung->setEnabled(false);
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

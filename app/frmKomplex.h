@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class PlotArea;
@@ -35,9 +36,19 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
     void layOut();
-    // A redraw the user asked for: an arithmetic fault is reported once.
+    // A command the user started: an arithmetic fault that ends it is
+    // reported once, with the picture as far as it was drawn.
+    void reportingErrors(const std::function<void()>& command);
     void redraw(bool fit);
     void polynom();
+    void ausschnitt();
+    void radius();
+    void zentrum();
+
+    void plotMouseDown(int button, float x, float y);
+    void plotMouseMove(int buttons, float x, float y);
+    void plotMouseUp();
+    void markierungVergroessern();
 
     modKomplex& m_model;
     std::unique_ptr<Prompts> m_ownPrompts;
@@ -48,4 +59,9 @@ private:
     QLabel* m_lblRadius = nullptr;
     QCheckBox* m_chkAusschnitt = nullptr;
     PlotArea* m_picGraph = nullptr;
+    QAction* m_menMarkierung = nullptr;
+
+    // Where the current marking drag began, in plot coordinates.
+    float StartX = 0;
+    float StartY = 0;
 };

@@ -3,14 +3,33 @@
 #include "Colors.h"
 #include "Twips.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QToolTip>
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? PlotArea::LeftButton : 0) |
+           (buttons & Qt::RightButton ? PlotArea::RightButton : 0) |
+           (buttons & Qt::MiddleButton ? PlotArea::MiddleButton : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
 
 PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer's complex number follows it without a button held.
+    setMouseTracking(true);
 }
 
 PlotArea::~PlotArea() {
@@ -30,6 +49,67 @@ QSizeF PlotArea::innerSize() const {
 QPointF PlotArea::toPixels(QPointF point) const {
     const QPointF inTwips = toDefaultUnits(point);
     return inTwips / twips::perPixel;
+}
+
+QPointF PlotArea::fromPixels(QPointF pixels) const {
+    return fromDefaultUnits(pixels * twips::perPixel);
+}
+
+PlotArea::ScaleState PlotArea::scaleState() const {
+    return {isUserScale(), scaleWidth(), scaleHeight(), innerSize()};
+}
+
+void PlotArea::setRahmen(const Rahmen& rahmen) {
+    m_rahmen = rahmen;
+    m_rahmenScale = scaleState();
+    const QPointF topLeft = toPixels(QPointF(rahmen.left, rahmen.top));
+    const QPointF bottomRight =
+        toPixels(QPointF(double(rahmen.left) + rahmen.width, double(rahmen.top) + rahmen.height));
+    m_rahmenPixels = QRectF(topLeft, bottomRight);
+    update();
+}
+
+Rahmen PlotArea::rahmen() const {
+    if (scaleState() == m_rahmenScale) {
+        return m_rahmen;
+    }
+    const QPointF topLeft = fromPixels(m_rahmenPixels.topLeft());
+    const QPointF bottomRight = fromPixels(m_rahmenPixels.bottomRight());
+    return {float(topLeft.x()), float(topLeft.y()), float(bottomRight.x() - topLeft.x()),
+            float(bottomRight.y() - topLeft.y())};
+}
+
+void PlotArea::setRahmenVisible(bool visible) {
+    m_rahmenVisible = visible;
+    update();
+}
+
+void PlotArea::setPointerText(const QString& text) {
+    setToolTip(text);
+    if (QToolTip::isVisible() && underMouse()) {
+        QToolTip::showText(QCursor::pos(), text, this);
+    }
+}
+
+QPointF PlotArea::eventPosition(const QMouseEvent* event) const {
+    const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
+    const QPointF scaled = fromPixels(inner);
+    return QPointF(float(scaled.x()), float(scaled.y()));
+}
+
+void PlotArea::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = eventPosition(event);
+    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
+}
+
+void PlotArea::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = eventPosition(event);
+    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), at.x(), at.y());
+}
+
+void PlotArea::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = eventPosition(event);
+    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
 }
 
 QPainter& PlotArea::painter() {
@@ -81,6 +161,14 @@ void PlotArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRect(contentsRect());
     p.drawImage(contentsRect().topLeft(), m_image);
+    if (m_rahmenVisible) {
+        p.setPen(QPen(palette().color(QPalette::WindowText), 0));
+        p.setBrush(Qt::NoBrush);
+        p.translate(contentsRect().topLeft());
+        const QRectF r = m_rahmenPixels.normalized();
+        // The outline lies inside the rectangle, as a shape's border does.
+        p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1)));
+    }
 }
 
 void PlotArea::resizeEvent(QResizeEvent* event) {

@@ -6,17 +6,45 @@
 #include <QImage>
 #include <QPainter>
 
+// A rectangle in the plot area's current scale.
+struct Rahmen {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
 // The drawing area behind picGraph: everything drawn goes into a persistent
 // image at the screen's pixel ratio, and the widget repaints from it. Its
-// default units are twips.
+// default units are twips. Mouse positions are reported in the current scale,
+// and the marking rectangle is an outline over the image, never part of it.
 class PlotArea : public QFrame, public Canvas {
     Q_OBJECT
 public:
+    // The toolkit's button and shift-key codes of the mouse events.
+    enum Button { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
     explicit PlotArea(QWidget* parent = nullptr);
     ~PlotArea() override;
 
     // The picture as drawn, for saving and copying.
     QImage image();
+
+    // The marking rectangle stays where it is on screen when the scale
+    // changes; read back in an unchanged scale it gives exactly what was set.
+    void setRahmen(const Rahmen& rahmen);
+    Rahmen rahmen() const;
+    void setRahmenVisible(bool visible);
+    bool isRahmenVisible() const { return m_rahmenVisible; }
+
+    // Changes the tooltip, also while it is being shown.
+    void setPointerText(const QString& text);
+
+signals:
+    // button: the one that changed; buttons: all held; shift: 1 Shift, 2 Ctrl, 4 Alt.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int buttons, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
 
 protected:
     QSizeF innerSize() const override;
@@ -26,9 +54,24 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The scale in force, to tell whether the rectangle's values still read
+    // back as they were set.
+    struct ScaleState {
+        bool user;
+        float width;
+        float height;
+        QSizeF inner;
+        bool operator==(const ScaleState&) const = default;
+    };
+    ScaleState scaleState() const;
     QPointF toPixels(QPointF point) const;
+    QPointF fromPixels(QPointF pixels) const;
+    QPointF eventPosition(const QMouseEvent* event) const;
     QPainter& painter();
     void finishPainting();
 
@@ -36,4 +79,10 @@ private:
     // Kept open across the lines of one redraw; closed before the image is
     // shown, resized or handed out.
     QPainter m_painter;
+
+    bool m_rahmenVisible = false;
+    Rahmen m_rahmen;
+    ScaleState m_rahmenScale{};
+    // Relative to the inner area, in device-independent pixels.
+    QRectF m_rahmenPixels;
 };

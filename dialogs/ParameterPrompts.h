@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Prompts.h"
+#include "modKomplex.h"
+
+#include <QString>
+
+// The prompt commands for the view window, the radius and the centre. Each
+// prompt offers the parameter's current value, repeats until its answer is
+// valid and stores the value at once, so a later prompt of the same command
+// compares with what an earlier one stored.
+
+// Left, right, bottom and top edge, then both grid steps.
+void askViewWindow(modKomplex& model, Prompts& prompts);
+void askRadius(modKomplex& model, Prompts& prompts);
+void askCentre(modKomplex& model, Prompts& prompts);
+
+QString radiusCaption(const modKomplex& model);
+QString centreCaption(const modKomplex& model);
