@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -16,8 +18,10 @@ inline void nextPower(double x, double y, double& r, double& s) {
 }
 
 void power(double x, double y, double n, double& r, double& s) {
-    if (!(n >= 0.0) || n != std::floor(n)) {
-        // The recurrence only ends on a whole exponent >= 0.
+    // The recurrence only ends on a whole exponent >= 0, and no exponent is
+    // ever larger than a degree can be: an infinite or huge one would count
+    // down for ever.
+    if (!(n >= 0.0) || n != std::floor(n) || n > std::numeric_limits<std::int16_t>::max()) {
         throw ArithmeticError(ArithmeticError::InvalidOperation);
     }
     r = 1.0;

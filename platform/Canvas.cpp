@@ -5,14 +5,15 @@
 #include <cmath>
 
 float Canvas::single(double value) {
-    const float result = static_cast<float>(value);
-    if (std::isinf(result)) {
-        throw ArithmeticError(ArithmeticError::Overflow);
-    }
-    if (std::isnan(result)) {
+    if (std::isnan(value)) {
         throw ArithmeticError(ArithmeticError::InvalidOperation);
     }
-    return result;
+    // The largest float plus half a unit in its last place: from here on
+    // rounding to single precision would give an infinity.
+    if (!(std::fabs(value) < 0x1.ffffffp+127)) {
+        throw ArithmeticError(ArithmeticError::Overflow);
+    }
+    return static_cast<float>(value);
 }
 
 void Canvas::setBackColor(Farbe color) {

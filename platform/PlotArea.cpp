@@ -1,6 +1,7 @@
 #include "PlotArea.h"
 
 #include "Colors.h"
+#include "PixelLine.h"
 #include "Twips.h"
 
 #include <QMouseEvent>
@@ -42,8 +43,7 @@ QImage PlotArea::image() {
 }
 
 QSizeF PlotArea::innerSize() const {
-    const QSize inner = contentsRect().size();
-    return QSizeF(twips::fromPixels(inner.width()), twips::fromPixels(inner.height()));
+    return m_innerSize;
 }
 
 QPointF PlotArea::toPixels(QPointF point) const {
@@ -117,8 +117,9 @@ QPainter& PlotArea::painter() {
         m_painter.begin(&m_image);
         m_painter.setFont(font());
         m_painter.setRenderHint(QPainter::Antialiasing, false);
+        // One repaint covers everything drawn until the painter is closed.
+        update();
     }
-    update();
     return m_painter;
 }
 
@@ -139,10 +140,11 @@ void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
     if (m_image.isNull()) {
         return;
     }
-    QPainter& p = painter();
-    // A zero-width pen is one device pixel wide, whatever the pixel ratio.
-    p.setPen(QPen(toQColor(color), 0));
-    p.drawLine(toPixels(from), toPixels(to));
+    // Thousands of short segments alternate their colours; drawn by hand
+    // they cost a fraction of a pen change each.
+    painter();
+    const qreal ratio = m_image.devicePixelRatio();
+    drawPixelLine(m_image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb());
 }
 
 void PlotArea::drawText(QPointF topLeft, const QString& text) {
@@ -175,7 +177,8 @@ void PlotArea::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     finishPainting();
     const qreal ratio = devicePixelRatioF();
-    const QSize inner = contentsRect().size();
+    const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));
+    m_innerSize = QSizeF(twips::fromPixels(inner.width()), twips::fromPixels(inner.height()));
     QImage resized(inner.isEmpty() ? QSize(0, 0) : inner * ratio, QImage::Format_RGB32);
     if (resized.isNull()) {
         m_image = QImage();

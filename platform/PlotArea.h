@@ -76,6 +76,8 @@ private:
     void finishPainting();
 
     QImage m_image;
+    // In twips; kept from the last resize, as every point drawn needs it.
+    QSizeF m_innerSize;
     // Kept open across the lines of one redraw; closed before the image is
     // shown, resized or handed out.
     QPainter m_painter;

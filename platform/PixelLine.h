@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+
+// Draws an aliased line one device pixel wide straight into a 32-bit image,
+// both end pixels included. The same end points always give the same pixels,
+// so an identical later segment covers an earlier one exactly. Points far
+// outside the image are clipped first, so a huge coordinate costs nothing.
+void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color);

@@ -1,0 +1,276 @@
+#include "Numbers.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <bit>
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+// The value a C program reads from the shortest-form text at 15 significant digits:
+// an oracle for number text followed by number conversion that shares no code with Qt.
+double roundedTo15Digits(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return std::strtod(buffer, nullptr);
+}
+
+int significantDigits(const QString& text) {
+    QString mantissa = text.section(QRegularExpression("[eE]"), 0, 0);
+    mantissa.remove(QRegularExpression("[^0-9]"));
+    while (mantissa.startsWith('0')) {
+        mantissa.remove(0, 1);
+    }
+    return int(mantissa.size());
+}
+
+} // namespace
+
+class NumbersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(english); }
+
+    void parse_data();
+    void parse();
+    void text_data();
+    void text();
+    void textOfExtremeMagnitudes_data();
+    void textOfExtremeMagnitudes();
+    void printForm_data();
+    void printForm();
+    void textReadsBackAsItsRoundedValue_data();
+    void textReadsBackAsItsRoundedValue();
+};
+
+void NumbersTest::parse_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+
+    const auto accepted = [](const char* name, const QLocale& locale, const QString& text,
+                             double value) {
+        QTest::newRow(name) << locale << text << true << value;
+    };
+    const auto rejected = [](const char* name, const QLocale& locale, const QString& text) {
+        QTest::newRow(name) << locale << text << false << 0.0;
+    };
+
+    accepted("en point", english, "2.5", 2.5);
+    rejected("en comma is not read as 25", english, "2,5");
+    accepted("en minus", english, "-3", -3);
+    accepted("en plus", english, "+4", 4);
+    accepted("en blanks around", english, " 7 ", 7);
+    accepted("en exponent", english, "1e3", 1000);
+    accepted("en capital exponent with sign", english, "1E+3", 1000);
+    accepted("en negative exponent", english, "-2.5e-3", -0.0025);
+    accepted("en no integral digits", english, ".5", 0.5);
+    accepted("en no fraction digits", english, "5.", 5);
+    accepted("en many digits", english, "0.1000000000000000055511151231257827", 0.1);
+    rejected("en empty", english, "");
+    rejected("en blank", english, " ");
+    rejected("en letters", english, "abc");
+    rejected("en trailing letter", english, "2.5x");
+    rejected("en grouping", english, "1,000.5");
+    rejected("en two points", english, "2.5.1");
+    rejected("en blank inside", english, "2. 5");
+    rejected("en lone point", english, ".");
+    rejected("en lone sign", english, "-");
+    rejected("en exponent without digits", english, "1e");
+    rejected("en exponent without mantissa", english, "e3");
+    rejected("en inf", english, "inf");
+    rejected("en nan", english, "nan");
+    rejected("en out of range", english, "1e400");
+    rejected("en negative out of range", english, "-1e400");
+    rejected("en underflow", english, "1e-400");
+    accepted("en subnormal", english, "1e-310", 1e-310);
+    accepted("en long mantissa", english, QString(300, '1'),
+             std::strtod(QByteArray(300, '1'), nullptr));
+    rejected("en long mantissa out of range", english, QString(400, '1'));
+    rejected("en long exponent", english, "1e" + QString(40, '9'));
+    rejected("en hexadecimal", english, "0x10");
+    rejected("en double sign", english, "--1");
+    rejected("en mixed signs", english, "+-1");
+
+    accepted("de comma", german, "2,5", 2.5);
+    accepted("de point", german, "2.5", 2.5);
+    accepted("de minus", german, "-3", -3);
+    accepted("de plus", german, "+4", 4);
+    accepted("de blanks around", german, " 7 ", 7);
+    accepted("de exponent", german, "1e3", 1000);
+    accepted("de comma with exponent", german, "1,5E-2", 0.015);
+    accepted("de comma with small exponent", german, "1,5e-2", 0.015);
+    accepted("de no integral digits", german, ",5", 0.5);
+    accepted("de no fraction digits", german, "5,", 5);
+    accepted("de point is never grouping", german, "1.000", 1);
+    rejected("de empty", german, "");
+    rejected("de blank", german, " ");
+    rejected("de letters", german, "abc");
+    rejected("de trailing letter", german, "2,5x");
+    rejected("de grouping", german, "1.000,5");
+    rejected("de point and comma", german, "1,000.5");
+    rejected("de two commas", german, "2,5,1");
+    rejected("de inf", german, "inf");
+    rejected("de nan", german, "nan");
+    rejected("de out of range", german, "1e400");
+    rejected("de hexadecimal", german, "0x10");
+    rejected("de double sign", german, "--1");
+}
+
+void NumbersTest::parse() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+
+    QLocale::setDefault(locale);
+    const std::optional<double> result = numbers::parse(text);
+    QCOMPARE(result.has_value(), accepted);
+    if (accepted) {
+        QCOMPARE(*result, value);
+    }
+}
+
+void NumbersTest::text_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        double value;
+        const char* english;
+        const char* german;
+    } rows[] = {
+        {"drifted tick counter", 0.6000000000000001, "0.6", "0,6"},
+        {"negative drifted tick counter", -0.6000000000000001, "-0.6", "-0,6"},
+        {"third", 1.0 / 3, "0.333333333333333", "0,333333333333333"},
+        {"zero", 0.0, "0", "0"},
+        {"negative zero", -0.0, "0", "0"},
+        {"no grouping", 1234567, "1234567", "1234567"},
+        {"no grouping with fraction", -1234567.25, "-1234567.25", "-1234567,25"},
+        {"fifteen digits kept", 123456789012345, "123456789012345", "123456789012345"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("en %s", row.name) << english << row.value << QString(row.english);
+        QTest::addRow("de %s", row.name) << german << row.value << QString(row.german);
+    }
+}
+
+void NumbersTest::text() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::text(value), expected);
+}
+
+void NumbersTest::textOfExtremeMagnitudes_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+
+    for (const QLocale& locale : {english, german}) {
+        const QString prefix = locale.name() + ' ';
+        QTest::addRow("%s 1e20", qPrintable(prefix)) << locale << 1e20;
+        QTest::addRow("%s 1e-20", qPrintable(prefix)) << locale << 1e-20;
+        QTest::addRow("%s drift below zero", qPrintable(prefix))
+            << locale << -5.551115123125783e-17;
+        QTest::addRow("%s 18 digits", qPrintable(prefix)) << locale << 123456789012345678.0;
+        QTest::addRow("%s largest 15 digits", qPrintable(prefix))
+            << locale << -1.79769313486231e308;
+        QTest::addRow("%s smallest subnormal", qPrintable(prefix)) << locale << 5e-324;
+    }
+}
+
+// The exponent notation is Qt's, but the text must stay within 15 significant
+// digits, carry no grouping and read back through the number test.
+void NumbersTest::textOfExtremeMagnitudes() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+
+    QLocale::setDefault(locale);
+    const QString written = numbers::text(value);
+    QVERIFY2(significantDigits(written) <= 15, qPrintable(written));
+    QVERIFY2(!written.contains(locale.groupSeparator()), qPrintable(written));
+    const std::optional<double> read = numbers::parse(written);
+    QVERIFY2(read.has_value(), qPrintable(written));
+    QCOMPARE(*read, roundedTo15Digits(value));
+}
+
+void NumbersTest::printForm_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en one") << english << 1.0 << " 1 ";
+    QTest::newRow("en minus one") << english << -1.0 << "-1 ";
+    QTest::newRow("en zero") << english << 0.0 << " 0 ";
+    QTest::newRow("en negative zero") << english << -0.0 << " 0 ";
+    QTest::newRow("en drifted negative") << english << -0.6000000000000001 << "-0.6 ";
+    QTest::newRow("de fraction") << german << 0.2 << " 0,2 ";
+    QTest::newRow("de negative fraction") << german << -0.8 << "-0,8 ";
+    QTest::newRow("de negative zero") << german << -0.0 << " 0 ";
+}
+
+void NumbersTest::printForm() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::printForm(value), expected);
+}
+
+void NumbersTest::textReadsBackAsItsRoundedValue_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+
+    const double values[] = {0.1,
+                             0.1 + 0.2,
+                             2.0 / 3,
+                             -1.0 / 7,
+                             std::numbers::pi,
+                             -std::numbers::e * 1e-7,
+                             123456.78901234567,
+                             1e15 + 0.3,
+                             999999999999999.9,
+                             9.999999999999999e22,
+                             0.00001,
+                             -0.6000000000000001,
+                             1.0000000000000002,
+                             DBL_MIN,
+                             4.9406564584124654e-324,
+                             1.79769313486231e308};
+    for (const QLocale& locale : {english, german}) {
+        for (double value : values) {
+            QTest::addRow("%s %.17g", qPrintable(locale.name()), value) << locale << value;
+        }
+    }
+}
+
+// A default shown in a prompt and confirmed unchanged stores the value its
+// text reads as, and shows the same text again.
+void NumbersTest::textReadsBackAsItsRoundedValue() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+
+    QLocale::setDefault(locale);
+    const QString written = numbers::text(value);
+    const std::optional<double> read = numbers::parse(written);
+    QVERIFY2(read.has_value(), qPrintable(written));
+    QCOMPARE(std::bit_cast<quint64>(*read), std::bit_cast<quint64>(roundedTo15Digits(value)));
+    QCOMPARE(numbers::text(*read), written);
+}
+
+QTEST_GUILESS_MAIN(NumbersTest)
+#include "tst_numbers.moc"

@@ -1,0 +1,185 @@
+#include "QtPrompts.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Acts on the next modal box once it is shown. Whatever the action does, the
+// box is rejected afterwards if still open, and the polling gives up after a
+// few seconds, so no test waits on a box nobody answers.
+void whenModalShown(std::function<void(QWidget&)> act) {
+    auto* timer = new QTimer(qApp);
+    int tries = 0;
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr && ++tries < 500) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (modal == nullptr) {
+            return;
+        }
+        act(*modal);
+        if (QApplication::activeModalWidget() == modal) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            }
+        }
+    });
+    timer->start(10);
+}
+
+enum class Answer { Ok, ReturnKey, Cancel, EscapeKey, Close, Reject };
+
+} // namespace
+
+class QtPromptsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void input_data();
+    void input();
+    void warning();
+};
+
+void QtPromptsTest::input_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("ok with typed text") << "2,5" << int(Answer::Ok) << "2,5";
+    QTest::newRow("ok with the default unchanged") << QString() << int(Answer::Ok) << "-0,6";
+    QTest::newRow("ok with the field emptied") << "" << int(Answer::Ok) << "";
+    QTest::newRow("return key") << " 7 " << int(Answer::ReturnKey) << " 7 ";
+    QTest::newRow("cancel") << "2,5" << int(Answer::Cancel) << "";
+    QTest::newRow("escape key") << "2,5" << int(Answer::EscapeKey) << "";
+    QTest::newRow("closing the box") << "2,5" << int(Answer::Close) << "";
+    QTest::newRow("rejected") << "2,5" << int(Answer::Reject) << "";
+}
+
+void QtPromptsTest::input() {
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, expected);
+
+    QWidget owner;
+    owner.show();
+    QtPrompts prompts(&owner);
+
+    struct Seen {
+        bool inputDialog = false;
+        QWidget* parent = nullptr;
+        QString title;
+        QString label;
+        QString prefilled;
+        bool hasButtons = false;
+    } seen;
+    whenModalShown([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        auto* field = modal.findChild<QLineEdit*>();
+        auto* buttons = modal.findChild<QDialogButtonBox*>();
+        if (dialog == nullptr || field == nullptr || buttons == nullptr) {
+            return;
+        }
+        seen.inputDialog = true;
+        seen.parent = dialog->parentWidget();
+        seen.title = dialog->windowTitle();
+        seen.label = dialog->labelText();
+        seen.prefilled = field->text();
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+        seen.hasButtons = ok != nullptr && cancel != nullptr && buttons->buttons().size() == 2;
+        if (!seen.hasButtons) {
+            return;
+        }
+        if (!typed.isNull()) {
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+        }
+        switch (Answer(answer)) {
+        case Answer::Ok:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case Answer::ReturnKey:
+            QTest::keyClick(field, Qt::Key_Return);
+            break;
+        case Answer::Cancel:
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        case Answer::EscapeKey:
+            QTest::keyClick(field, Qt::Key_Escape);
+            break;
+        case Answer::Close:
+            dialog->close();
+            break;
+        case Answer::Reject:
+            dialog->reject();
+            break;
+        }
+    });
+
+    const QString result = prompts.input("Enter a number:", "A title", "-0,6");
+    QVERIFY(seen.inputDialog);
+    QCOMPARE(seen.parent, &owner);
+    QCOMPARE(seen.title, QString("A title"));
+    QCOMPARE(seen.label, QString("Enter a number:"));
+    QCOMPARE(seen.prefilled, QString("-0,6"));
+    QVERIFY(seen.hasButtons);
+    QCOMPARE(result, expected);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void QtPromptsTest::warning() {
+    QWidget owner;
+    owner.show();
+    QtPrompts prompts(&owner);
+
+    struct Seen {
+        bool messageBox = false;
+        QWidget* parent = nullptr;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        QString text;
+        int buttons = 0;
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+    } seen;
+    whenModalShown([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) {
+            return;
+        }
+        seen.messageBox = true;
+        seen.parent = box->parentWidget();
+        seen.icon = box->icon();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.buttons = int(box->buttons().size());
+        if (seen.buttons == 1) {
+            seen.button = box->standardButton(box->buttons().first());
+            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        }
+    });
+
+    prompts.warning("Something is wrong & cannot be used.", "A title");
+    QVERIFY(seen.messageBox);
+    QCOMPARE(seen.parent, &owner);
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.title, QString("A title"));
+    QCOMPARE(seen.text, QString("Something is wrong & cannot be used."));
+    QCOMPARE(seen.buttons, 1);
+    QCOMPARE(seen.button, QMessageBox::Ok);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(QtPromptsTest)
+#include "tst_qtprompts.moc"
