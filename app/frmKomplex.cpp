@@ -34,6 +34,9 @@ frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts)
       m_prompts(prompts ? *prompts : *m_ownPrompts) {
     setObjectName("frmKomplex");
     setWindowTitle("Abbildung eines Kreises in der komplexen Zahlenebene");
+    // The icon is a resource of this static library, which no linker keeps
+    // unless something refers to it.
+    Q_INIT_RESOURCE(resources);
     setWindowIcon(QIcon(":/orbiskop.xpm"));
     buildControls();
     buildMenus();

@@ -1,0 +1,107 @@
+// Checks a screenshot of the program after f(z) = 2z was entered on the start
+// circle: the image curve (pure red) must fill the plot area, and the circle
+// (pure blue) must sit in its middle at half its size.
+//
+//   e2e_check SHOT.png PLOT_WIDTH PLOT_HEIGHT
+//
+// Exit code 0 when every check holds; otherwise each failed check is named.
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Screenshot pixels differ by whole pixels from the ideal geometry: aliased
+// lines land on one side of a pixel border or the other.
+constexpr double tolerance = 2;
+// The plot area's inner size depends on the frame style of the toolkit.
+constexpr int plotTolerance = 4;
+
+QRect boundingBox(const QImage& image, QRgb color) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == (color & 0xFFFFFF)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+QString describe(const QRect& box) {
+    return QString("%1 x %2 at (%3, %4)")
+        .arg(box.width())
+        .arg(box.height())
+        .arg(box.left())
+        .arg(box.top());
+}
+
+bool near(double actual, double expected, double allowed) {
+    return std::abs(actual - expected) <= allowed;
+}
+
+int failures = 0;
+
+void check(bool ok, const QString& message) {
+    if (!ok) {
+        std::fprintf(stderr, "FAIL: %s\n", qPrintable(message));
+        ++failures;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: e2e_check SHOT.png PLOT_WIDTH PLOT_HEIGHT\n");
+        return 2;
+    }
+    const QImage image =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) {
+        std::fprintf(stderr, "FAIL: cannot read the screenshot %s\n", argv[1]);
+        return 1;
+    }
+    const int plotWidth = std::atoi(argv[2]);
+    const int plotHeight = std::atoi(argv[3]);
+
+    const QRect red = boundingBox(image, qRgb(255, 0, 0));
+    const QRect blue = boundingBox(image, qRgb(0, 0, 255));
+    if (red.isEmpty() || blue.isEmpty()) {
+        check(!red.isEmpty(), "no pure red pixel: the image curve was not drawn");
+        check(!blue.isEmpty(), "no pure blue pixel: the circle was not drawn");
+        return 1;
+    }
+    std::printf("red (image curve) %s, blue (circle) %s\n", qPrintable(describe(red)),
+                qPrintable(describe(blue)));
+
+    check(near(red.width(), plotWidth, plotTolerance) &&
+              near(red.height(), plotHeight, plotTolerance),
+          QString("the image curve spans %1, not the plot area of about %2 x %3")
+              .arg(describe(red))
+              .arg(plotWidth)
+              .arg(plotHeight));
+    check(near(blue.width(), red.width() / 2.0, tolerance) &&
+              near(blue.height(), red.height() / 2.0, tolerance),
+          QString("the circle (%1) is not half the size of the image curve (%2)")
+              .arg(describe(blue), describe(red)));
+    const QPointF redCentre = QRectF(red).center();
+    const QPointF blueCentre = QRectF(blue).center();
+    check(near(blueCentre.x(), redCentre.x(), tolerance) &&
+              near(blueCentre.y(), redCentre.y(), tolerance),
+          QString("the circle is centred at (%1, %2), the image curve at (%3, %4)")
+              .arg(blueCentre.x())
+              .arg(blueCentre.y())
+              .arg(redCentre.x())
+              .arg(redCentre.y()));
+    return failures == 0 ? 0 : 1;
+}
