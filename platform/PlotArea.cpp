@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 int buttonCode(Qt::MouseButtons buttons) {
@@ -167,7 +169,15 @@ void PlotArea::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(palette().color(QPalette::WindowText), 0));
         p.setBrush(Qt::NoBrush);
         p.translate(contentsRect().topLeft());
-        const QRectF r = m_rahmenPixels.normalized();
+        // The corners come back from the plot scale a hair off whole pixels;
+        // an aliased outline would then stand a pixel beside the pointer.
+        const qreal ratio = devicePixelRatioF();
+        const auto snapped = [ratio](QPointF point) {
+            return QPointF(std::round(point.x() * ratio) / ratio,
+                           std::round(point.y() * ratio) / ratio);
+        };
+        const QRectF normal = m_rahmenPixels.normalized();
+        const QRectF r(snapped(normal.topLeft()), snapped(normal.bottomRight()));
         // The outline lies inside the rectangle, as a shape's border does.
         p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1)));
     }

@@ -1,8 +1,12 @@
 // Checks a screenshot of the program after f(z) = 2z was entered on the start
-// circle: the image curve (pure red) must fill the plot area, and the circle
-// (pure blue) must sit in its middle at half its size.
+// circle. In the whole view the image curve (pure red) must fill the plot
+// area, and the circle (pure blue) must sit in its middle at half its size.
+// After zooming into the lower right quadrant the circle is a quarter arc
+// that fills the upper left quarter of the plot area, whose place on the
+// screen the whole view has shown.
 //
 //   e2e_check SHOT.png PLOT_WIDTH PLOT_HEIGHT
+//   e2e_check SHOT.png PLOT_WIDTH PLOT_HEIGHT quadrant PLOT_LEFT PLOT_TOP
 //
 // Exit code 0 when every check holds; otherwise each failed check is named.
 
@@ -61,8 +65,10 @@ void check(bool ok, const QString& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: e2e_check SHOT.png PLOT_WIDTH PLOT_HEIGHT\n");
+    const bool quadrant = argc == 7 && QString(argv[4]) == "quadrant";
+    if (argc != 4 && !quadrant) {
+        std::fprintf(stderr, "usage: e2e_check SHOT.png PLOT_WIDTH PLOT_HEIGHT "
+                             "[quadrant PLOT_LEFT PLOT_TOP]\n");
         return 2;
     }
     const QImage image =
@@ -83,6 +89,18 @@ int main(int argc, char* argv[]) {
     }
     std::printf("red (image curve) %s, blue (circle) %s\n", qPrintable(describe(red)),
                 qPrintable(describe(blue)));
+
+    if (quadrant) {
+        const QRect plot(std::atoi(argv[5]), std::atoi(argv[6]), plotWidth, plotHeight);
+        const QRect expected(plot.topLeft(), plot.size() / 2);
+        check(near(blue.left(), expected.left(), tolerance + 1) &&
+                  near(blue.top(), expected.top(), tolerance + 1) &&
+                  near(blue.width(), expected.width(), tolerance + 1) &&
+                  near(blue.height(), expected.height(), tolerance + 1),
+              QString("the circle's arc spans %1, not the upper left quarter %2 of the plot")
+                  .arg(describe(blue), describe(expected)));
+        return failures == 0 ? 0 : 1;
+    }
 
     check(near(red.width(), plotWidth, plotTolerance) &&
               near(red.height(), plotHeight, plotTolerance),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in an X server of its own, enters f(z) = 2z through
-# the keyboard as a user would, and checks the picture on the screen and the
-# window icon.
+# the keyboard as a user would, checks the picture on the screen and the
+# window icon, then drags a rectangle over the lower right quadrant with the
+# mouse, enlarges it with Ctrl+M and checks the zoomed picture.
 #
 #   polynom_smoke.sh PROGRAM SCRATCH_DIR CHECKER
 #
@@ -134,19 +135,38 @@ for _ in $(seq 100); do
 done
 [[ -n $closed ]] || fail "the coefficient dialog stayed open after Return"
 
-# The window repaints from its picture after the dialog has gone; give it a
-# few tries before judging.
-picture_ok=
-for _ in $(seq 20); do
-    program_alive
-    import -window root "$shot" 2>"$scratch/import.log" || fail "import could not take a screenshot"
-    if "$checker" "$shot" "$plot_width" "$plot_height" >"$scratch/check.log" 2>&1; then
-        picture_ok=yes
-        break
-    fi
-    sleep 0.25
-done
-cat "$scratch/check.log"
-echo "e2e: screenshot in $shot"
-[[ -n $picture_ok ]] || fail "the picture on the screen is wrong; see $shot"
+# The window repaints from its picture after a change; give it a few tries
+# before judging. $1 is the screenshot, the rest tells the checker which view.
+check_picture() {
+    local picture=$1
+    shift
+    for _ in $(seq 20); do
+        program_alive
+        import -window root "$picture" 2>"$scratch/import.log" ||
+            fail "import could not take a screenshot"
+        if "$checker" "$picture" "$plot_width" "$plot_height" "$@" >"$scratch/check.log" 2>&1; then
+            cat "$scratch/check.log"
+            echo "e2e: screenshot in $picture"
+            return 0
+        fi
+        sleep 0.25
+    done
+    cat "$scratch/check.log"
+    fail "the picture on the screen is wrong; see $picture"
+}
+
+check_picture "$shot"
 [[ $icon == *"Icon (32 x 32)"* ]] || fail "the main window has no 32 x 32 icon: $icon"
+
+# The red curve of the whole view fills the plot area: its box tells where the
+# plot lies on the screen.
+read -r width height left top < <(sed -n 's/^red (image curve) \([0-9]*\) x \([0-9]*\) at (\([0-9]*\), \([0-9]*\)).*/\1 \2 \3 \4/p' "$scratch/check.log")
+[[ -n ${top:-} ]] || fail "the checker did not report where the plot lies"
+centre_x=$((left + width / 2))
+centre_y=$((top + height / 2))
+xdotool mousemove "$centre_x" "$centre_y" mousedown 1
+xdotool mousemove $((centre_x + width / 4)) $((centre_y + height / 4))
+xdotool mousemove $((left + width - 1)) $((top + height - 1)) mouseup 1
+focus "$main" "the main window"
+xdotool key ctrl+m
+check_picture "$scratch/zoomed.png" quadrant "$left" "$top"

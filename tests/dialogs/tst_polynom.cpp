@@ -131,7 +131,7 @@ struct HookLog {
 
 } // namespace
 
-class tst_dialogs : public QObject {
+class tst_polynom : public QObject {
     Q_OBJECT
 
 private slots:
@@ -162,17 +162,17 @@ private:
     std::unique_ptr<QObject> m_timers;
 };
 
-void tst_dialogs::init() {
+void tst_polynom::init() {
     QLocale::setDefault(english());
     m_timers = std::make_unique<QObject>();
 }
 
-void tst_dialogs::cleanup() {
+void tst_polynom::cleanup() {
     m_timers.reset();
     QLocale::setDefault(english());
 }
 
-void tst_dialogs::rejectedDegree_data() {
+void tst_polynom::rejectedDegree_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("warning");
@@ -194,7 +194,7 @@ void tst_dialogs::rejectedDegree_data() {
     QTest::newRow("above the limit, decimal comma") << german() << "67,0" << atMost66;
 }
 
-void tst_dialogs::rejectedDegree() {
+void tst_polynom::rejectedDegree() {
     QFETCH(QLocale, locale);
     QFETCH(QString, answer);
     QFETCH(QString, warning);
@@ -215,7 +215,7 @@ void tst_dialogs::rejectedDegree() {
     QCOMPARE(prompts.warned[0].title, "Polynom");
 }
 
-void tst_dialogs::acceptedDegree_data() {
+void tst_polynom::acceptedDegree_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("degree");
@@ -230,7 +230,7 @@ void tst_dialogs::acceptedDegree_data() {
     QTest::newRow("exponent") << english() << "1e1" << 10;
 }
 
-void tst_dialogs::acceptedDegree() {
+void tst_polynom::acceptedDegree() {
     QFETCH(QLocale, locale);
     QFETCH(QString, answer);
     QFETCH(int, degree);
@@ -243,7 +243,7 @@ void tst_dialogs::acceptedDegree() {
     QCOMPARE(prompts.warned.size(), std::size_t(0));
 }
 
-void tst_dialogs::modelUnchangedUntilValidDegree() {
+void tst_polynom::modelUnchangedUntilValidDegree() {
     modKomplex model;
     model.setDegree(1);
     model.KoeffRe = {1.5, -2};
@@ -262,14 +262,14 @@ void tst_dialogs::modelUnchangedUntilValidDegree() {
     QVERIFY(log.calls.isEmpty());
 }
 
-void tst_dialogs::layout_data() {
+void tst_polynom::layout_data() {
     QTest::addColumn<int>("n");
     QTest::newRow("1") << 1;
     QTest::newRow("2") << 2;
     QTest::newRow("66, the largest") << 66;
 }
 
-void tst_dialogs::layout() {
+void tst_polynom::layout() {
     QFETCH(int, n);
     modKomplex model;
     model.setDegree(static_cast<std::int16_t>(n));
@@ -327,11 +327,11 @@ void tst_dialogs::layout() {
     QCOMPARE(inTwips(cancel), QRect(1920, 480 * n + 600, 1215, 375));
 }
 
-void tst_dialogs::focusAndTabOrder_data() {
+void tst_polynom::focusAndTabOrder_data() {
     layout_data();
 }
 
-void tst_dialogs::focusAndTabOrder() {
+void tst_polynom::focusAndTabOrder() {
     QFETCH(int, n);
     QStringList expected;
     for (int k = n; k >= 0; --k) {
@@ -359,7 +359,7 @@ void tst_dialogs::focusAndTabOrder() {
     QCOMPARE(visited, expected);
 }
 
-void tst_dialogs::badCoefficientsKeepDialogOpen_data() {
+void tst_polynom::badCoefficientsKeepDialogOpen_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("texts");
@@ -377,7 +377,7 @@ void tst_dialogs::badCoefficientsKeepDialogOpen_data() {
     QTest::newRow("grouping in de_DE") << german() << 1 << QStringList{"1.000,5", "1", "1", "1"};
 }
 
-void tst_dialogs::badCoefficientsKeepDialogOpen() {
+void tst_polynom::badCoefficientsKeepDialogOpen() {
     QFETCH(QLocale, locale);
     QFETCH(int, n);
     QFETCH(QStringList, texts);
@@ -415,7 +415,7 @@ void tst_dialogs::badCoefficientsKeepDialogOpen() {
     QCOMPARE(asList(model.KoeffIm), QList<double>(n + 1, 1.0));
 }
 
-void tst_dialogs::acceptedCoefficients_data() {
+void tst_polynom::acceptedCoefficients_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("texts");
@@ -440,7 +440,7 @@ void tst_dialogs::acceptedCoefficients_data() {
         << QList<double>{7, -0.1};
 }
 
-void tst_dialogs::acceptedCoefficients() {
+void tst_polynom::acceptedCoefficients() {
     QFETCH(QLocale, locale);
     QFETCH(int, n);
     QFETCH(QStringList, texts);
@@ -472,7 +472,7 @@ void tst_dialogs::acceptedCoefficients() {
     QVERIFY(!log.dialog);
 }
 
-void tst_dialogs::leavingRestoresPreviousPolynomial_data() {
+void tst_polynom::leavingRestoresPreviousPolynomial_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("earlierPolynomial");
 
@@ -482,7 +482,7 @@ void tst_dialogs::leavingRestoresPreviousPolynomial_data() {
     }
 }
 
-void tst_dialogs::leavingRestoresPreviousPolynomial() {
+void tst_polynom::leavingRestoresPreviousPolynomial() {
     QFETCH(QString, how);
     QFETCH(bool, earlierPolynomial);
 
@@ -535,7 +535,7 @@ void tst_dialogs::leavingRestoresPreviousPolynomial() {
     }
 }
 
-void tst_dialogs::realPrompts() {
+void tst_polynom::realPrompts() {
     QLocale::setDefault(german());
     QWidget owner;
     QtPrompts prompts(&owner);
@@ -562,5 +562,5 @@ void tst_dialogs::realPrompts() {
     QCOMPARE(log.calls, QStringList({"showFormula", "redrawFitted"}));
 }
 
-QTEST_MAIN(tst_dialogs)
-#include "tst_dialogs.moc"
+QTEST_MAIN(tst_polynom)
+#include "tst_polynom.moc"
