@@ -68,23 +68,24 @@ double modKomplex::PotenzIm(double x, double y, double n) {
     return s;
 }
 
-double modKomplex::BildRe(double t) const {
+// Both parts of f at the circle point of angle t.
+void modKomplex::bild(double t, double& re, double& im) const {
     const double c = std::cos(t);
     const double s = std::sin(t);
-    double re, im;
     if (Bilder(&c, &s, 1, &re, &im) == 0) {
         throw ArithmeticError(ArithmeticError::Overflow);
     }
+}
+
+double modKomplex::BildRe(double t) const {
+    double re, im;
+    bild(t, re, im);
     return re;
 }
 
 double modKomplex::BildIm(double t) const {
-    const double c = std::cos(t);
-    const double s = std::sin(t);
     double re, im;
-    if (Bilder(&c, &s, 1, &re, &im) == 0) {
-        throw ArithmeticError(ArithmeticError::Overflow);
-    }
+    bild(t, re, im);
     return im;
 }
 
@@ -95,7 +96,10 @@ std::size_t modKomplex::Bilder(const double* cosT, const double* sinT, std::size
     // dependence between points, so the compiler can vectorise them.
     constexpr std::size_t block = 256;
     double x[block], y[block], p[block], q[block];
-    const std::size_t terms = static_cast<std::size_t>(std::max<int>(Grad, 0)) + 1;
+    // An index outside the arrays cannot occur while they span 0 .. Grad; if
+    // they ever did not, the missing terms count as no terms at all.
+    const std::size_t terms = std::min(
+        {static_cast<std::size_t>(std::max<int>(Grad, 0)) + 1, KoeffRe.size(), KoeffIm.size()});
     for (std::size_t start = 0; start < count; start += block) {
         const std::size_t n = std::min(block, count - start);
         double* sumRe = re + start;

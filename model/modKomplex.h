@@ -67,4 +67,7 @@ public:
 
     // The grid step for the range from .. to; needs from < to.
     static double Raster(double from, double to);
+
+private:
+    void bild(double t, double& re, double& im) const;
 };

@@ -41,21 +41,23 @@ void Canvas::userScale() {
     stateChanged();
 }
 
-void Canvas::setScaleHeight(double height) {
-    const float value = single(height);
+float Canvas::scaleSizeValue(double size) {
+    const float value = single(size);
     if (value == 0) {
         throw ArithmeticError(ArithmeticError::DivisionByZero);
     }
+    return value;
+}
+
+void Canvas::setScaleHeight(double height) {
+    const float value = scaleSizeValue(height);
     userScale();
     m_scaleHeight = value;
     stateChanged();
 }
 
 void Canvas::setScaleWidth(double width) {
-    const float value = single(width);
-    if (value == 0) {
-        throw ArithmeticError(ArithmeticError::DivisionByZero);
-    }
+    const float value = scaleSizeValue(width);
     userScale();
     m_scaleWidth = value;
     stateChanged();

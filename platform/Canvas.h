@@ -56,6 +56,8 @@ protected:
 
 private:
     static float single(double value);
+    // A scale size of zero would map every point to infinity.
+    static float scaleSizeValue(double size);
     QSizeF scaleSize() const;
 
     Farbe m_backColor = 0xFFFFFF;
