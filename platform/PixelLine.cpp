@@ -1,5 +1,6 @@
 #include "PixelLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

@@ -114,7 +114,7 @@ void PlotArea::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
 }
 
-QPainter& PlotArea::painter() {
+void PlotArea::beginDrawing() {
     if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
         m_painter.setFont(font());
@@ -122,6 +122,10 @@ QPainter& PlotArea::painter() {
         // One repaint covers everything drawn until the painter is closed.
         update();
     }
+}
+
+QPainter& PlotArea::painter() {
+    beginDrawing();
     return m_painter;
 }
 
@@ -144,7 +148,7 @@ void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
     }
     // Thousands of short segments alternate their colours; drawn by hand
     // they cost a fraction of a pen change each.
-    painter();
+    beginDrawing();
     const qreal ratio = m_image.devicePixelRatio();
     drawPixelLine(m_image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb());
 }

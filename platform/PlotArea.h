@@ -72,6 +72,8 @@ private:
     QPointF toPixels(QPointF point) const;
     QPointF fromPixels(QPointF pixels) const;
     QPointF eventPosition(const QMouseEvent* event) const;
+    // Opens the image for the drawing of one redraw and schedules its repaint.
+    void beginDrawing();
     QPainter& painter();
     void finishPainting();
 

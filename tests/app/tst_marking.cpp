@@ -1,4 +1,5 @@
 #include "ArithmeticError.h"
+#include "CompareBits.h"
 #include "Marking.h"
 #include "PlotArea.h"
 #include "ScriptedPrompts.h"
@@ -18,17 +19,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-
-// These results have to be the very same bits.
-#define COMPARE_BITS(actual, expected)                                                             \
-    do {                                                                                           \
-        const double actual_ = (actual);                                                           \
-        const double expected_ = (expected);                                                       \
-        QVERIFY2(std::bit_cast<std::uint64_t>(actual_) == std::bit_cast<std::uint64_t>(expected_), \
-                 qPrintable(QStringLiteral("%1 is not %2")                                         \
-                                .arg(actual_, 0, 'g', 17)                                          \
-                                .arg(expected_, 0, 'g', 17)));                                     \
-    } while (false)
 
 namespace {
 
