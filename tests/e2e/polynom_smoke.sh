@@ -19,121 +19,18 @@ shot=$scratch/shot.png
 plot_width=565
 plot_height=341
 
-fail() {
-    echo "e2e: FAIL: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdpyinfo xdotool xprop import; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-packages test installs it)"
-done
+source "$(dirname "$0")/lib.sh"
+require_tools xprop
 [[ -x $program ]] || fail "no program at $program"
 [[ -x $checker ]] || fail "no checker at $checker"
 mkdir -p "$scratch"
 rm -f "$shot"
 
-xvfb_pid=
-app_pid=
-cleanup() {
-    for pid in $app_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-}
-trap cleanup EXIT
-
-# Another test run may hold a display already; Xvfb refuses a taken one.
-start_server() {
-    local first=$((100 + RANDOM % 800)) display
-    for display in $(seq "$first" $((first + 9))); do
-        [[ -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
-                export DISPLAY=":$display"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    return 1
-}
-
-program_alive() {
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended early; see $scratch/orbiskop.log"
-}
-
-# Waits up to $1 tenths of a second for a visible window whose title matches
-# $2 and that is not window $3, and prints its id.
-wait_for_window() {
-    local tenths=$1 title=$2 other=$3 id
-    for _ in $(seq "$tenths"); do
-        program_alive
-        for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
-            if [[ $id != "$other" ]]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-# The degree prompt and the coefficient dialog both carry this title.
-polynom='^Polynom$'
-
-focus() {
-    timeout 5 xdotool windowfocus --sync "$1" || fail "cannot focus $2"
-}
-
 start_server || fail "no X server: Xvfb would not start on any free display; see $scratch/xvfb.log"
 
-mkdir -p "$scratch/runtime"
-chmod 700 "$scratch/runtime"
-env -u LC_ALL -u LC_NUMERIC -u LANGUAGE -u WAYLAND_DISPLAY LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$scratch/runtime" "$program" >"$scratch/orbiskop.log" 2>&1 &
-app_pid=$!
-
-main=$(wait_for_window 150 "Abbildung eines Kreises" none) ||
-    fail "the main window did not appear within 15 s"
-# There is no window manager, so the window gets the keyboard only this way.
-focus "$main" "the main window"
+start_program
 icon=$(xprop -id "$main" _NET_WM_ICON 2>&1)
-
-xdotool key ctrl+y
-prompt=$(wait_for_window 100 "$polynom" none) || fail "Ctrl+Y opened no degree prompt within 10 s"
-focus "$prompt" "the degree prompt"
-xdotool type 1
-xdotool key Return
-
-dialog=$(wait_for_window 100 "$polynom" "$prompt") ||
-    fail "degree 1 opened no coefficient dialog within 10 s"
-focus "$dialog" "the coefficient dialog"
-# Rows from the highest power down, real part before imaginary part.
-xdotool type 2
-xdotool key Tab
-xdotool type 0
-xdotool key Tab
-xdotool type 0
-xdotool key Tab
-xdotool type 0
-xdotool key Return
-
-closed=
-for _ in $(seq 100); do
-    if ! wait_for_window 1 "$polynom" none >/dev/null; then
-        closed=yes
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $closed ]] || fail "the coefficient dialog stayed open after Return"
+enter_polynomial 1 2 0 0 0
 
 # The window repaints from its picture after a change; give it a few tries
 # before judging. $1 is the screenshot, the rest tells the checker which view.

@@ -1,0 +1,125 @@
+# Shared by the end-to-end scripts: an X server of their own, the real
+# program in it, and waits that are all bounded. A script sets $program and
+# $scratch before it sources this file.
+
+fail() {
+    echo "e2e: FAIL: $*" >&2
+    exit 1
+}
+
+# Fails unless the X tools every script needs, and those named, are there.
+require_tools() {
+    local tool
+    for tool in Xvfb xdpyinfo xdotool import "$@"; do
+        command -v "$tool" >/dev/null ||
+            fail "$tool is missing (scripts/install-packages test installs it)"
+    done
+}
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+}
+trap cleanup EXIT
+
+# Another test run may hold a display already; Xvfb refuses a taken one.
+start_server() {
+    local first=$((100 + RANDOM % 800)) display
+    for display in $(seq "$first" $((first + 9))); do
+        [[ -e /tmp/.X$display-lock ]] && continue
+        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+                export DISPLAY=":$display"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+    done
+    return 1
+}
+
+program_alive() {
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended early; see $scratch/orbiskop.log"
+}
+
+# Waits up to $1 tenths of a second for a visible window whose title matches
+# $2 and that is not window $3, and prints its id.
+wait_for_window() {
+    local tenths=$1 title=$2 other=$3 id
+    for _ in $(seq "$tenths"); do
+        program_alive
+        for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+            if [[ $id != "$other" ]]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+focus() {
+    timeout 5 xdotool windowfocus --sync "$1" || fail "cannot focus $2"
+}
+
+# Starts the program in German, waits for its main window, focuses it and
+# sets $main. Further arguments become environment settings.
+start_program() {
+    mkdir -p "$scratch/runtime" "$scratch/home"
+    chmod 700 "$scratch/runtime"
+    env -u LC_ALL -u LC_NUMERIC -u LANGUAGE -u WAYLAND_DISPLAY LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home" "$@" "$program" \
+        >"$scratch/orbiskop.log" 2>&1 &
+    app_pid=$!
+    main=$(wait_for_window 150 "Abbildung eines Kreises" none) ||
+        fail "the main window did not appear within 15 s"
+    # There is no window manager, so the window gets the keyboard only this way.
+    focus "$main" "the main window"
+}
+
+# Waits up to ten seconds until no visible window's title matches $1.
+wait_until_closed() {
+    for _ in $(seq 100); do
+        if ! wait_for_window 1 "$1" none >/dev/null; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window '$1' stayed open"
+}
+
+# Enters a polynomial by the keyboard as a user would: $1 is the degree, the
+# rest are the boxes from the highest power down, real part before imaginary
+# part.
+enter_polynomial() {
+    local polynom='^Polynom$' degree=$1 prompt dialog box first=yes
+    shift
+    focus "$main" "the main window"
+    xdotool key ctrl+y
+    prompt=$(wait_for_window 100 "$polynom" none) || fail "Ctrl+Y opened no degree prompt within 10 s"
+    focus "$prompt" "the degree prompt"
+    xdotool type "$degree"
+    xdotool key Return
+    dialog=$(wait_for_window 100 "$polynom" "$prompt") ||
+        fail "degree $degree opened no coefficient dialog within 10 s"
+    focus "$dialog" "the coefficient dialog"
+    for box in "$@"; do
+        [[ -z $first ]] && xdotool key Tab
+        first=
+        xdotool type "$box"
+    done
+    xdotool key Return
+    wait_until_closed "$polynom"
+    focus "$main" "the main window"
+}
