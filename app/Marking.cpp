@@ -1,6 +1,22 @@
 #include "Marking.h"
 
 #include "Numbers.h"
+#include "Ticks.h"
+
+namespace {
+
+bool labelsDiffer(double low, double high, double step) {
+    QString previous;
+    bool differ = true;
+    const int count = ticks::forEachTick(low, high, step, [&](double u) {
+        const QString label = numbers::text(ticks::labelValue(u, step));
+        differ = differ && label != previous;
+        previous = label;
+    });
+    return differ && count > 0;
+}
+
+} // namespace
 
 QString pointerText(const modKomplex& model, float x, float y) {
     const double re = x + model.RandLinks;
@@ -25,4 +41,13 @@ void enlargeToMarking(modKomplex& model, const Rahmen& rahmen) {
     model.RandUnten = model.RandOben - rahmen.height;
     model.RasterRe = modKomplex::Raster(model.RandLinks, model.RandRechts);
     model.RasterIm = modKomplex::Raster(model.RandUnten, model.RandOben);
+}
+
+bool ticksResolvable(const modKomplex& model) {
+    try {
+        return labelsDiffer(model.RandLinks, model.RandRechts, model.RasterRe) &&
+               labelsDiffer(model.RandUnten, model.RandOben, model.RasterIm);
+    } catch (const ArithmeticError&) {
+        return false;
+    }
 }

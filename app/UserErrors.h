@@ -1,8 +1,17 @@
 #pragma once
 
 #include "ArithmeticError.h"
+#include "modKomplex.h"
 
 #include <QString>
 
-// The German message for a computation the user started and a fault ended.
-QString arithmeticMessage(const ArithmeticError& error);
+// The input of a command that ended in an impossible picture.
+enum class Input { Polynom, Radius, Zentrum, Ausschnitt, Markierung };
+
+// The German message for it: which input made the picture impossible, what
+// the user can change, and the fault in parentheses. `attempted` is the model
+// as the command left it when the fault ended it.
+QString failureMessage(Input input, const ArithmeticError& error, const modKomplex& attempted);
+
+// The refusal of a zoom into a region the plot can no longer resolve.
+QString zoomTooSmallMessage();

@@ -1,18 +1,25 @@
 #include "frmKomplex.h"
 
 #include "ArithmeticError.h"
+#include "BitmapFile.h"
+#include "HelpFile.h"
 #include "Marking.h"
 #include "ParameterPrompts.h"
 #include "PlotArea.h"
 #include "PolynomCommand.h"
+#include "PrintCommand.h"
+#include "QtCommonDialog.h"
 #include "QtPrompts.h"
+#include "SkipOnError.h"
 #include "Twips.h"
-#include "UserErrors.h"
 #include "Zeichnen.h"
+#include "frmAbout.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -28,17 +35,20 @@ constexpr int plotHeightMargin = 1290;
 
 } // namespace
 
-frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts)
+frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts, CommonDialog* commonDialog)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_model(model), m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
-      m_prompts(prompts ? *prompts : *m_ownPrompts) {
+      m_prompts(prompts ? *prompts : *m_ownPrompts),
+      m_ownCommonDialog(commonDialog ? nullptr : std::make_unique<QtCommonDialog>(this)),
+      m_cdgKomplex(commonDialog ? *commonDialog : *m_ownCommonDialog) {
     setObjectName("frmKomplex");
     setWindowTitle("Abbildung eines Kreises in der komplexen Zahlenebene");
     // The icon is a resource of this static library, which no linker keeps
     // unless something refers to it.
     Q_INIT_RESOURCE(resources);
     setWindowIcon(QIcon(":/orbiskop.xpm"));
+    m_cdgKomplex.HelpFile = helpFilePath(QCoreApplication::applicationDirPath());
     buildControls();
     buildMenus();
     // The Load event: defaults only, nothing drawn.
@@ -105,12 +115,15 @@ void frmKomplex::buildMenus() {
         return m;
     };
     QMenu* datei = menu(nullptr, "menDatei", "&Datei");
-    addItem(datei, "menBild", "Bild &speichern", QKeySequence("Ctrl+S"));
-    addItem(datei, "menDrucken", "Bild &drucken", QKeySequence("Ctrl+P"));
+    connect(addItem(datei, "menBild", "Bild &speichern", QKeySequence("Ctrl+S")),
+            &QAction::triggered, this, &frmKomplex::bildSpeichern);
+    connect(addItem(datei, "menDrucken", "Bild &drucken", QKeySequence("Ctrl+P")),
+            &QAction::triggered, this, &frmKomplex::bildDrucken);
     connect(addItem(datei, "menEnde", "Be&enden"), &QAction::triggered, qApp, &QApplication::quit);
 
     QMenu* bearbeiten = menu(nullptr, "menBearbeiten", "&Bearbeiten");
-    addItem(bearbeiten, "menKopieren", "&Kopieren", QKeySequence("Ctrl+C"));
+    connect(addItem(bearbeiten, "menKopieren", "&Kopieren", QKeySequence("Ctrl+C")),
+            &QAction::triggered, this, &frmKomplex::kopieren);
     connect(addItem(bearbeiten, "menPolynom", "&Polynom...", QKeySequence("Ctrl+Y")),
             &QAction::triggered, this, &frmKomplex::polynom);
     connect(addItem(bearbeiten, "menRadius", "&Radius...", QKeySequence("Ctrl+R")),
@@ -126,14 +139,22 @@ void frmKomplex::buildMenus() {
     m_menMarkierung->setEnabled(false);
     connect(m_menMarkierung, &QAction::triggered, this, &frmKomplex::markierungVergroessern);
     QMenu* farben = menu(ansicht, "menFarben", "&Farben");
-    addItem(farben, "menHgf", "&Hintergrund");
-    addItem(farben, "menKof", "&Koordinatensystem");
-    addItem(farben, "menUkf", "&Urbildkreis");
-    addItem(farben, "menBkf", "&Bildkreis");
+    const auto farbe = [&](const char* name, const QString& caption, Farbe modKomplex::*variable) {
+        connect(addItem(farben, name, caption), &QAction::triggered, this,
+                [this, variable] { farbeWaehlen(variable); });
+    };
+    farbe("menHgf", "&Hintergrund", &modKomplex::FarbeHintergrund);
+    farbe("menKof", "&Koordinatensystem", &modKomplex::FarbeKoordinaten);
+    farbe("menUkf", "&Urbildkreis", &modKomplex::FarbeUrbild);
+    farbe("menBkf", "&Bildkreis", &modKomplex::FarbeBild);
 
     QMenu* hilfe = menu(nullptr, "menHilfe", "&?");
-    addItem(hilfe, "menIndex", "&Hilfe", QKeySequence(Qt::Key_F1));
-    addItem(hilfe, "menInfo", "&Info...");
+    connect(addItem(hilfe, "menIndex", "&Hilfe", QKeySequence(Qt::Key_F1)), &QAction::triggered,
+            this, &frmKomplex::hilfe);
+    connect(addItem(hilfe, "menInfo", "&Info..."), &QAction::triggered, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
 }
 
 bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {
@@ -149,46 +170,69 @@ void frmKomplex::layOut() {
     m_picGraph->resize(twips::toPixels(w - plotWidthMargin), twips::toPixels(h - plotHeightMargin));
     m_lblPolynom->resize(twips::toPixels(w - plotWidthMargin), m_lblPolynom->height());
     try {
-        Zeichnen(m_model, *m_picGraph, false);
+        redraw(false);
     } catch (const ArithmeticError&) {
         // Dragging the frame must not open a box on every step; the picture
-        // stays as far as it was drawn.
+        // stays as it was.
     }
 }
 
-void frmKomplex::reportingErrors(const std::function<void()>& command) {
+bool frmKomplex::allOrNothing(Input input, const std::function<void()>& command) {
+    const modKomplex before = m_model;
+    const QString formula = m_lblPolynom->text();
     try {
         command();
+        return true;
     } catch (const ArithmeticError& error) {
-        m_prompts.warning(arithmeticMessage(error), "Orbiskop");
+        const QString message = failureMessage(input, error, m_model);
+        m_model = before;
+        m_lblPolynom->setText(formula);
+        m_lblRadius->setText(radiusCaption(m_model));
+        m_lblZentrum->setText(centreCaption(m_model));
+        m_prompts.warning(message, "Orbiskop");
+        return false;
     }
 }
 
 void frmKomplex::redraw(bool fit) {
-    reportingErrors([&] { Zeichnen(m_model, *m_picGraph, fit); });
+    Zeichnen(m_model, *m_picGraph, fit);
 }
 
 void frmKomplex::polynom() {
+    const QString shown = m_lblPolynom->text();
     runPolynomCommand(this, m_model, m_prompts,
                       {[this](const QString& formula) { m_lblPolynom->setText(formula); },
-                       [this] { redraw(true); }});
+                       [this, shown] {
+                           if (allOrNothing(Input::Polynom, [this] { redraw(true); })) {
+                               return true;
+                           }
+                           // The formula shown belongs to the picture, which stayed.
+                           m_lblPolynom->setText(shown);
+                           return false;
+                       }});
 }
 
 void frmKomplex::ausschnitt() {
-    askViewWindow(m_model, m_prompts);
-    redraw(false);
+    allOrNothing(Input::Ausschnitt, [this] {
+        askViewWindow(m_model, m_prompts);
+        redraw(false);
+    });
 }
 
 void frmKomplex::radius() {
-    askRadius(m_model, m_prompts);
-    m_lblRadius->setText(radiusCaption(m_model));
-    redraw(m_chkAusschnitt->isChecked());
+    allOrNothing(Input::Radius, [this] {
+        askRadius(m_model, m_prompts);
+        m_lblRadius->setText(radiusCaption(m_model));
+        redraw(m_chkAusschnitt->isChecked());
+    });
 }
 
 void frmKomplex::zentrum() {
-    askCentre(m_model, m_prompts);
-    m_lblZentrum->setText(centreCaption(m_model));
-    redraw(m_chkAusschnitt->isChecked());
+    allOrNothing(Input::Zentrum, [this] {
+        askCentre(m_model, m_prompts);
+        m_lblZentrum->setText(centreCaption(m_model));
+        redraw(m_chkAusschnitt->isChecked());
+    });
 }
 
 void frmKomplex::plotMouseDown(int button, float x, float y) {
@@ -224,12 +268,71 @@ void frmKomplex::markierungVergroessern() {
     if (!m_picGraph->isRahmenVisible() || !marksArea(marked)) {
         return;
     }
-    reportingErrors([&] {
-        enlargeToMarking(m_model, marked);
-        Zeichnen(m_model, *m_picGraph, false);
-    });
+    modKomplex enlarged = m_model;
+    bool resolvable = false;
+    try {
+        enlargeToMarking(enlarged, marked);
+        resolvable = ticksResolvable(enlarged);
+    } catch (const ArithmeticError&) {
+    }
+    if (resolvable) {
+        allOrNothing(Input::Markierung, [&] {
+            m_model = enlarged;
+            redraw(false);
+        });
+    } else {
+        m_prompts.warning(zoomTooSmallMessage(), "Orbiskop");
+    }
+    // Either way the rectangle no longer fits what is shown.
     m_picGraph->setRahmenVisible(false);
     m_menMarkierung->setEnabled(false);
+}
+
+void frmKomplex::bildSpeichern() {
+    SkipOnError mode;
+    mode.run([&] { m_cdgKomplex.ShowSave(); });
+    if (!mode.cancelled() &&
+        !mode.run([&] { writeBitmap(m_picGraph->image(), m_cdgKomplex.FileName); })) {
+        // The user confirmed a name and must not believe the picture is there.
+        m_prompts.warning(
+            QString("Das Bild konnte nicht als „%1“ gespeichert werden.\n%2")
+                .arg(QDir::toNativeSeparators(m_cdgKomplex.FileName), mode.pendingReason()),
+            "Bild speichern");
+    }
+    mode.clear();
+}
+
+void frmKomplex::bildDrucken() {
+    runPrintCommand(m_model, *m_picGraph, m_cdgKomplex, m_printer, m_prompts);
+}
+
+void frmKomplex::kopieren() {
+    // Without a clipboard there is nowhere to put it; nothing else to do.
+    if (QClipboard* clipboard = QApplication::clipboard()) {
+        clipboard->setImage(m_picGraph->image());
+    }
+}
+
+void frmKomplex::farbeWaehlen(Farbe modKomplex::*farbe) {
+    SkipOnError mode;
+    mode.run([&] { m_cdgKomplex.Color = m_model.*farbe; });
+    mode.run([&] { m_cdgKomplex.ShowColor(); });
+    if (!mode.cancelled()) {
+        mode.run([&] {
+            m_model.*farbe = m_cdgKomplex.Color;
+            redraw(false);
+        });
+    }
+    mode.clear();
+}
+
+void frmKomplex::hilfe() {
+    if (!m_cdgKomplex.ShowHelp()) {
+        m_prompts.warning(QString("Die Hilfe konnte nicht geöffnet werden: Die Datei „%1“ "
+                                  "fehlt oder ist nicht lesbar.")
+                              .arg(QDir::toNativeSeparators(m_cdgKomplex.HelpFile)),
+                          "Hilfe");
+    }
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

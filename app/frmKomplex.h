@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CommonDialog.h"
 #include "Prompts.h"
+#include "UserErrors.h"
 #include "modKomplex.h"
 
 #include <QMainWindow>
+#include <QPrinter>
 
 #include <functional>
 #include <memory>
@@ -19,12 +22,14 @@ class QLabel;
 class frmKomplex : public QMainWindow {
     Q_OBJECT
 public:
-    // Without prompts of its own the window uses Qt's input prompt and
-    // message box.
-    explicit frmKomplex(modKomplex& model, Prompts* prompts = nullptr);
+    // Without prompts or a dialog component of its own the window uses Qt's
+    // input prompt, message box and common dialogs.
+    explicit frmKomplex(modKomplex& model, Prompts* prompts = nullptr,
+                        CommonDialog* commonDialog = nullptr);
     ~frmKomplex() override;
 
     PlotArea* picGraph() const { return m_picGraph; }
+    CommonDialog& cdgKomplex() const { return m_cdgKomplex; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,9 +41,10 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
     void layOut();
-    // A command the user started: an arithmetic fault that ends it is
-    // reported once, with the picture as far as it was drawn.
-    void reportingErrors(const std::function<void()>& command);
+    // A command the user started, all or nothing: when an arithmetic fault
+    // ends it, the model and the captions are put back as they were, the
+    // picture has stayed, and the user learns which input to change.
+    bool allOrNothing(Input input, const std::function<void()>& command);
     void redraw(bool fit);
     void polynom();
     void ausschnitt();
@@ -50,9 +56,18 @@ private:
     void plotMouseUp();
     void markierungVergroessern();
 
+    void bildSpeichern();
+    void bildDrucken();
+    void kopieren();
+    // One command for each of the four colour variables.
+    void farbeWaehlen(Farbe modKomplex::*farbe);
+    void hilfe();
+
     modKomplex& m_model;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts& m_prompts;
+    std::unique_ptr<CommonDialog> m_ownCommonDialog;
+    CommonDialog& m_cdgKomplex;
     QWidget* m_client = nullptr;
     QLabel* m_lblPolynom = nullptr;
     QLabel* m_lblZentrum = nullptr;
@@ -60,6 +75,9 @@ private:
     QCheckBox* m_chkAusschnitt = nullptr;
     PlotArea* m_picGraph = nullptr;
     QAction* m_menMarkierung = nullptr;
+    // Kept for the whole run, so that the next print starts with the printer
+    // and the settings chosen last.
+    QPrinter m_printer{QPrinter::HighResolution};
 
     // Where the current marking drag began, in plot coordinates.
     float StartX = 0;

@@ -117,10 +117,17 @@ void frmPolynom::accept() {
         m_prompts.warning("Alle Koeffizienten müssen numerisch sein.", "Polynom");
         return;
     }
-    m_model.KoeffRe = std::move(re);
-    m_model.KoeffIm = std::move(im);
+    std::swap(m_model.KoeffRe, re);
+    std::swap(m_model.KoeffIm, im);
     m_hooks.showFormula(formula());
     hide();
-    m_hooks.redrawFitted();
+    if (!m_hooks.redrawFitted()) {
+        // The entries stay, so the user can mend the one that made the
+        // picture impossible, or leave with "Abbrechen".
+        std::swap(m_model.KoeffRe, re);
+        std::swap(m_model.KoeffIm, im);
+        show();
+        return;
+    }
     QDialog::accept();
 }

@@ -15,7 +15,9 @@ class QPushButton;
 // What an accepted polynomial does outside the dialog.
 struct PolynomHooks {
     std::function<void(const QString& formula)> showFormula;
-    std::function<void()> redrawFitted;
+    // False when the polynomial cannot be drawn; the caller has told the
+    // user why and put the picture, the view and the formula back.
+    std::function<bool()> redrawFitted;
 };
 
 // The coefficient dialog for the degree the model holds: one row per power,

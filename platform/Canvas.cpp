@@ -17,26 +17,40 @@ float Canvas::single(double value) {
 }
 
 void Canvas::setBackColor(Farbe color) {
-    m_backColor = color;
+    m_state.backColor = color;
     stateChanged();
 }
 
 void Canvas::clear() {
-    fillBackground(m_backColor);
-    m_position = QPointF(0, 0);
+    fillBackground(m_state.backColor);
+    m_state.position = QPointF(0, 0);
+}
+
+void Canvas::beginFrame() {
+    m_frameStart = m_state;
+    openFrame();
+}
+
+void Canvas::commitFrame() {
+    closeFrame(true);
+}
+
+void Canvas::discardFrame() {
+    closeFrame(false);
+    m_state = m_frameStart;
 }
 
 void Canvas::resetScale() {
-    m_userScale = false;
+    m_state.userScale = false;
     stateChanged();
 }
 
 void Canvas::userScale() {
-    if (!m_userScale) {
+    if (!m_state.userScale) {
         const QSizeF inner = innerSize();
-        m_scaleWidth = static_cast<float>(inner.width());
-        m_scaleHeight = static_cast<float>(inner.height());
-        m_userScale = true;
+        m_state.scaleWidth = static_cast<float>(inner.width());
+        m_state.scaleHeight = static_cast<float>(inner.height());
+        m_state.userScale = true;
     }
     stateChanged();
 }
@@ -52,14 +66,14 @@ float Canvas::scaleSizeValue(double size) {
 void Canvas::setScaleHeight(double height) {
     const float value = scaleSizeValue(height);
     userScale();
-    m_scaleHeight = value;
+    m_state.scaleHeight = value;
     stateChanged();
 }
 
 void Canvas::setScaleWidth(double width) {
     const float value = scaleSizeValue(width);
     userScale();
-    m_scaleWidth = value;
+    m_state.scaleWidth = value;
     stateChanged();
 }
 
@@ -72,35 +86,35 @@ float Canvas::scaleHeight() const {
 }
 
 QSizeF Canvas::scaleSize() const {
-    return m_userScale ? QSizeF(m_scaleWidth, m_scaleHeight) : innerSize();
+    return m_state.userScale ? QSizeF(m_state.scaleWidth, m_state.scaleHeight) : innerSize();
 }
 
 QPointF Canvas::toDefaultUnits(QPointF point) const {
-    if (!m_userScale) {
+    if (!m_state.userScale) {
         return point;
     }
     const QSizeF inner = innerSize();
-    return QPointF(point.x() * inner.width() / m_scaleWidth,
-                   point.y() * inner.height() / m_scaleHeight);
+    return QPointF(point.x() * inner.width() / m_state.scaleWidth,
+                   point.y() * inner.height() / m_state.scaleHeight);
 }
 
 QPointF Canvas::fromDefaultUnits(QPointF point) const {
-    if (!m_userScale) {
+    if (!m_state.userScale) {
         return point;
     }
     const QSizeF inner = innerSize();
     if (inner.width() <= 0 || inner.height() <= 0) {
         return QPointF(0, 0);
     }
-    return QPointF(point.x() * m_scaleWidth / inner.width(),
-                   point.y() * m_scaleHeight / inner.height());
+    return QPointF(point.x() * m_state.scaleWidth / inner.width(),
+                   point.y() * m_state.scaleHeight / inner.height());
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Farbe color) {
     const QPointF from(single(x1), single(y1));
     const QPointF to(single(x2), single(y2));
     drawLine(from, to, color);
-    m_position = to;
+    m_state.position = to;
 }
 
 void Canvas::lineBy(double x1, double y1, double dx, double dy, Farbe color) {
@@ -110,9 +124,9 @@ void Canvas::lineBy(double x1, double y1, double dx, double dy, Farbe color) {
     const QPointF to(single(double(fromX + single(dx))), single(double(fromY + single(dy))));
     const QPointF from(fromX, fromY);
     drawLine(from, to, color);
-    m_position = to;
+    m_state.position = to;
 }
 
 void Canvas::print(const QString& text) {
-    drawText(m_position, text);
+    drawText(m_state.position, text);
 }

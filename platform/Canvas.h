@@ -31,11 +31,19 @@ public:
     // The text's top-left corner at the current drawing position.
     void print(const QString& text);
 
-    QPointF currentPosition() const { return m_position; }
-    bool isUserScale() const { return m_userScale; }
+    // What is drawn between beginFrame and commitFrame appears all at once at
+    // the commit. discardFrame drops it and puts the scale, the background
+    // colour and the drawing position back as beginFrame found them, so a
+    // redraw that fails leaves the target as it was.
+    void beginFrame();
+    void commitFrame();
+    void discardFrame();
+
+    QPointF currentPosition() const { return m_state.position; }
+    bool isUserScale() const { return m_state.userScale; }
     float scaleWidth() const;
     float scaleHeight() const;
-    Farbe backColor() const { return m_backColor; }
+    Farbe backColor() const { return m_state.backColor; }
 
     // Maps between the current scale and the device's default units.
     QPointF toDefaultUnits(QPointF point) const;
@@ -51,8 +59,12 @@ protected:
     virtual void drawLine(QPointF from, QPointF to, Farbe color) = 0;
     virtual void drawText(QPointF topLeft, const QString& text) = 0;
 
-    // Called after every change of the background colour or of the scale.
+    // Called after every change of the background colour or of the scale by
+    // a drawing step; a discarded frame puts them back without it.
     virtual void stateChanged() {}
+    // A target that shows what it draws at once keeps these empty.
+    virtual void openFrame() {}
+    virtual void closeFrame(bool keep) { (void)keep; }
 
 private:
     static float single(double value);
@@ -60,9 +72,13 @@ private:
     static float scaleSizeValue(double size);
     QSizeF scaleSize() const;
 
-    Farbe m_backColor = 0xFFFFFF;
-    bool m_userScale = false;
-    float m_scaleWidth = 0;
-    float m_scaleHeight = 0;
-    QPointF m_position;
+    struct State {
+        Farbe backColor = 0xFFFFFF;
+        bool userScale = false;
+        float scaleWidth = 0;
+        float scaleHeight = 0;
+        QPointF position;
+    };
+    State m_state;
+    State m_frameStart;
 };

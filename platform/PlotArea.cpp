@@ -116,10 +116,31 @@ void PlotArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void PlotArea::beginDrawing() {
     if (!m_painter.isActive()) {
-        m_painter.begin(&m_image);
+        m_painter.begin(&target());
         m_painter.setFont(font());
         m_painter.setRenderHint(QPainter::Antialiasing, false);
-        // One repaint covers everything drawn until the painter is closed.
+        if (!m_inFrame) {
+            // One repaint covers everything drawn until the painter is closed.
+            update();
+        }
+    }
+}
+
+void PlotArea::openFrame() {
+    finishPainting();
+    if (m_frame.size() != m_image.size() ||
+        m_frame.devicePixelRatio() != m_image.devicePixelRatio()) {
+        m_frame = QImage(m_image.size(), QImage::Format_RGB32);
+        m_frame.setDevicePixelRatio(m_image.devicePixelRatio());
+    }
+    m_inFrame = true;
+}
+
+void PlotArea::closeFrame(bool keep) {
+    finishPainting();
+    m_inFrame = false;
+    if (keep) {
+        std::swap(m_image, m_frame);
         update();
     }
 }
@@ -136,25 +157,26 @@ void PlotArea::finishPainting() {
 }
 
 void PlotArea::fillBackground(Farbe color) {
-    if (m_image.isNull()) {
+    if (target().isNull()) {
         return;
     }
-    painter().fillRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()), toQColor(color));
+    painter().fillRect(QRectF(QPointF(0, 0), target().deviceIndependentSize()), toQColor(color));
 }
 
 void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
-    if (m_image.isNull()) {
+    QImage& image = target();
+    if (image.isNull()) {
         return;
     }
     // Thousands of short segments alternate their colours; drawn by hand
     // they cost a fraction of a pen change each.
     beginDrawing();
-    const qreal ratio = m_image.devicePixelRatio();
-    drawPixelLine(m_image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb());
+    const qreal ratio = image.devicePixelRatio();
+    drawPixelLine(image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb());
 }
 
 void PlotArea::drawText(QPointF topLeft, const QString& text) {
-    if (m_image.isNull()) {
+    if (target().isNull()) {
         return;
     }
     QPainter& p = painter();
@@ -193,6 +215,7 @@ void PlotArea::resizeEvent(QResizeEvent* event) {
     const qreal ratio = devicePixelRatioF();
     const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));
     m_innerSize = QSizeF(twips::fromPixels(inner.width()), twips::fromPixels(inner.height()));
+    m_frame = QImage();
     QImage resized(inner.isEmpty() ? QSize(0, 0) : inner * ratio, QImage::Format_RGB32);
     if (resized.isNull()) {
         m_image = QImage();

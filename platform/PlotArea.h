@@ -51,6 +51,8 @@ protected:
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void openFrame() override;
+    void closeFrame(bool keep) override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -72,12 +74,19 @@ private:
     QPointF toPixels(QPointF point) const;
     QPointF fromPixels(QPointF pixels) const;
     QPointF eventPosition(const QMouseEvent* event) const;
-    // Opens the image for the drawing of one redraw and schedules its repaint.
+    // The shown image, or the one a frame is being drawn into.
+    QImage& target() { return m_inFrame ? m_frame : m_image; }
+    // Opens the target for the drawing of one redraw; the shown image also
+    // gets its repaint scheduled.
     void beginDrawing();
     QPainter& painter();
     void finishPainting();
 
     QImage m_image;
+    // Kept between frames, so a redraw allocates nothing; every redraw
+    // clears it before it draws.
+    QImage m_frame;
+    bool m_inFrame = false;
     // In twips; kept from the last resize, as every point drawn needs it.
     QSizeF m_innerSize;
     // Kept open across the lines of one redraw; closed before the image is

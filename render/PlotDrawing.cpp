@@ -2,37 +2,11 @@
 
 #include "ArithmeticError.h"
 #include "Numbers.h"
+#include "Ticks.h"
 
 #include <cmath>
 
 namespace plot {
-
-namespace {
-
-// Calls tick(u) for u = first, first + step, ... while u has not passed
-// last, with first the smallest multiple of step above low and last the
-// largest one not above high. The counter advances by repeated addition.
-template <typename Tick> void forEachTick(double low, double high, double step, Tick tick) {
-    const double first =
-        checked::finite(std::floor(checked::finite(checked::divide(low, step) + 1)) * step);
-    const double last = checked::finite(std::floor(checked::divide(high, step)) * step);
-    if (first + step == first) {
-        return;
-    }
-    int count = 0;
-    for (double u = first; step > 0 ? u <= last : u >= last; u = checked::finite(u + step)) {
-        if (count++ == maxTicks) {
-            return;
-        }
-        tick(u);
-    }
-}
-
-double labelValue(double u, double step) {
-    return checked::finite(step * std::floor(checked::finite(0.5 + checked::divide(u, step))));
-}
-
-} // namespace
 
 double angle(int i) {
     const double twoPi = modKomplex::Pi() + modKomplex::Pi();
@@ -80,18 +54,18 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
     if (window.bottom < 0 && window.top > 0) {
         const double h = checked::finite(window.top - window.bottom);
         canvas.line(0, top, window.right - left, top, model.FarbeKoordinaten);
-        forEachTick(left, window.right, stepRe, [&](double u) {
+        ticks::forEachTick(left, window.right, stepRe, [&](double u) {
             canvas.lineBy(u - left, top - h / 100, 0, h / 50, model.FarbeKoordinaten);
-            canvas.print(numbers::printForm(labelValue(u, stepRe)));
+            canvas.print(numbers::printForm(ticks::labelValue(u, stepRe)));
         });
     }
 
     if (left < 0 && window.right > 0) {
         const double w = checked::finite(window.right - left);
         canvas.line(-left, 0, -left, top - window.bottom, model.FarbeKoordinaten);
-        forEachTick(window.bottom, top, stepIm, [&](double v) {
+        ticks::forEachTick(window.bottom, top, stepIm, [&](double v) {
             canvas.lineBy(-left - w / 100, top - v, w / 50, 0, model.FarbeKoordinaten);
-            canvas.print(numbers::printForm(labelValue(v, stepIm)));
+            canvas.print(numbers::printForm(ticks::labelValue(v, stepIm)));
         });
     }
 }

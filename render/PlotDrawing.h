@@ -10,8 +10,6 @@
 namespace plot {
 
 constexpr int segments = 1000;
-// A tick loop ends here even when the step is tiny against the window.
-constexpr int maxTicks = 1000;
 
 // The part of the plane shown: real range left .. right, imaginary range
 // bottom .. top.

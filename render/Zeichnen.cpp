@@ -1,60 +1,113 @@
 #include "Zeichnen.h"
 
+#include "ArithmeticError.h"
 #include "PlotDrawing.h"
 
-void Zeichnen(modKomplex& model, Canvas& canvas, bool fit) {
-    if (model.Grad == 0) {
-        return;
-    }
-    if (fit) {
-        model.RandRechts = model.Radius + model.ZentrumRe;
-        model.RandLinks = model.ZentrumRe - model.Radius;
-        model.RandOben = model.ZentrumIm + model.Radius;
-        model.RandUnten = model.ZentrumIm - model.Radius;
-    }
+namespace {
 
-    plot::Samples samples;
-    plot::sample(model, samples);
+// The view a redraw shows: the window and both grid steps.
+struct View {
+    plot::Window window;
+    double stepRe;
+    double stepIm;
+};
+
+View currentView(const modKomplex& model) {
+    return {{model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben},
+            model.RasterRe,
+            model.RasterIm};
+}
+
+// The circle's bounding square widened to every image sample, with the steps
+// derived from it. Edges that leave the double range are refused, never kept.
+View fittedView(const modKomplex& model, const plot::Samples& samples) {
+    plot::Window w{checked::finite(model.ZentrumRe - model.Radius),
+                   checked::finite(model.Radius + model.ZentrumRe),
+                   checked::finite(model.ZentrumIm - model.Radius),
+                   checked::finite(model.ZentrumIm + model.Radius)};
+    double stepRe = 0;
+    double stepIm = 0;
     for (int i = 0; i <= plot::segments; ++i) {
         plot::requireFinite(samples, i);
-        if (!fit) {
-            continue;
-        }
         const double re = samples.re[i];
         const double im = samples.im[i];
         bool widened = false;
-        if (re > model.RandRechts) {
-            model.RandRechts = re;
+        if (re > w.right) {
+            w.right = re;
             widened = true;
         }
-        if (re < model.RandLinks) {
-            model.RandLinks = re;
+        if (re < w.left) {
+            w.left = re;
             widened = true;
         }
-        if (im > model.RandOben) {
-            model.RandOben = im;
+        if (im > w.top) {
+            w.top = im;
             widened = true;
         }
-        if (im < model.RandUnten) {
-            model.RandUnten = im;
+        if (im < w.bottom) {
+            w.bottom = im;
             widened = true;
         }
         // The step is a function of the edges alone, so it only needs
         // recomputing where they moved.
         if (widened || i == 0) {
-            model.RasterRe = modKomplex::Raster(model.RandLinks, model.RandRechts);
-            model.RasterIm = modKomplex::Raster(model.RandUnten, model.RandOben);
+            stepRe = modKomplex::Raster(w.left, w.right);
+            stepIm = modKomplex::Raster(w.bottom, w.top);
         }
     }
+    return {w, stepRe, stepIm};
+}
 
-    canvas.setBackColor(model.FarbeHintergrund);
-    canvas.clear();
-    const plot::Window window{model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben};
-    if (!(window.right > window.left && window.top > window.bottom)) {
-        // An empty view window has no scale; the cleared area is all there is.
-        canvas.resetScale();
+// Undoes what a failed redraw drew and set; the picture shown stays.
+class Frame {
+public:
+    explicit Frame(Canvas& canvas) : m_canvas(canvas) { m_canvas.beginFrame(); }
+    ~Frame() {
+        if (!m_committed) {
+            m_canvas.discardFrame();
+        }
+    }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    void commit() {
+        m_canvas.commitFrame();
+        m_committed = true;
+    }
+
+private:
+    Canvas& m_canvas;
+    bool m_committed = false;
+};
+
+} // namespace
+
+void Zeichnen(modKomplex& model, Canvas& canvas, bool fit) {
+    if (model.Grad == 0) {
         return;
     }
-    plot::setScale(canvas, window);
-    plot::draw(canvas, model, window, model.RasterRe, model.RasterIm, samples);
+    plot::Samples samples;
+    plot::sample(model, samples);
+    const View view = fit ? fittedView(model, samples) : currentView(model);
+    plot::requireFinite(samples, plot::segments);
+
+    Frame frame(canvas);
+    canvas.setBackColor(model.FarbeHintergrund);
+    canvas.clear();
+    const plot::Window& window = view.window;
+    if (window.right > window.left && window.top > window.bottom) {
+        plot::setScale(canvas, window);
+        plot::draw(canvas, model, window, view.stepRe, view.stepIm, samples);
+    } else {
+        // An empty view window has no scale; the cleared area is all there is.
+        canvas.resetScale();
+    }
+    frame.commit();
+    if (fit) {
+        model.RandLinks = window.left;
+        model.RandRechts = window.right;
+        model.RandUnten = window.bottom;
+        model.RandOben = window.top;
+        model.RasterRe = view.stepRe;
+        model.RasterIm = view.stepIm;
+    }
 }

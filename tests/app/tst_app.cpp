@@ -550,11 +550,19 @@ void TestFrmKomplex::overflowAfterOkWarnsOnce() {
         texts.append({QString("txtRe(%1)").arg(k), k == 4 ? "1" : "0"});
         texts.append({QString("txtIm(%1)").arg(k), "0"});
     }
-    QVERIFY(enterPolynomial("4", texts));
+    m_prompts->answers << "4";
+    CoefficientDialogDriver driver(texts);
+    item("menPolynom")->trigger();
     QCOMPARE(m_prompts->warned.size(), std::size_t(1));
     QCOMPARE(m_prompts->warned[0].title, QString("Orbiskop"));
-    QVERIFY2(m_prompts->warned[0].text.contains("Überlauf"), qPrintable(m_prompts->warned[0].text));
-    QVERIFY(control<QLabel>("lblPolynom")->text().startsWith("w = f(z) = (1 + 0i) * z^4 + "));
+    QVERIFY2(m_prompts->warned[0].text.endsWith("(Überlauf)"),
+             qPrintable(m_prompts->warned[0].text));
+    // The dialog stays open with the entries to mend; closing it leaves the
+    // program as it was before the command.
+    QVERIFY(driver.pressedOk);
+    QVERIFY(driver.leftOpen);
+    QCOMPARE(control<QLabel>("lblPolynom")->text(), QString("w = f(z) ="));
+    QCOMPARE(m_model->Grad, std::int16_t(0));
 
     // The window goes on working: the next polynomial is drawn as usual.
     m_model->Radius = 1;

@@ -654,27 +654,24 @@ void MarkingTest::arithmeticErrorsWarnOnce() {
     w.model.setDegree(4);
     w.model.KoeffRe[4] = 1;
 
+    // The failed radius is not kept: caption, circle and view stay as they were.
     w.prompts.answers = {"1e100"};
     w.action("menRadius")->trigger();
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QCOMPARE(w.prompts.warned[0].title, QString("Orbiskop"));
     QCOMPARE(w.prompts.warned[0].text,
-             arithmeticMessage(ArithmeticError(ArithmeticError::Overflow)));
-    QCOMPARE(w.caption("lblRadius"), QString("Radius des Urbildkreises: 1E+100"));
-
-    // Nothing was drawn, so the marking is in twips, far below what the
-    // edges of that circle can still tell apart: the zoom fails too.
-    w.drag(w.inner(20, 10), w.inner(60, 40));
-    w.zoom()->trigger();
-    QCOMPARE(w.prompts.warned.size(), std::size_t(2));
-    QCOMPARE(w.prompts.warned[1].title, QString("Orbiskop"));
+             failureMessage(Input::Radius, ArithmeticError(ArithmeticError::Overflow), w.model));
+    QVERIFY(w.prompts.warned[0].text.endsWith("(Überlauf)"));
+    QCOMPARE(w.caption("lblRadius"), QString("Radius des Urbildkreises: 1"));
+    QCOMPARE(w.model.Radius, 1.0);
+    QVERIFY(!w.plot->isUserScale());
 
     w.window.resize(w.window.size() + QSize(30, 20));
-    QCOMPARE(w.prompts.warned.size(), std::size_t(2));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
 
     w.prompts.answers = {"1"};
     w.action("menRadius")->trigger();
-    QCOMPARE(w.prompts.warned.size(), std::size_t(2));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QVERIFY(w.plot->isUserScale());
     QCOMPARE(w.model.Radius, 1.0);
     QVERIFY(w.model.RandLinks <= -1 && w.model.RandLinks > -1.001);

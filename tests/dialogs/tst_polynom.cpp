@@ -125,6 +125,7 @@ struct HookLog {
                     hiddenAtRedraw = dialog && !dialog->isVisible();
                     reAtRedraw = model.KoeffRe;
                     imAtRedraw = model.KoeffIm;
+                    return true;
                 }};
     }
 };

@@ -656,16 +656,17 @@ void TestRender::overflowInSamplingDrawsNothing() {
     m.Radius = radius;
     m.ZentrumRe = centreRe;
     setWindow(m, -1, 1, -1, 1, 0.2, 0.2);
-    const View expected = fit ? reference::fit(m) : viewOf(m);
+    const View before = viewOf(m);
     RecordingCanvas canvas;
 
     QCOMPARE(redraw(m, canvas, fit), std::optional(ArithmeticError::Overflow));
 
     QVERIFY(canvas.ops.empty());
     if (fit) {
-        QCOMPARE(expected.error, std::optional(ArithmeticError::Overflow));
+        QCOMPARE(reference::fit(m).error, std::optional(ArithmeticError::Overflow));
     }
-    compareView(viewOf(m), expected);
+    // A fit that failed half way stores none of the edges it had widened.
+    compareView(viewOf(m), before);
 }
 
 void TestRender::coordinateBeyondSingleRange_data() {

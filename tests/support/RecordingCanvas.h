@@ -7,24 +7,29 @@
 
 #include <vector>
 
-// A drawing target that keeps every operation with its exact single-precision
-// coordinates, so a test can check positions, colours, order and texts.
-class RecordingCanvas : public Canvas {
-public:
-    enum class Kind { Clear, Line, Text, State };
-    struct Op {
-        Kind kind;
-        QPointF from; // line start or text position
-        QPointF to;   // line end
-        Farbe color = 0;
-        QString text;
-        // For State: the scale after the change.
-        bool user = false;
-        float scaleWidth = 0;
-        float scaleHeight = 0;
-    };
+namespace recording {
 
-    explicit RecordingCanvas(QSizeF inner = QSizeF(8535, 5175)) : m_inner(inner) {}
+enum class Kind { Clear, Line, Text, State, EndDoc, KillDoc };
+struct Op {
+    Kind kind;
+    QPointF from; // line start or text position
+    QPointF to;   // line end
+    Farbe color = 0;
+    QString text;
+    // For State: the scale after the change.
+    bool user = false;
+    float scaleWidth = 0;
+    float scaleHeight = 0;
+};
+
+// Keeps every operation on a drawing target with its exact single-precision
+// coordinates, so a test can check positions, colours, order and texts.
+template <typename Target> class Recorder : public Target {
+public:
+    using Kind = recording::Kind;
+    using Op = recording::Op;
+
+    explicit Recorder(QSizeF inner) : m_inner(inner) {}
 
     std::vector<Op> ops;
 
@@ -60,13 +65,21 @@ protected:
         ops.push_back({Kind::Text, topLeft, {}, 0, text});
     }
     void stateChanged() override {
-        Op op{Kind::State, {}, {}, backColor(), {}};
-        op.user = isUserScale();
-        op.scaleWidth = scaleWidth();
-        op.scaleHeight = scaleHeight();
+        Op op{Kind::State, {}, {}, this->backColor(), {}};
+        op.user = this->isUserScale();
+        op.scaleWidth = this->scaleWidth();
+        op.scaleHeight = this->scaleHeight();
         ops.push_back(op);
     }
 
 private:
     QSizeF m_inner;
+};
+
+} // namespace recording
+
+// The plot area's stand-in, of the designed inner size in twips.
+class RecordingCanvas : public recording::Recorder<Canvas> {
+public:
+    explicit RecordingCanvas(QSizeF inner = QSizeF(8535, 5175)) : Recorder(inner) {}
 };

@@ -1,0 +1,24 @@
+#include "ApplicationLook.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void applyApplicationLook(QApplication& app) {
+    // The designed controls were made for a compact 8-point dialog font. The
+    // narrow face keeps the tightest captions inside their labels: "w=(" in
+    // 16 pixels, " )*z^66" in 32.
+    QFont font("Liberation Sans Narrow");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+
+    // The program speaks German, so Qt's own dialogs do too.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(qtTexts);
+    } else {
+        delete qtTexts;
+    }
+}

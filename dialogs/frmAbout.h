@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+// The about box: program name, version, purpose, icon and a usage notice,
+// closed by its one button. It keeps no state: build one for every showing.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* owner);
+};

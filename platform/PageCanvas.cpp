@@ -1,0 +1,112 @@
+#include "PageCanvas.h"
+
+#include "Colors.h"
+#include "DeviceError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+
+namespace {
+
+// Thin enough for the ticks to stay apart, thick enough to show on any printer.
+constexpr double lineMillimetres = 0.25;
+// picGraph in the designed window, 8535 twips wide, on a 96 dpi screen.
+constexpr double screenPlotPixels = 569;
+constexpr double screenDpi = 96;
+
+QFont pageFont(const QFont& screenFont, double pageWidth, int resolution) {
+    const double screenPixels = screenFont.pixelSize() > 0
+                                    ? screenFont.pixelSize()
+                                    : screenFont.pointSizeF() * screenDpi / 72;
+    QFont font = screenFont;
+    font.setPointSizeF(screenPixels * pageWidth / screenPlotPixels * 72 / resolution);
+    return font;
+}
+
+} // namespace
+
+PageCanvas::PageCanvas(QPrinter& printer, const QFont& labelFont)
+    : m_printer(printer), m_inner(printer.pageRect(QPrinter::DevicePixel).size()),
+      m_font(pageFont(labelFont, m_inner.width(), printer.resolution())) {}
+
+void PageCanvas::fillBackground(Farbe) {
+    // The paper is the background; nothing that prints fills it.
+}
+
+void PageCanvas::drawLine(QPointF from, QPointF to, Farbe color) {
+    m_open = true;
+    m_marks.push_back({false, toDefaultUnits(from), toDefaultUnits(to), color, {}});
+}
+
+void PageCanvas::drawText(QPointF topLeft, const QString& text) {
+    m_open = true;
+    m_marks.push_back({true, toDefaultUnits(topLeft), {}, 0, text});
+}
+
+void PageCanvas::endDoc() {
+    if (!m_open) {
+        return;
+    }
+    const std::vector<Mark> marks = std::move(m_marks);
+    killDoc();
+    paint(marks);
+}
+
+void PageCanvas::killDoc() {
+    m_marks.clear();
+    m_open = false;
+}
+
+void PageCanvas::paint(const std::vector<Mark>& marks) {
+    QPainter painter;
+    if (!painter.begin(&m_printer)) {
+        throw DeviceError(DeviceError::Printer, refusal());
+    }
+    QPen pen(Qt::black, m_printer.resolution() * lineMillimetres / 25.4, Qt::SolidLine,
+             Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setFont(m_font);
+    const double ascent = QFontMetricsF(m_font, &m_printer).ascent();
+    const auto use = [&](const QColor& color) {
+        if (pen.color() != color) {
+            pen.setColor(color);
+            painter.setPen(pen);
+        }
+    };
+    for (const Mark& mark : marks) {
+        if (mark.label) {
+            use(Qt::black);
+            painter.drawText(QPointF(mark.from.x(), mark.from.y() + ascent), mark.text);
+        } else {
+            use(toQColor(mark.color));
+            painter.drawLine(mark.from, mark.to);
+        }
+    }
+    if (!painter.end()) {
+        throw DeviceError(DeviceError::Printer, refusal());
+    }
+}
+
+QString PageCanvas::refusal() const {
+    const QString file = m_printer.outputFileName();
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        if (info.isDir()) {
+            return QString("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(file));
+        }
+        if (!info.absoluteDir().exists()) {
+            return QString("Den Ordner „%1“ gibt es nicht.")
+                .arg(QDir::toNativeSeparators(info.absolutePath()));
+        }
+        return QString("Die Datei „%1“ kann nicht geschrieben werden.")
+            .arg(QDir::toNativeSeparators(file));
+    }
+    if (m_printer.printerName().isEmpty()) {
+        return "Es ist kein Drucker eingerichtet.";
+    }
+    return QString("Der Drucker „%1“ nimmt keinen Auftrag an.").arg(m_printer.printerName());
+}

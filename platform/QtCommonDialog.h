@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CommonDialog.h"
+
+#include <QPointer>
+
+class QTextBrowser;
+class QWidget;
+
+// Qt's own file, colour and print dialogs, in German through the Qt
+// translations the program loads, and a help window of the program's own.
+class QtCommonDialog : public CommonDialog {
+public:
+    explicit QtCommonDialog(QWidget* owner) : m_owner(owner) {}
+
+    void ShowSave() override;
+    void ShowColor() override;
+    void ShowPrinter(QPrinter& printer) override;
+    bool ShowHelp() override;
+
+private:
+    QWidget* m_owner;
+    // One help window, closed with its owner; reopening it only raises it.
+    QPointer<QTextBrowser> m_help;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CommonDialog.h"
+#include "PlotArea.h"
+#include "Prompts.h"
+#include "modKomplex.h"
+
+class QPrinter;
+
+// "Bild &drucken": asks for the printer through cdgKomplex, offering and
+// preselecting the marked rectangle as the selection while it is shown, and
+// prints the selection or the whole view on one page. A cancel, a window
+// without area and arithmetic faults end it silently; a printer or file that
+// fails after the user confirmed the dialog gets one warning. Flags stays as
+// the command set it or the dialog returned it.
+void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDialog& cdgKomplex,
+                     QPrinter& printer, Prompts& prompts);

@@ -1,0 +1,466 @@
+#include "CommonDialog.h"
+#include "PlotArea.h"
+#include "ScriptedCommonDialog.h"
+#include "ScriptedPrompts.h"
+#include "frmKomplex.h"
+#include "modKomplex.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+
+// The main window on a scripted dialog component and scripted prompts, with
+// f(z) = 2z drawn on the unit circle when asked.
+struct MainWindow {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    ScriptedCommonDialog cdg;
+    frmKomplex window{model, &prompts, &cdg};
+    PlotArea* plot = window.picGraph();
+
+    bool show() {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
+    void drawDoubling() {
+        model.setDegree(1);
+        model.KoeffRe[1] = 2;
+        window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(true);
+        prompts.answers = {"1"};
+        trigger("menRadius");
+    }
+    void markCentre() {
+        const QPoint centre = plot->contentsRect().center();
+        QTest::mousePress(plot, Qt::LeftButton, {}, centre - QPoint(40, 30));
+        QTest::mouseMove(plot, centre + QPoint(50, 20));
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, centre + QPoint(50, 20));
+    }
+    QImage picture() { return plot->image().convertToFormat(QImage::Format_RGB32); }
+};
+
+int countPixels(const QImage& image, QRgb color) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == color;
+        }
+    }
+    return count;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// Runs `act` once the next modal dialog of type T is open.
+template <typename T> void whenModal(std::function<void(T*)> act) {
+    QTimer::singleShot(0, [act] {
+        QTRY_VERIFY(qobject_cast<T*>(QApplication::activeModalWidget()));
+        act(qobject_cast<T*>(QApplication::activeModalWidget()));
+    });
+}
+
+// Files may grow no further than this while it lives: a full disk that even
+// root cannot write past.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveBeforeDrawingIsWhite();
+    void saveIsThePictureWithoutOutline();
+    void saveStartsFromLastName();
+    void cancelledSaveWritesNothing();
+    void failedSaveKeepsOlderFileAndWarns();
+    void saveToMissingFolderWarns();
+    void realSaveDialogAddsExtension();
+    void copyPutsPictureOnClipboard();
+
+    void colourCommand_data();
+    void colourCommand();
+    void cancelledColourDoesNotRedraw();
+    void colourBeforeFirstDrawing();
+    void colourRedrawErrorIsSilent();
+    void realColourDialog();
+
+    void helpThroughComponent();
+    void helpWindowIsOneAndFollowsLinks();
+    void missingHelpWarns();
+};
+
+void PictureTest::saveBeforeDrawingIsWhite() {
+    MainWindow w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("leer.bmp");
+    w.cdg.saveAnswers = {path};
+    w.trigger("menBild");
+
+    const QImage saved(path, "BMP");
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), w.plot->contentsRect().size() * w.plot->devicePixelRatioF());
+    QCOMPARE(countPixels(saved.convertToFormat(QImage::Format_RGB32), white),
+             saved.width() * saved.height());
+    QVERIFY(w.prompts.warned.empty());
+}
+
+void PictureTest::saveIsThePictureWithoutOutline() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    w.markCentre();
+    QVERIFY(w.plot->isRahmenVisible());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bild.bmp");
+    w.cdg.Flags = 9;
+    w.cdg.saveAnswers = {path};
+    w.trigger("menBild");
+
+    const QImage saved = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved, w.picture());
+    // The outline is on the screen but not in the file.
+    const QImage screen =
+        w.plot->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(w.plot->contentsRect());
+    QVERIFY(screen != saved);
+    QVERIFY(countPixels(saved, 0xFFFF0000) > 0);
+    // The resolution field tells the pixel ratio, 96 dpi at 1.
+    const int expected = qRound(96 * w.plot->devicePixelRatioF() / 0.0254);
+    QCOMPARE(QImage(path).dotsPerMeterX(), expected);
+    // The marking and the print options are the window's, not the save's.
+    QVERIFY(w.plot->isRahmenVisible());
+    QCOMPARE(w.cdg.Flags, 9);
+}
+
+void PictureTest::saveStartsFromLastName() {
+    MainWindow w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    w.cdg.saveAnswers = {dir.filePath("eins.bmp"), std::nullopt};
+    w.trigger("menBild");
+    w.trigger("menBild");
+    QCOMPARE(w.cdg.shown.size(), std::size_t(2));
+    QCOMPARE(w.cdg.shown[0].fileName, QString());
+    QCOMPARE(w.cdg.shown[1].fileName, dir.filePath("eins.bmp"));
+}
+
+void PictureTest::cancelledSaveWritesNothing() {
+    MainWindow w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alt.bmp");
+    w.cdg.saveAnswers = {path};
+    w.trigger("menBild");
+    writeFile(path, "older picture");
+
+    w.drawDoubling();
+    w.cdg.saveAnswers = {std::nullopt};
+    w.trigger("menBild");
+    QCOMPARE(contents(path), QByteArray("older picture"));
+    QVERIFY(w.prompts.warned.empty());
+}
+
+void PictureTest::failedSaveKeepsOlderFileAndWarns() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alt.bmp");
+    writeFile(path, "older picture");
+    w.cdg.saveAnswers = {path};
+    {
+        // The picture is several hundred kilobytes.
+        FileSizeLimit full(4096);
+        w.trigger("menBild");
+    }
+    QCOMPARE(contents(path), QByteArray("older picture"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.bmp"});
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Bild speichern"));
+    QVERIFY2(w.prompts.warned[0].text.contains(QDir::toNativeSeparators(path)),
+             qPrintable(w.prompts.warned[0].text));
+}
+
+void PictureTest::saveToMissingFolderWarns() {
+    MainWindow w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fehlt/bild.bmp");
+    w.cdg.saveAnswers = {path};
+    w.trigger("menBild");
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Bild speichern"));
+    QVERIFY(w.prompts.warned[0].text.contains("Ordner"));
+}
+
+void PictureTest::realSaveDialogAddsExtension() {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    frmKomplex window(model, &prompts);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir dir;
+    QString title;
+    QStringList filters;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(dir.filePath("ohne"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    window.findChild<QAction*>("menBild")->trigger();
+    QCOMPARE(title, QString("Bild speichern"));
+    QCOMPARE(filters, QStringList{"Bitmap (*.bmp)"});
+    QVERIFY(QFile::exists(dir.filePath("ohne.bmp")));
+    QCOMPARE(window.cdgKomplex().FileName, dir.filePath("ohne.bmp"));
+
+    // The next dialog starts from that name; a cancel leaves the file alone.
+    QString offered;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        offered = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    writeFile(dir.filePath("ohne.bmp"), "kept");
+    window.findChild<QAction*>("menBild")->trigger();
+    QCOMPARE(offered, dir.filePath("ohne.bmp"));
+    QCOMPARE(contents(dir.filePath("ohne.bmp")), QByteArray("kept"));
+    QVERIFY(prompts.warned.empty());
+}
+
+void PictureTest::copyPutsPictureOnClipboard() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    w.markCentre();
+    w.trigger("menKopieren");
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), w.picture());
+}
+
+void PictureTest::colourCommand_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("variable");
+    QTest::newRow("background") << "menHgf" << 0;
+    QTest::newRow("axes") << "menKof" << 1;
+    QTest::newRow("circle") << "menUkf" << 2;
+    QTest::newRow("image curve") << "menBkf" << 3;
+}
+
+void PictureTest::colourCommand() {
+    QFETCH(QString, item);
+    QFETCH(int, variable);
+    Farbe modKomplex::*const variables[] = {&modKomplex::FarbeHintergrund,
+                                            &modKomplex::FarbeKoordinaten, &modKomplex::FarbeUrbild,
+                                            &modKomplex::FarbeBild};
+    const QRgb before[] = {white, 0xFF000000, 0xFF0000FF, 0xFFFF0000};
+    Farbe modKomplex::*const farbe = variables[variable];
+
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    const Farbe original = w.model.*farbe;
+    const int covered = countPixels(w.picture(), before[variable]);
+    QVERIFY(covered > 0);
+
+    // Green, with red in the low byte: 0x00BBGGRR.
+    const Farbe green = 0x0000C000;
+    w.cdg.Flags = 12;
+    w.cdg.colorAnswers = {green};
+    w.trigger(qPrintable(item));
+
+    QCOMPARE(w.cdg.shown.back().color, original);
+    QCOMPARE(w.model.*farbe, green);
+    const QImage after = w.picture();
+    // Every pixel of the old colour took the new one, except the tick labels,
+    // which keep the plot area's text colour.
+    const int labels = item == "menKof" ? countPixels(after, before[variable]) : 0;
+    QVERIFY(countPixels(after, 0xFF00C000) > covered / 2);
+    QCOMPARE(countPixels(after, 0xFF00C000) + labels, covered);
+    QCOMPARE(w.cdg.Flags, 12);
+    QVERIFY(w.prompts.warned.empty());
+}
+
+void PictureTest::cancelledColourDoesNotRedraw() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    const QImage before = w.plot->image();
+    w.cdg.colorAnswers = {std::nullopt};
+    w.trigger("menBkf");
+    QCOMPARE(w.model.FarbeBild, Farbe(0x000000FF));
+    // Not even repainted in place: the image was never touched.
+    QCOMPARE(w.plot->image().cacheKey(), before.cacheKey());
+}
+
+void PictureTest::colourBeforeFirstDrawing() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.cdg.colorAnswers = {0x00FF00FF, 0x0000FF00};
+    w.trigger("menHgf");
+    w.trigger("menBkf");
+    QCOMPARE(w.model.FarbeHintergrund, Farbe(0x00FF00FF));
+    QCOMPARE(w.model.FarbeBild, Farbe(0x0000FF00));
+    QCOMPARE(countPixels(w.picture(), white), w.picture().width() * w.picture().height());
+
+    w.drawDoubling();
+    const QImage drawn = w.picture();
+    QCOMPARE(drawn.pixel(0, 0), QRgb(0xFFFF00FF));
+    QVERIFY(countPixels(drawn, 0xFF00FF00) > 0);
+    QCOMPARE(countPixels(drawn, 0xFFFF0000), 0);
+}
+
+void PictureTest::colourRedrawErrorIsSilent() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    // A view wider than single precision: the redraw fails at its scale.
+    w.model.RandLinks = -1e300;
+    w.model.RandRechts = 1e300;
+    w.cdg.colorAnswers = {0x00008000};
+    w.trigger("menKof");
+    QCOMPARE(w.model.FarbeKoordinaten, Farbe(0x00008000));
+    QVERIFY(w.prompts.warned.empty());
+}
+
+void PictureTest::realColourDialog() {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    frmKomplex window(model, &prompts);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QColor offered;
+    whenModal<QColorDialog>([&](QColorDialog* dialog) {
+        offered = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog->accept();
+    });
+    window.findChild<QAction*>("menUkf")->trigger();
+    QCOMPARE(offered, QColor(0, 0, 255));
+    QCOMPARE(model.FarbeUrbild, Farbe(0x00563412));
+
+    whenModal<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
+    window.findChild<QAction*>("menUkf")->trigger();
+    QCOMPARE(model.FarbeUrbild, Farbe(0x00563412));
+}
+
+void PictureTest::helpThroughComponent() {
+    MainWindow w;
+    QVERIFY(w.show());
+    QVERIFY(w.cdg.HelpFile.endsWith("Hilfe/Orbiskop.html"));
+    w.cdg.Flags = 9;
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTest::keyClick(&w.window, Qt::Key_F1);
+    QCOMPARE(w.cdg.shown.size(), std::size_t(1));
+    QCOMPARE(w.cdg.shown[0].dialog, QString("help"));
+    QCOMPARE(w.cdg.Flags, 9);
+    QVERIFY(w.prompts.warned.empty());
+}
+
+void PictureTest::helpWindowIsOneAndFollowsLinks() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Orbiskop.html"),
+              "<html><body><h1>Hilfe zu Orbiskop</h1><p><a href=\"zwei.html\">weiter</a></p>"
+              "</body></html>");
+    writeFile(dir.filePath("zwei.html"), "<html><body><p>Zweite Seite</p></body></html>");
+    auto model = std::make_unique<modKomplex>();
+    ScriptedPrompts prompts;
+    auto window = std::make_unique<frmKomplex>(*model, &prompts);
+    window->cdgKomplex().HelpFile = dir.filePath("Orbiskop.html");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QPointer<QTextBrowser> help = window->findChild<QTextBrowser*>("helpWindow");
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QVERIFY(!help->isModal());
+    QVERIFY(help->toPlainText().contains("Hilfe zu Orbiskop"));
+
+    // The link inside the text is followed in the same window.
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Tab);
+    QTest::keyClick(help, Qt::Key_Return);
+    QTRY_VERIFY(help->toPlainText().contains("Zweite Seite"));
+
+    // A second F1 raises the same window and starts from the help text again.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QCOMPARE(window->findChildren<QTextBrowser*>("helpWindow").size(), 1);
+    QCOMPARE(window->findChild<QTextBrowser*>("helpWindow"), help.data());
+    QVERIFY(help->toPlainText().contains("Hilfe zu Orbiskop"));
+    QVERIFY(prompts.warned.empty());
+
+    // It closes with the program.
+    window.reset();
+    QVERIFY(!help);
+}
+
+void PictureTest::missingHelpWarns() {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    frmKomplex window(model, &prompts);
+    QTemporaryDir dir;
+    window.cdgKomplex().HelpFile = dir.filePath("Hilfe/Orbiskop.html");
+    window.findChild<QAction*>("menIndex")->trigger();
+    QCOMPARE(prompts.warned.size(), std::size_t(1));
+    QCOMPARE(prompts.warned[0].title, QString("Hilfe"));
+    QVERIFY(prompts.warned[0].text.contains(
+        QDir::toNativeSeparators(dir.filePath("Hilfe/Orbiskop.html"))));
+    QVERIFY(!window.findChild<QTextBrowser*>("helpWindow"));
+}
+
+QTEST_MAIN(PictureTest)
+#include "tst_picture.moc"

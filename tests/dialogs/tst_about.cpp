@@ -1,0 +1,384 @@
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// An independent oracle for the designed sizes: 15 twips to the pixel.
+constexpr int twipsPerPixel = 15;
+
+QRect inTwips(const QRect& pixels) {
+    return QRect(pixels.x() * twipsPerPixel, pixels.y() * twipsPerPixel,
+                 pixels.width() * twipsPerPixel, pixels.height() * twipsPerPixel);
+}
+
+// Where the box belongs: its client area 2340 x 1935 twips from the screen's
+// corner, 5730 x 3555 twips large.
+QRect designedPlace(const QWidget& owner) {
+    return QRect(owner.screen()->geometry().topLeft() + QPoint(156, 129), QSize(382, 237));
+}
+
+QImage rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs `body` on the box while exec() shows it. Should the body leave it open,
+// the box is closed after two seconds, so a failure cannot hang the test;
+// `closedByGuard` then says so.
+struct ExecRun {
+    bool bodyRan = false;
+    bool closedByGuard = false;
+
+    void run(frmAbout& about, const std::function<void(frmAbout&)>& body) {
+        QTimer::singleShot(0, &about, [&] {
+            bodyRan = QApplication::activeModalWidget() == &about;
+            if (bodyRan) {
+                body(about);
+            }
+        });
+        QTimer::singleShot(2000, &about, [&] {
+            if (about.isVisible()) {
+                closedByGuard = true;
+                about.done(QDialog::Rejected);
+            }
+        });
+        about.exec();
+    }
+};
+
+// Waits until the window really has the keyboard; a dialog's own window
+// handle already counts as active while its owner is.
+bool activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
+}
+
+} // namespace
+
+class tst_about : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void designedWindow();
+    void designedControls_data();
+    void designedControls();
+    void engravedSeparator_data();
+    void engravedSeparator();
+    void iconAtItsOwnSize();
+
+    void focusOnOkAndOnlyTwoStops();
+    void closes_data();
+    void closes();
+    void samePlaceWhereverTheOwner_data();
+    void samePlaceWhereverTheOwner();
+    void nothingCarriesOverToTheNextBox();
+
+private:
+    std::unique_ptr<QWidget> m_owner;
+};
+
+void tst_about::init() {
+    m_owner = std::make_unique<QWidget>();
+    m_owner->resize(400, 300);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+}
+
+void tst_about::cleanup() {
+    m_owner.reset();
+}
+
+void tst_about::designedWindow() {
+    frmAbout about(m_owner.get());
+    QCOMPARE(about.objectName(), "frmAbout");
+    QCOMPARE(about.windowTitle(), "Info zu Orbiskop");
+    QCOMPARE(about.parentWidget(), m_owner.get());
+    QVERIFY(about.isWindow());
+    // A dialog window, owned by its owner, has no task-bar entry of its own.
+    QCOMPARE(about.windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = about.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(inTwips(about.rect()).size(), QSize(5730, 3555));
+    QCOMPARE(about.minimumSize(), about.size());
+    QCOMPARE(about.maximumSize(), about.size());
+    // No layout or size grip that could move the designed controls.
+    QVERIFY(!about.layout());
+    QVERIFY(!about.isSizeGripEnabled());
+}
+
+void tst_about::designedControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("wrapped");
+
+    QTest::newRow("picIcon") << "picIcon" << QRect(240, 240, 540, 540) << QString() << false;
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(1050, 240, 3885, 480) << "Orbiskop" << false;
+    QTest::newRow("lblVersion") << "lblVersion" << QRect(1050, 780, 3885, 225) << "Version 1.0.0"
+                                << false;
+    QTest::newRow("lblDescription")
+        << "lblDescription" << QRect(1050, 1125, 3885, 1170)
+        << "Abbildung von Kreisen in der komplexen Zahlenebene durch Polynomfunktionen n-ten "
+           "Grades"
+        << true;
+    // Its wording is the program's own; that it fits is measured with the
+    // other captions.
+    QTest::newRow("lblDisclaimer")
+        << "lblDisclaimer" << QRect(255, 2625, 3870, 825) << QString() << true;
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(4245, 2625, 1260, 345) << "OK" << false;
+}
+
+void tst_about::designedControls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, wrapped);
+    frmAbout about(m_owner.get());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    auto* widget = about.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), &about);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(inTwips(widget->geometry()), geometry);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), caption);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    QVERIFY(label);
+    if (name == "picIcon") {
+        return;
+    }
+    if (!caption.isEmpty()) {
+        QCOMPARE(label->text(), caption);
+    } else {
+        QVERIFY(!label->text().trimmed().isEmpty());
+    }
+    QCOMPARE(label->wordWrap(), wrapped);
+    if (name != "lblVersion") {
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+}
+
+void tst_about::engravedSeparator_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("x2");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<QRgb>("color");
+
+    QTest::newRow("Line1(1), grey") << "Line1(1)" << 90 << 5654 << 2445 << 1 << QRgb(0xFF808080);
+    QTest::newRow("Line1(0), white") << "Line1(0)" << 105 << 5654 << 2460 << 2 << QRgb(0xFFFFFFFF);
+}
+
+void tst_about::engravedSeparator() {
+    QFETCH(QString, name);
+    QFETCH(int, x1);
+    QFETCH(int, x2);
+    QFETCH(int, y);
+    QFETCH(int, thickness);
+    QFETCH(QRgb, color);
+    frmAbout about(m_owner.get());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    auto* line = about.findChild<QWidget*>(name);
+    QVERIFY(line);
+    QCOMPARE(line->focusPolicy(), Qt::NoFocus);
+    // From the first point up to, not including, the last, as a line is drawn.
+    const QRect pixels(x1 / twipsPerPixel, y / twipsPerPixel,
+                       x2 / twipsPerPixel - x1 / twipsPerPixel, thickness);
+    QCOMPARE(line->geometry(), pixels);
+
+    const QImage shown = rgb(about.grab().toImage());
+    const qreal ratio = shown.devicePixelRatio();
+    const auto at = [&](int x, int row) { return shown.pixel(int(x * ratio), int(row * ratio)); };
+    for (int row = pixels.top(); row <= pixels.bottom(); ++row) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (at(x, row) != color) {
+                QFAIL(qPrintable(QString("pixel (%1, %2) is %3, not %4")
+                                     .arg(x)
+                                     .arg(row)
+                                     .arg(at(x, row), 0, 16)
+                                     .arg(color, 0, 16)));
+            }
+        }
+    }
+}
+
+void tst_about::iconAtItsOwnSize() {
+    frmAbout about(m_owner.get());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* icon = about.findChild<QLabel*>("picIcon");
+    QVERIFY(icon);
+
+    const QImage program(":/orbiskop.xpm");
+    QCOMPARE(program.size(), QSize(32, 32));
+    QCOMPARE(rgb(icon->pixmap().toImage()), rgb(program));
+    // Shown unscaled, and the border of the picture box around it.
+    QCOMPARE(icon->contentsRect().size(), QSize(32, 32));
+    QCOMPARE(icon->contentsRect().center(), icon->rect().center());
+    const QImage shown = rgb(icon->grab(icon->contentsRect()).toImage());
+    QCOMPARE(shown.size(), program.size() * shown.devicePixelRatio());
+    QCOMPARE(shown, rgb(program).scaled(shown.size()));
+}
+
+void tst_about::focusOnOkAndOnlyTwoStops() {
+    frmAbout about(m_owner.get());
+    auto* ok = about.findChild<QPushButton*>("cmdOK");
+    auto* icon = about.findChild<QWidget*>("picIcon");
+    QVERIFY(ok && icon);
+    QVERIFY(ok->isDefault());
+
+    QStringList takesFocus;
+    for (QWidget* child : about.findChildren<QWidget*>()) {
+        if (child->focusPolicy() & Qt::TabFocus) {
+            takesFocus << child->objectName();
+        }
+    }
+    takesFocus.sort();
+    QCOMPARE(takesFocus, QStringList({"cmdOK", "picIcon"}));
+
+    ExecRun exec;
+    QStringList visited;
+    exec.run(about, [&](frmAbout& box) {
+        if (!activate(box)) {
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QString("nothing"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        box.done(QDialog::Accepted);
+    });
+    QVERIFY(exec.bodyRan);
+    QVERIFY(!exec.closedByGuard);
+    QCOMPARE(visited, QStringList({"cmdOK", "picIcon", "cmdOK"}));
+}
+
+void tst_about::closes_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("how");
+
+    for (const char* focus : {"cmdOK", "picIcon"}) {
+        for (const char* how : {"Enter", "Return", "Esc", "click"}) {
+            QTest::addRow("%s, focus on %s", how, focus) << focus << how;
+        }
+    }
+    QTest::newRow("closing its window") << "cmdOK"
+                                        << "close";
+}
+
+void tst_about::closes() {
+    QFETCH(QString, focus);
+    QFETCH(QString, how);
+    frmAbout about(m_owner.get());
+    ExecRun exec;
+    exec.run(about, [&](frmAbout& box) {
+        if (!activate(box)) {
+            return;
+        }
+        box.findChild<QWidget*>(focus)->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->objectName() != focus) {
+            return;
+        }
+        if (how == "Enter") {
+            QTest::keyClick(focused, Qt::Key_Enter);
+        } else if (how == "Return") {
+            QTest::keyClick(focused, Qt::Key_Return);
+        } else if (how == "Esc") {
+            QTest::keyClick(focused, Qt::Key_Escape);
+        } else if (how == "click") {
+            QTest::mouseClick(box.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        } else {
+            box.close();
+        }
+    });
+    QVERIFY(exec.bodyRan);
+    QVERIFY2(!exec.closedByGuard, "the box was still open");
+    QVERIFY(!about.isVisible());
+}
+
+void tst_about::samePlaceWhereverTheOwner_data() {
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    QTest::newRow("corner, then far off") << QPoint(0, 0) << QPoint(600, 450);
+    QTest::newRow("over the designed place") << QPoint(150, 120) << QPoint(20, 700);
+}
+
+void tst_about::samePlaceWhereverTheOwner() {
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    for (const QPoint& ownerAt : {first, second}) {
+        m_owner->move(ownerAt);
+        QTRY_COMPARE(m_owner->pos(), ownerAt);
+        frmAbout about(m_owner.get());
+        QRect shown;
+        ExecRun exec;
+        exec.run(about, [&](frmAbout& box) {
+            shown = box.geometry();
+            box.done(QDialog::Accepted);
+        });
+        QVERIFY(exec.bodyRan);
+        QCOMPARE(shown, designedPlace(*m_owner));
+    }
+}
+
+void tst_about::nothingCarriesOverToTheNextBox() {
+    QPointer<frmAbout> earlier;
+    {
+        frmAbout about(m_owner.get());
+        earlier = &about;
+        ExecRun exec;
+        exec.run(about, [&](frmAbout& box) {
+            // What a user can change while the box is open: its place and
+            // the focus.
+            box.move(box.pos() + QPoint(70, 40));
+            box.findChild<QWidget*>("picIcon")->setFocus();
+            box.done(QDialog::Accepted);
+        });
+        QVERIFY(exec.bodyRan);
+    }
+    QVERIFY(!earlier);
+
+    frmAbout about(m_owner.get());
+    QString focused;
+    QRect shown;
+    ExecRun exec;
+    exec.run(about, [&](frmAbout& box) {
+        if (activate(box) && QApplication::focusWidget()) {
+            focused = QApplication::focusWidget()->objectName();
+        }
+        shown = box.geometry();
+        box.done(QDialog::Accepted);
+    });
+    QVERIFY(exec.bodyRan);
+    QCOMPARE(focused, "cmdOK");
+    QCOMPARE(shown, designedPlace(*m_owner));
+}
+
+QTEST_MAIN(tst_about)
+#include "tst_about.moc"
