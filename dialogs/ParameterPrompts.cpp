@@ -1,6 +1,9 @@
 #include "ParameterPrompts.h"
 
 #include "Numbers.h"
+#include "Ticks.h"
+
+#include <cmath>
 
 #include <functional>
 #include <vector>
@@ -36,6 +39,33 @@ void ask(Prompts& prompts, const QString& prompt, const QString& title, double& 
     }
 }
 
+// An edge so far from the other that the window's width or height leaves
+// the number range.
+bool finiteSpan(double low, double high) {
+    return std::isfinite(high - low);
+}
+
+// The tick loop would stop at its cap and leave the rest of the axis bare.
+bool fitsTickCap(double low, double high, double step) {
+    try {
+        // The multiples of the step in the window, and what the loop makes of
+        // them: a step too small to move its counter makes no tick at all.
+        const double multiples =
+            checked::finite(std::floor(checked::divide(high, step)) -
+                            std::floor(checked::finite(checked::divide(low, step) + 1)) + 1);
+        return multiples <= ticks::maxTicks && ticks::tickCount(low, high, step) <= ticks::maxTicks;
+    } catch (const ArithmeticError&) {
+        return false;
+    }
+}
+
+QString tickCapWarning(const char* axis) {
+    return QString("Mit diesem Raster hätte die %1 Achse mehr als %2 Teilstriche. Wählen Sie ein "
+                   "größeres Raster.")
+        .arg(axis)
+        .arg(ticks::maxTicks);
+}
+
 } // namespace
 
 void askViewWindow(modKomplex& m, Prompts& prompts) {
@@ -44,22 +74,31 @@ void askViewWindow(modKomplex& m, Prompts& prompts) {
         {{nullptr, "Der linke Rand muß numerisch sein."}});
     ask(prompts, "Rechter Rand:", title, m.RandRechts,
         {{[&](double x) { return x > m.RandLinks; },
-          "Der rechte Rand muß numerisch und größer als der linke Rand sein."}});
+          "Der rechte Rand muß numerisch und größer als der linke Rand sein."},
+         {[&](double x) { return finiteSpan(m.RandLinks, x); },
+          "Der rechte Rand liegt zu weit vom linken Rand entfernt: Die Breite des Ausschnitts "
+          "übersteigt den Zahlenbereich."}});
     ask(prompts, "Unterer Rand:", title, m.RandUnten,
         {{nullptr, "Der untere Rand muß numerisch sein."}});
     ask(prompts, "Oberer Rand:", title, m.RandOben,
         {{[&](double x) { return x > m.RandUnten; },
-          "Der obere Rand muß numerisch und größer als der untere Rand sein."}});
+          "Der obere Rand muß numerisch und größer als der untere Rand sein."},
+         {[&](double x) { return finiteSpan(m.RandUnten, x); },
+          "Der obere Rand liegt zu weit vom unteren Rand entfernt: Die Höhe des Ausschnitts "
+          "übersteigt den Zahlenbereich."}});
     // A step of 0 or less would leave the tick loops without a direction.
     ask(prompts, "Raster reale Achse:", title, m.RasterRe,
         {{[&](double x) { return m.RandRechts - m.RandLinks > x; },
           "Das Raster der realen Achse muß numerisch und kleiner als die Breite sein."},
-         {[](double x) { return x > 0; }, "Das Raster der realen Achse muß größer als 0 sein."}});
+         {[](double x) { return x > 0; }, "Das Raster der realen Achse muß größer als 0 sein."},
+         {[&](double x) { return fitsTickCap(m.RandLinks, m.RandRechts, x); },
+          tickCapWarning("realen")}});
     ask(prompts, "Raster imaginäre Achse:", title, m.RasterIm,
         {{[&](double x) { return m.RandOben - m.RandUnten > x; },
           "Das Raster der imaginären Achse muß numerisch und kleiner als die Breite sein."},
-         {[](double x) { return x > 0; },
-          "Das Raster der imaginären Achse muß größer als 0 sein."}});
+         {[](double x) { return x > 0; }, "Das Raster der imaginären Achse muß größer als 0 sein."},
+         {[&](double x) { return fitsTickCap(m.RandUnten, m.RandOben, x); },
+          tickCapWarning("imaginären")}});
 }
 
 void askRadius(modKomplex& m, Prompts& prompts) {

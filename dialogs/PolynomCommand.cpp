@@ -24,7 +24,10 @@ void runPolynomCommand(QWidget* owner, modKomplex& model, Prompts& prompts, Poly
     const modKomplex previous = model;
     model.setDegree(degree);
     frmPolynom dialog(owner, model, prompts, std::move(hooks));
-    if (dialog.exec() != QDialog::Accepted) {
+    int result;
+    while ((result = dialog.exec()) == frmPolynom::RedrawFailed) {
+    }
+    if (result != QDialog::Accepted) {
         model.Grad = previous.Grad;
         model.KoeffRe = previous.KoeffRe;
         model.KoeffIm = previous.KoeffIm;

@@ -13,7 +13,8 @@ constexpr int clientWidth = 5730;
 constexpr int clientHeight = 3555;
 constexpr int screenLeft = 2340;
 constexpr int screenTop = 1935;
-// The width of the picture box's sunken border.
+// The picture box's sunken border: with it, the 32-pixel icon fills the
+// designed 540 twips.
 constexpr int iconBorder = 2;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
@@ -99,7 +100,9 @@ frmAbout::frmAbout(QWidget* owner)
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QSize size(twips::toPixels(clientWidth), twips::toPixels(clientHeight));
     setFixedSize(size);
-    setGeometry(QRect(screen->geometry().topLeft() +
-                          QPoint(twips::toPixels(screenLeft), twips::toPixels(screenTop)),
-                      size));
+    if (screen) {
+        setGeometry(QRect(screen->geometry().topLeft() +
+                              QPoint(twips::toPixels(screenLeft), twips::toPixels(screenTop)),
+                          size));
+    }
 }

@@ -3,9 +3,14 @@
 #include "Numbers.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -31,22 +36,60 @@ frmPolynom::frmPolynom(QWidget* owner, modKomplex& model, Prompts& prompts, Poly
       m_degree(model.Grad) {
     setObjectName("frmPolynom");
     setWindowTitle("Polynom");
-    m_ok = new QPushButton("OK", this);
+    const int n = m_degree;
+    m_client = new QWidget(this);
+    m_client->setObjectName("client");
+    m_client->setFixedSize(twips::toPixels(3720), twips::toPixels(rowPitch * n + 1080));
+
+    m_ok = new QPushButton("OK", m_client);
     m_ok->setObjectName("cmdOK");
-    m_cancel = new QPushButton("Abbrechen", this);
+    m_cancel = new QPushButton("Abbrechen", m_client);
     m_cancel->setObjectName("cmdAbbrechen");
     // Enter in a box means "OK", as in any dialog.
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &frmPolynom::accept);
     connect(m_cancel, &QPushButton::clicked, this, &frmPolynom::reject);
 
-    const int n = m_degree;
-    resize(twips::toPixels(3720), twips::toPixels(rowPitch * n + 1080));
     layOutRows();
     setTabOrder();
     const int buttonTop = rowPitch * n + 600;
     m_ok->setGeometry(twips::rect(360, buttonTop, 1215, 375));
     m_cancel->setGeometry(twips::rect(1920, buttonTop, 1215, 375));
+    fitScreen(owner);
+}
+
+void frmPolynom::fitScreen(QWidget* owner) {
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    // What the window system's frame and title bar take of the screen.
+    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int available = screen ? screen->availableGeometry().height() - frame : 0;
+    if (!screen || m_client->height() <= available) {
+        setFixedSize(m_client->size());
+        return;
+    }
+    // Taller than the screen: the designed rows scroll, and the box that gets
+    // the focus is brought into view.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidget(m_client);
+    const int width = m_client->width() + scroll->verticalScrollBar()->sizeHint().width();
+    setFixedSize(width, available);
+    scroll->setGeometry(0, 0, width, available);
+    connect(qApp, &QApplication::focusChanged, scroll, [this, scroll](QWidget*, QWidget* now) {
+        if (now && m_client->isAncestorOf(now)) {
+            // The whole box with a margin, not only its text cursor, which
+            // is all a box reports as its focus.
+            const QPoint at = now->mapTo(m_client, QPoint(0, 0));
+            const int margin = twips::toPixels(120);
+            scroll->ensureVisible(at.x() + now->width() / 2, at.y() + now->height() / 2,
+                                  now->width() / 2 + margin, now->height() / 2 + margin);
+        }
+    });
 }
 
 void frmPolynom::layOutRows() {
@@ -55,14 +98,14 @@ void frmPolynom::layOutRows() {
     m_im.resize(n + 1);
     for (int k = 0; k <= n; ++k) {
         const int top = 120 + (n - k) * rowPitch;
-        makeLabel(this, "lblA", k, k == n ? "w=(" : "+(", twips::rect(120, top + 60, 240, 240));
-        makeLabel(this, "lblB", k, " +i*", twips::rect(1560, top + 60, 360, 240));
-        makeLabel(this, "lblC", k, k == 0 ? QString(" )") : QString(" )*z^%1").arg(k),
+        makeLabel(m_client, "lblA", k, k == n ? "w=(" : "+(", twips::rect(120, top + 60, 240, 240));
+        makeLabel(m_client, "lblB", k, " +i*", twips::rect(1560, top + 60, 360, 240));
+        makeLabel(m_client, "lblC", k, k == 0 ? QString(" )") : QString(" )*z^%1").arg(k),
                   twips::rect(3120, top + 60, 480, 240));
-        m_re[k] = new QLineEdit(this);
+        m_re[k] = new QLineEdit(m_client);
         m_re[k]->setObjectName(indexed("txtRe", k));
         m_re[k]->setGeometry(twips::rect(360, top, 1200, 360));
-        m_im[k] = new QLineEdit(this);
+        m_im[k] = new QLineEdit(m_client);
         m_im[k]->setObjectName(indexed("txtIm", k));
         m_im[k]->setGeometry(twips::rect(1920, top, 1200, 360));
     }
@@ -126,7 +169,8 @@ void frmPolynom::accept() {
         // picture impossible, or leave with "Abbrechen".
         std::swap(m_model.KoeffRe, re);
         std::swap(m_model.KoeffIm, im);
-        show();
+        // Hiding has ended the modal loop; the command shows the dialog again.
+        setResult(RedrawFailed);
         return;
     }
     QDialog::accept();

@@ -26,6 +26,10 @@ struct PolynomHooks {
 class frmPolynom : public QDialog {
     Q_OBJECT
 public:
+    // The result of a dialog whose "OK" met a polynomial that cannot be
+    // drawn: it is shown again with the entries as they were.
+    static constexpr int RedrawFailed = 2;
+
     frmPolynom(QWidget* owner, modKomplex& model, Prompts& prompts, PolynomHooks hooks);
 
     QLineEdit* txtRe(int k) const { return m_re[k]; }
@@ -36,6 +40,8 @@ protected:
 
 private:
     void layOutRows();
+    // The designed client area, scrolling where the screen is lower than it.
+    void fitScreen(QWidget* owner);
     void setTabOrder();
     void accept() override;
     QString formula() const;
@@ -44,6 +50,7 @@ private:
     Prompts& m_prompts;
     PolynomHooks m_hooks;
     int m_degree;
+    QWidget* m_client;
     QPushButton* m_ok;
     QPushButton* m_cancel;
     std::vector<QLineEdit*> m_re;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -62,9 +64,44 @@ void PageCanvas::killDoc() {
 }
 
 void PageCanvas::paint(const std::vector<Mark>& marks) {
+    const QString fileName = m_printer.outputFileName();
+    if (fileName.isEmpty()) {
+        paintOnPrinter(marks);
+        return;
+    }
+    // Qt writes a PDF file in place and tells nobody when the disk fills up.
+    // The page goes to a spool file first and replaces the file named only
+    // when it is complete, so a failure leaves an older file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw DeviceError(DeviceError::Printer, fileRefusal(fileName));
+    }
+    QTemporaryFile spool(QDir::temp().filePath("orbiskop-XXXXXX.pdf"));
+    if (!spool.open()) {
+        throw DeviceError(DeviceError::Printer,
+                          "Im Ordner für temporäre Dateien ist kein Platz für die Seite.");
+    }
+    m_printer.setOutputFileName(spool.fileName());
+    try {
+        paintOnPrinter(marks);
+    } catch (...) {
+        m_printer.setOutputFileName(fileName);
+        throw;
+    }
+    m_printer.setOutputFileName(fileName);
+    const QByteArray page = spool.readAll();
+    if (!page.endsWith("%%EOF\n") || file.write(page) != page.size() || !file.commit()) {
+        throw DeviceError(DeviceError::Printer,
+                          QString("Die Datei „%1“ konnte nicht vollständig geschrieben werden. "
+                                  "Ist der Datenträger voll?")
+                              .arg(QDir::toNativeSeparators(fileName)));
+    }
+}
+
+void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
     QPainter painter;
     if (!painter.begin(&m_printer)) {
-        throw DeviceError(DeviceError::Printer, refusal());
+        throw DeviceError(DeviceError::Printer, printerRefusal());
     }
     QPen pen(Qt::black, m_printer.resolution() * lineMillimetres / 25.4, Qt::SolidLine,
              Qt::RoundCap, Qt::RoundJoin);
@@ -87,23 +124,26 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
         }
     }
     if (!painter.end()) {
-        throw DeviceError(DeviceError::Printer, refusal());
+        throw DeviceError(DeviceError::Printer, printerRefusal());
     }
 }
 
-QString PageCanvas::refusal() const {
-    const QString file = m_printer.outputFileName();
-    if (!file.isEmpty()) {
-        const QFileInfo info(file);
-        if (info.isDir()) {
-            return QString("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(file));
-        }
-        if (!info.absoluteDir().exists()) {
-            return QString("Den Ordner „%1“ gibt es nicht.")
-                .arg(QDir::toNativeSeparators(info.absolutePath()));
-        }
-        return QString("Die Datei „%1“ kann nicht geschrieben werden.")
-            .arg(QDir::toNativeSeparators(file));
+QString PageCanvas::fileRefusal(const QString& fileName) {
+    const QFileInfo info(fileName);
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (info.isDir()) {
+        return QString("„%1“ ist ein Ordner.").arg(shown);
+    }
+    if (!info.absoluteDir().exists()) {
+        return QString("Den Ordner „%1“ gibt es nicht.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    }
+    return QString("Keine Berechtigung, die Datei „%1“ zu schreiben.").arg(shown);
+}
+
+QString PageCanvas::printerRefusal() const {
+    if (!m_printer.outputFileName().isEmpty()) {
+        return "Im Ordner für temporäre Dateien kann die Seite nicht angelegt werden.";
     }
     if (m_printer.printerName().isEmpty()) {
         return "Es ist kein Drucker eingerichtet.";

@@ -46,7 +46,9 @@ private:
         QString text;
     };
     void paint(const std::vector<Mark>& marks);
-    QString refusal() const;
+    void paintOnPrinter(const std::vector<Mark>& marks);
+    static QString fileRefusal(const QString& fileName);
+    QString printerRefusal() const;
 
     QPrinter& m_printer;
     QSizeF m_inner;

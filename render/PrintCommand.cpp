@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -30,7 +31,7 @@ void printMarked(const modKomplex& model, const PlotArea& picGraph, PrinterPage&
 } // namespace
 
 void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDialog& cdgKomplex,
-                     QPrinter& printer, Prompts& prompts) {
+                     QPrinter& printer, Prompts& prompts, PrinterPage* page) {
     SkipOnError mode;
     mode.run([&] {
         cdgKomplex.Flags = picGraph.isRahmenVisible()
@@ -42,12 +43,14 @@ void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDi
     mode.run([&] { cdgKomplex.ShowPrinter(printer); });
     if (!mode.cancelled()) {
         const bool printed = mode.run([&] {
-            PageCanvas page(printer, picGraph.font());
+            // Made once the dialog has set the printer up.
+            std::optional<PageCanvas> printerPage;
+            PrinterPage& target = page ? *page : printerPage.emplace(printer, picGraph.font());
             const std::int32_t flags = cdgKomplex.Flags;
             if ((flags & CommonDialog::Selection) > 0) {
-                printMarked(model, picGraph, page);
+                printMarked(model, picGraph, target);
             } else {
-                Drucken(model, page, model.RandLinks, model.RandRechts, model.RandUnten,
+                Drucken(model, target, model.RandLinks, model.RandRechts, model.RandUnten,
                         model.RandOben);
             }
         });

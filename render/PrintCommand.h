@@ -2,6 +2,7 @@
 
 #include "CommonDialog.h"
 #include "PlotArea.h"
+#include "PrinterPage.h"
 #include "Prompts.h"
 #include "modKomplex.h"
 
@@ -12,6 +13,7 @@ class QPrinter;
 // prints the selection or the whole view on one page. A cancel, a window
 // without area and arithmetic faults end it silently; a printer or file that
 // fails after the user confirmed the dialog gets one warning. Flags stays as
-// the command set it or the dialog returned it.
+// the command set it or the dialog returned it. The page is the printer's
+// own unless a test puts a recording one in its place.
 void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDialog& cdgKomplex,
-                     QPrinter& printer, Prompts& prompts);
+                     QPrinter& printer, Prompts& prompts, PrinterPage* page = nullptr);

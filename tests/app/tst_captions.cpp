@@ -22,10 +22,10 @@ namespace {
 QString describe(const QWidget* control, const QString& text, QSizeF needed, QSizeF room) {
     return QString("%1 \"%2\" needs %3 x %4 px, has %5 x %6")
         .arg(control->objectName(), text)
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(room.width())
-        .arg(room.height());
+        .arg(needed.width(), 0, 'g', 4)
+        .arg(needed.height(), 0, 'g', 4)
+        .arg(room.width(), 0, 'g', 4)
+        .arg(room.height(), 0, 'g', 4);
 }
 
 // What a caption takes on one line: its advance, or its ink where that

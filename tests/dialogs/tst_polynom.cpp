@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QtTest>
 
@@ -147,6 +149,8 @@ private slots:
 
     void layout_data();
     void layout();
+    void tallDialogScrollsToFocus_data();
+    void tallDialogScrollsToFocus();
     void focusAndTabOrder_data();
     void focusAndTabOrder();
 
@@ -281,8 +285,18 @@ void tst_polynom::layout() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QCOMPARE(dialog.windowTitle(), "Polynom");
-    QCOMPARE(twips::fromPixels(dialog.width()), 3720);
-    QCOMPARE(twips::fromPixels(dialog.height()), 480 * n + 1080);
+    // The designed client area, which scrolls inside a dialog as high as
+    // the screen when the screen is lower.
+    const QWidget* client = dialog.findChild<QWidget*>("client");
+    QVERIFY(client);
+    QCOMPARE(twips::fromPixels(client->width()), 3720);
+    QCOMPARE(twips::fromPixels(client->height()), 480 * n + 1080);
+    if (dialog.findChild<QScrollArea*>("scroll")) {
+        QVERIFY(dialog.height() < client->height());
+        QVERIFY(dialog.frameGeometry().height() <= dialog.screen()->availableGeometry().height());
+    } else {
+        QCOMPARE(dialog.size(), client->size());
+    }
 
     QCOMPARE(dialog.findChildren<QLineEdit*>().size(), 2 * (n + 1));
     QCOMPARE(dialog.findChildren<QLabel*>().size(), 3 * (n + 1));
@@ -564,4 +578,43 @@ void tst_polynom::realPrompts() {
 }
 
 QTEST_MAIN(tst_polynom)
+void tst_polynom::tallDialogScrollsToFocus_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("10 fits") << 10;
+    QTest::newRow("66 scrolls") << 66;
+}
+
+void tst_polynom::tallDialogScrollsToFocus() {
+    QFETCH(int, n);
+    modKomplex model;
+    model.setDegree(static_cast<std::int16_t>(n));
+    ScriptedPrompts prompts;
+    HookLog log;
+    frmPolynom dialog(nullptr, model, prompts, log.hooks(model));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const QWidget* client = dialog.findChild<QWidget*>("client");
+    const bool scrolls = client->height() > dialog.screen()->availableGeometry().height();
+    QCOMPARE(dialog.findChild<QScrollArea*>("scroll") != nullptr, scrolls);
+    QCOMPARE(scrolls, n == 66);
+
+    // Tab walks every box and both buttons, each one in sight when it has the focus.
+    const QRect visible(QPoint(0, 0), dialog.size());
+    for (int i = 0; i < 2 * (n + 1) + 2; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const QRect at(focused->mapTo(&dialog, QPoint(0, 0)), focused->size());
+        QVERIFY2(visible.contains(at), qPrintable(QString("%1 at %2, %3 is out of sight in %4 x %5")
+                                                      .arg(focused->objectName())
+                                                      .arg(at.x())
+                                                      .arg(at.y())
+                                                      .arg(visible.width())
+                                                      .arg(visible.height())));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), box(&dialog, "txtRe", n));
+}
+
 #include "tst_polynom.moc"

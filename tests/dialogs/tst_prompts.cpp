@@ -180,6 +180,10 @@ private slots:
     void rejectsInvalidAnswer();
     void acceptsBoundaryValues_data();
     void acceptsBoundaryValues();
+    void gridStepsKeepTickLimit_data();
+    void gridStepsKeepTickLimit();
+    void spansBeyondNumberRangeRefused_data();
+    void spansBeyondNumberRangeRefused();
     void replacesDefaultThatNoLongerHolds_data();
     void replacesDefaultThatNoLongerHolds();
     void confirmedDefaultStoresItsText_data();
@@ -357,7 +361,7 @@ void PromptsTest::acceptsBoundaryValues_data() {
         {"top just above bottom", ViewWindow, 3, std::nextafter(-1.0, inf), "1e-17"},
         {"real step just below width", ViewWindow, 4, std::nextafter(5.0, 0.0)},
         {"imaginary step just below height", ViewWindow, 5, std::nextafter(5.0, 0.0)},
-        {"tiny real step", ViewWindow, 4, 1e-300},
+        {"real step at the tick limit", ViewWindow, 4, 0.005},
         {"tiny radius", Radius, 0, std::numeric_limits<double>::denorm_min()},
         {"decimal radius", Radius, 0, 2.5},
         {"negative centre real part", Centre, 0, -1e300},
@@ -382,8 +386,10 @@ void PromptsTest::acceptsBoundaryValues() {
     modKomplex model = distinctModel();
     ScriptedPrompts scripted;
     QStringList answers = validAnswers(command);
+    // The step of the axis whose window is tiny; the other one keeps its
+    // tick count within the limit.
     if (!steps.isEmpty()) {
-        answers[4] = answers[5] = steps;
+        answers[position == 1 ? 4 : 5] = steps;
     }
     // Seventeen digits name every double exactly.
     answers[position] = QString::number(value, 'g', 17);
@@ -395,6 +401,68 @@ void PromptsTest::acceptsBoundaryValues() {
     QCOMPARE(scripted.asked.size(), std::size_t(answers.size()));
     QCOMPARE(std::bit_cast<std::uint64_t>(*targets(command, model)[std::size_t(position)]),
              std::bit_cast<std::uint64_t>(value));
+}
+
+void PromptsTest::gridStepsKeepTickLimit_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("far");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("real, 1000 ticks") << 4 << "500" << false;
+    QTest::newRow("real, 1001 ticks") << 4 << "501" << true;
+    QTest::newRow("imaginary, 1000 ticks") << 5 << "500" << false;
+    QTest::newRow("imaginary, 1001 ticks") << 5 << "501" << true;
+}
+
+void PromptsTest::gridStepsKeepTickLimit() {
+    QFETCH(int, position);
+    QFETCH(QString, far);
+    QFETCH(bool, refused);
+    modKomplex model = distinctModel();
+    ScriptedPrompts scripted;
+    // Steps of 1 on -500 .. 500: the ticks -499 .. 500.
+    scripted.answers = {"-500", position == 4 ? far : "1", "-500", position == 5 ? far : "1"};
+    for (int step = 4; step <= 5; ++step) {
+        scripted.answers << "1";
+        if (refused && step == position) {
+            scripted.answers << "2";
+        }
+    }
+    askViewWindow(model, scripted);
+    QCOMPARE(scripted.warned.size(), std::size_t(refused ? 1 : 0));
+    if (refused) {
+        const QString axis = position == 4 ? "realen" : "imaginären";
+        QCOMPARE(scripted.warned[0].text,
+                 QString("Mit diesem Raster hätte die %1 Achse mehr als 1000 Teilstriche. "
+                         "Wählen Sie ein größeres Raster.")
+                     .arg(axis));
+        QCOMPARE(scripted.warned[0].title, QString("Ausschnitt"));
+    }
+    QCOMPARE(position == 4 ? model.RasterRe : model.RasterIm, refused ? 2.0 : 1.0);
+}
+
+void PromptsTest::spansBeyondNumberRangeRefused_data() {
+    QTest::addColumn<int>("position");
+    QTest::newRow("width") << 1;
+    QTest::newRow("height") << 3;
+}
+
+void PromptsTest::spansBeyondNumberRangeRefused() {
+    QFETCH(int, position);
+    modKomplex model = distinctModel();
+    ScriptedPrompts scripted;
+    // -1e308 .. 1e308 is wider than any double; the corrected edge leaves
+    // a span of about 1e306.
+    const QStringList huge = {"-1e308", "1e308", "-9.9e307"};
+    const QStringList small = {"-1", "1"};
+    scripted.answers = position == 1 ? huge + small : small + huge;
+    scripted.answers << (position == 1 ? "1e305" : "0.5") << (position == 1 ? "0.5" : "1e305");
+    askViewWindow(model, scripted);
+    QCOMPARE(scripted.warned.size(), std::size_t(1));
+    QVERIFY2(scripted.warned[0].text.contains("übersteigt den Zahlenbereich"),
+             qPrintable(scripted.warned[0].text));
+    QCOMPARE(scripted.asked[position].defaultText, scripted.asked[position + 1].defaultText);
+    QVERIFY(std::isfinite(model.RandRechts - model.RandLinks));
+    QVERIFY(std::isfinite(model.RandOben - model.RandUnten));
 }
 
 void PromptsTest::replacesDefaultThatNoLongerHolds_data() {

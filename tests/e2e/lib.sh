@@ -117,7 +117,7 @@ enter_polynomial() {
     for box in "$@"; do
         [[ -z $first ]] && xdotool key Tab
         first=
-        xdotool type "$box"
+        xdotool type -- "$box"
     done
     xdotool key Return
     wait_until_closed "$polynom"

@@ -1,0 +1,360 @@
+#include "Winding.h"
+
+#include "modKomplex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+// Why the count is exact.
+//
+// Let g(t) = f(c + R*e^(it)) be the exact curve and v_0, v_1, ... the
+// computed values along it, at increasing angles that go round the circle
+// once (the closing piece runs from the last sample back to the first). A
+// piece from v_a to v_b is accepted only when
+//   (1) the chord v_a v_b keeps farther from 0 than both its own length and
+//       the bound E below, and
+//   (2) v_a and v_b are less than a quarter turn apart (dot product > 0).
+// E bounds how far the exact curve over the piece can be from the chord: the
+// rounding of the two computed values (and of the circle points they were
+// computed at) plus how far g bends away from its own chord between them,
+// at most h^2/8 * max|g''| for an angle width h, with |g''| <= R^2*|f''| +
+// R*|f'| and |f^(j)(z)| <= P^(j)(|z|) for the majorant P(r) = sum |a_k| r^k.
+// So the exact curve over the piece stays in the convex set of points within
+// E of the chord, which (1) keeps away from 0. In a convex set without 0 the
+// argument has one continuous branch, so the exact curve's argument changes
+// there by exactly the chord's change, up to the tiny steps from computed to
+// exact values at its two ends, which neighbouring pieces share and cancel
+// round the closed curve. The winding number is therefore that of the closed
+// polygon of accepted chords, whatever rounding did to the values.
+//
+// The polygon's argument is counted in quarter turns without any angle:
+// the plane is split into four half-open quadrants, and a chord of less
+// than a quarter turn (2) crosses at most one of their boundary rays, so the
+// change of quadrant index along it, taken in -1 .. 1, is its net crossing
+// count. Round the closed polygon every ray is crossed net N times, so the
+// steps add up to exactly 4N.
+
+namespace {
+
+constexpr double unitRoundoff = 0x1p-53;
+// Every bound computed in floating point is enlarged by this factor, far
+// more than its own rounding can have taken away.
+constexpr double enlarge = 1 + 0x1p-40;
+// Squares of the scaled values below this may have lost bits to underflow.
+constexpr double tiny = 0x1p-1000;
+constexpr int maxDepth = 30;
+constexpr std::size_t maxEvaluations = 1 << 15;
+// Neighbouring samples share one majorant when the circle's farthest point
+// gives too coarse a one.
+constexpr std::size_t blockSize = 25;
+constexpr double worthABlockMajorant = 0.99;
+
+// f at one point of the walk round the circle, scaled, and the angle of the
+// point.
+struct Sample {
+    double t;
+    double x;
+    double y;
+};
+
+struct Piece {
+    Sample a;
+    Sample b;
+    std::size_t block;
+};
+
+int quadrant(double x, double y) {
+    const bool upper = y > 0 || (y == 0 && x > 0);
+    if (upper) {
+        return x > 0 ? 0 : 1;
+    }
+    return x < 0 ? 2 : 3;
+}
+
+int quarterStep(const Sample& a, const Sample& b) {
+    const int difference = (quadrant(b.x, b.y) - quadrant(a.x, a.y)) & 3;
+    return difference == 3 ? -1 : difference;
+}
+
+// Whether the chord from a to b certainly keeps farther from 0 than its own
+// length and than the square root of stray2, with less than a quarter turn
+// from a to b. The slack is far larger than the rounding of the products it
+// guards.
+bool settled(const Sample& a, const Sample& b, double stray2) {
+    const double na = a.x * a.x + a.y * a.y;
+    const double nb = b.x * b.x + b.y * b.y;
+    const double dot = a.x * b.x + a.y * b.y;
+    const double slack = 0x1p-45 * (na + nb);
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double chord = dx * dx + dy * dy;
+    const double keep = std::max(chord, stray2) * enlarge;
+    // Leaving a (or reaching b) away from 0, the chord is nearest 0 there;
+    // otherwise its nearest point may lie inside, at |cross| / length.
+    const bool nearestA = dot - na > slack;
+    const bool nearestB = dot - nb > slack;
+    const double cross = std::max(std::abs(a.x * b.y - a.y * b.x) - slack, 0.0);
+    const bool exact = nearestA   ? na > keep + tiny
+                       : nearestB ? nb > keep + tiny
+                                  : cross * cross > keep * chord * enlarge + tiny;
+    // Every point of the chord lies within half its length of an end; this
+    // also settles chords too short for the cross product.
+    const bool byEnds = std::min(na, nb) > 4 * keep + tiny;
+    return dot > slack && (exact || byEnds);
+}
+
+// Upper bounds on |f|, |f'| and |f''| in a disc around 0, scaled.
+struct Majorant {
+    double p;
+    double dp;
+    double ddp;
+};
+
+// Bounds on the exact curve near its computed values, in the scaled units.
+class CurveBounds {
+public:
+    CurveBounds(const modKomplex& model, double scale, double segmentWidth)
+        : m_radius(model.Radius) {
+        const std::size_t terms = std::min({static_cast<std::size_t>(model.Grad) + 1,
+                                            model.KoeffRe.size(), model.KoeffIm.size()});
+        for (std::size_t k = 0; k < terms; ++k) {
+            m_moduli.push_back(std::hypot(model.KoeffRe[k], model.KoeffIm[k]) * scale * enlarge);
+        }
+        // The circle point computed from a rounded cosine and sine, times the
+        // radius, plus the centre, lies this close to the exact circle...
+        m_pointError = 8 * unitRoundoff *
+                       (model.Radius + std::abs(model.ZentrumRe) + std::abs(model.ZentrumIm));
+        // ... and so this close in angle, with room for the last bits of an
+        // angle (2*pi*k)/n worked out by another routine.
+        m_angleError = modKomplex::Pi() * m_pointError / model.Radius * enlarge + 0x1p-48;
+        m_segmentWidth = arcWidth(segmentWidth);
+    }
+
+    double angleError() const { return m_angleError; }
+
+    // A bound on |z| over the exact circle and the computed circle points.
+    double circleReach(const modKomplex& model) const {
+        return (std::hypot(model.ZentrumRe, model.ZentrumIm) + m_radius + m_pointError) * enlarge;
+    }
+
+    // A bound on |z| over the exact arcs of one segment on either side of
+    // computed circle points of modulus at most zModulus.
+    double reach(double zModulus) const {
+        return (zModulus + m_pointError + m_radius * m_segmentWidth / 2) * enlarge;
+    }
+
+    Majorant majorant(double r) const {
+        Majorant m{0, 0, 0};
+        for (auto a = m_moduli.rbegin(); a != m_moduli.rend(); ++a) {
+            m.ddp = m.ddp * r + 2 * m.dp;
+            m.dp = m.dp * r + m.p;
+            m.p = m.p * r + *a;
+        }
+        return m;
+    }
+
+    // The square of how far the exact curve over an arc of nominal angle
+    // width `width`, inside the disc of m, can stray from the chord between
+    // the values computed at its ends; infinite when it cannot be bounded.
+    double stray2(const Majorant& m, double width) const {
+        const double h = arcWidth(width);
+        const double bend = h * h / 8 * m_radius * (m_radius * m.ddp + m.dp);
+        const double rounding = 8 * (static_cast<double>(m_moduli.size()) + 1) * unitRoundoff * m.p +
+                                m_pointError * m.dp;
+        const double stray = (bend + rounding) * enlarge + 0x1p-1070;
+        if (!(stray * stray <= std::numeric_limits<double>::max())) {
+            return std::numeric_limits<double>::infinity();
+        }
+        return stray * stray * enlarge;
+    }
+
+private:
+    double arcWidth(double width) const { return (width + 2 * m_angleError) * enlarge; }
+
+    double m_radius;
+    std::vector<double> m_moduli;
+    double m_pointError;
+    double m_angleError;
+    double m_segmentWidth;
+};
+
+// Splits the pieces of the circle that their chords do not settle, level by
+// level, evaluating f at all new midpoints of a level at once.
+class Refinement {
+public:
+    Refinement(const modKomplex& model, const CurveBounds& bounds, double scale,
+               std::span<const double> cosT, std::span<const double> sinT)
+        : m_model(model), m_bounds(bounds), m_scale(scale), m_cosT(cosT), m_sinT(sinT),
+          m_circleReach(bounds.circleReach(model)), m_circle(bounds.majorant(m_circleReach)),
+          m_blocks((cosT.size() + blockSize - 1) / blockSize) {}
+
+    const Majorant& circleMajorant() const { return m_circle; }
+
+    // The quarter turns of the exact curve over all the pieces.
+    std::optional<int> quarters(std::vector<Piece> pieces) {
+        int sum = 0;
+        std::vector<Piece> splitting;
+        std::vector<double> cosT, sinT, re, im;
+        std::size_t evaluations = 0;
+        for (int depth = 0;; ++depth) {
+            splitting.clear();
+            for (const Piece& piece : pieces) {
+                if (settledPiece(piece)) {
+                    sum += quarterStep(piece.a, piece.b);
+                } else {
+                    splitting.push_back(piece);
+                }
+            }
+            const std::size_t count = splitting.size();
+            if (count == 0) {
+                return sum;
+            }
+            evaluations += count;
+            if (depth == maxDepth || evaluations > maxEvaluations) {
+                return std::nullopt;
+            }
+            cosT.resize(count);
+            sinT.resize(count);
+            re.resize(count);
+            im.resize(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const double width = splitting[i].b.t - splitting[i].a.t;
+                // Angles closer than the uncertainty of the circle points
+                // might not even come in order.
+                if (!(width > 4 * m_bounds.angleError())) {
+                    return std::nullopt;
+                }
+                const double t = splitting[i].a.t + width / 2;
+                cosT[i] = std::cos(t);
+                sinT[i] = std::sin(t);
+            }
+            if (m_model.Bilder(cosT.data(), sinT.data(), count, re.data(), im.data()) != count) {
+                return std::nullopt;
+            }
+            pieces.clear();
+            for (std::size_t i = 0; i < count; ++i) {
+                const Piece& piece = splitting[i];
+                const Sample middle{piece.a.t + (piece.b.t - piece.a.t) / 2, re[i] * m_scale,
+                                    im[i] * m_scale};
+                if (middle.x == 0 && middle.y == 0) {
+                    return std::nullopt;
+                }
+                pieces.push_back({piece.a, middle, piece.block});
+                pieces.push_back({middle, piece.b, piece.block});
+            }
+        }
+    }
+
+private:
+    bool settledPiece(const Piece& piece) {
+        const double width = piece.b.t - piece.a.t;
+        if (settled(piece.a, piece.b, m_bounds.stray2(m_circle, width))) {
+            return true;
+        }
+        const Majorant* near = blockMajorant(piece.block);
+        return near && settled(piece.a, piece.b, m_bounds.stray2(*near, width));
+    }
+
+    // The majorant over the arcs around the samples of one block, when it
+    // keeps clearly nearer 0 than the circle's farthest point.
+    const Majorant* blockMajorant(std::size_t block) {
+        Block& entry = m_blocks[block];
+        if (!entry.known) {
+            entry.known = true;
+            const std::size_t first = block * blockSize;
+            const std::size_t last = std::min(first + blockSize, m_cosT.size() - 1);
+            double farthest2 = 0;
+            for (std::size_t k = first; k <= last; ++k) {
+                const double x = m_model.Radius * m_cosT[k] + m_model.ZentrumRe;
+                const double y = m_model.Radius * m_sinT[k] + m_model.ZentrumIm;
+                farthest2 = std::max(farthest2, x * x + y * y);
+            }
+            const double reach = m_bounds.reach(std::sqrt(farthest2) * enlarge);
+            entry.useful = reach < worthABlockMajorant * m_circleReach;
+            if (entry.useful) {
+                entry.majorant = m_bounds.majorant(reach);
+            }
+        }
+        return entry.useful ? &entry.majorant : nullptr;
+    }
+
+    struct Block {
+        bool known = false;
+        bool useful = false;
+        Majorant majorant{};
+    };
+
+    const modKomplex& m_model;
+    const CurveBounds& m_bounds;
+    double m_scale;
+    std::span<const double> m_cosT;
+    std::span<const double> m_sinT;
+    double m_circleReach;
+    Majorant m_circle;
+    std::vector<Block> m_blocks;
+};
+
+// A power of two that brings the largest sample to [1, 2), so that squares
+// of the values neither overflow nor underflow; nothing when a sample is 0 or
+// not finite.
+std::optional<double> scaleFor(std::span<const double> re, std::span<const double> im) {
+    double largest = 0;
+    for (std::size_t k = 0; k < re.size(); ++k) {
+        if (!std::isfinite(re[k]) || !std::isfinite(im[k]) || (re[k] == 0 && im[k] == 0)) {
+            return std::nullopt;
+        }
+        largest = std::max({largest, std::abs(re[k]), std::abs(im[k])});
+    }
+    return std::ldexp(1.0, std::clamp(-std::ilogb(largest), -1000, 1000));
+}
+
+} // namespace
+
+std::optional<int> windingNumber(const modKomplex& model, std::span<const double> cosT,
+                                 std::span<const double> sinT, std::span<const double> re,
+                                 std::span<const double> im) {
+    const std::size_t count = re.size();
+    if (model.Grad < 1 || count < 2 || im.size() != count || cosT.size() != count ||
+        sinT.size() != count || !(model.Radius > 0) || !std::isfinite(model.Radius) ||
+        !std::isfinite(model.ZentrumRe) || !std::isfinite(model.ZentrumIm)) {
+        return std::nullopt;
+    }
+    const std::optional<double> scale = scaleFor(re, im);
+    if (!scale) {
+        return std::nullopt;
+    }
+    const double s = *scale;
+    const double segments = static_cast<double>(count - 1);
+    const double twoPi = modKomplex::Pi() + modKomplex::Pi();
+    const double width = twoPi / segments;
+    const CurveBounds bounds(model, s, width);
+    if (!(width > 4 * bounds.angleError())) {
+        return std::nullopt;
+    }
+    Refinement refinement(model, bounds, s, cosT, sinT);
+    // One bound for the whole circle settles most chords at once.
+    const double stray2 = bounds.stray2(refinement.circleMajorant(), width);
+    int quarters = 0;
+    std::vector<Piece> unsettled;
+    // The last piece closes the curve, from the sample at 2*pi to the first.
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t next = k + 1 < count ? k + 1 : 0;
+        const Sample a{0, re[k] * s, im[k] * s};
+        const Sample b{0, re[next] * s, im[next] * s};
+        if (settled(a, b, stray2)) {
+            quarters += quarterStep(a, b);
+            continue;
+        }
+        const double ta = twoPi * static_cast<double>(k) / segments;
+        const double tb = next == 0 ? twoPi : twoPi * static_cast<double>(next) / segments;
+        unsettled.push_back({{ta, a.x, a.y}, {tb, b.x, b.y}, k / blockSize});
+    }
+    const std::optional<int> rest = refinement.quarters(std::move(unsettled));
+    if (!rest) {
+        return std::nullopt;
+    }
+    return (quarters + *rest) / 4;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+class modKomplex;
+
+// How often the image curve f(circle) winds around 0, from the values the
+// redraw computed: re[k] + i*im[k] = f at the circle point with cosine cosT[k]
+// and sine sinT[k] of the angle (2*pi*k)/n, k = 0 .. n, evaluated as
+// modKomplex::Bilder does. Where the samples alone cannot settle a piece of
+// the curve, f is evaluated at angles in between.
+//
+// The result is the winding number of the exact f on the exact circle, not
+// of the drawn polygon; it is empty when that cannot be certified: the curve
+// passes through 0 or so near it that neither the samples nor the bounded
+// refinement decide on which side it goes, a value is not finite, or there
+// is no polynomial.
+std::optional<int> windingNumber(const modKomplex& model, std::span<const double> cosT,
+                                 std::span<const double> sinT, std::span<const double> re,
+                                 std::span<const double> im);
