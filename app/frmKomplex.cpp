@@ -1,5 +1,6 @@
 #include "frmKomplex.h"
 
+#include "ArgumentBar.h"
 #include "ArithmeticError.h"
 #include "BitmapFile.h"
 #include "HelpFile.h"
@@ -12,6 +13,7 @@
 #include "QtPrompts.h"
 #include "SkipOnError.h"
 #include "Twips.h"
+#include "Winding.h"
 #include "Zeichnen.h"
 #include "frmAbout.h"
 
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 
 #include <cmath>
 
@@ -32,6 +35,18 @@ constexpr int designHeight = 6465;
 // What the plot area leaves of the client area, right and below it.
 constexpr int plotWidthMargin = 225;
 constexpr int plotHeightMargin = 1290;
+
+// A caption cut off at its designed width shows in full as the label's tooltip.
+void updateTip(QLabel* label) {
+    const bool cut =
+        label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
+    label->setToolTip(cut ? label->text() : QString());
+}
+
+void setCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    updateTip(label);
+}
 
 } // namespace
 
@@ -55,6 +70,9 @@ frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts, CommonDialog* common
     m_model.setStartValues();
     resize(twips::toPixels(designWidth),
            twips::toPixels(designHeight) + menuBar()->sizeHint().height());
+    if (m_menStatusleiste->isChecked()) {
+        showStatusBar(true);
+    }
 }
 
 frmKomplex::~frmKomplex() = default;
@@ -83,6 +101,7 @@ void frmKomplex::buildControls() {
 
     m_picGraph = new PlotArea(m_client);
     m_picGraph->setObjectName("picGraph");
+    m_picGraph->installEventFilter(this);
     m_picGraph->setGeometry(twips::rect(120, 1200, 8535, 5175));
 
     m_chkAusschnitt = new QCheckBox("Ausschnitt anpassen", m_client);
@@ -147,6 +166,7 @@ void frmKomplex::buildMenus() {
     farbe("menKof", "&Koordinatensystem", &modKomplex::FarbeKoordinaten);
     farbe("menUkf", "&Urbildkreis", &modKomplex::FarbeUrbild);
     farbe("menBkf", "&Bildkreis", &modKomplex::FarbeBild);
+    buildExtraViews(ansicht);
 
     QMenu* hilfe = menu(nullptr, "menHilfe", "&?");
     connect(addItem(hilfe, "menIndex", "&Hilfe", QKeySequence(Qt::Key_F1)), &QAction::triggered,
@@ -161,6 +181,9 @@ bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_client && event->type() == QEvent::Resize) {
         layOut();
     }
+    if (watched == m_picGraph && event->type() == QEvent::Leave && m_statusBar) {
+        m_statusBar->showPointer(QString());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -169,6 +192,7 @@ void frmKomplex::layOut() {
     const int h = twips::fromPixels(m_client->height());
     m_picGraph->resize(twips::toPixels(w - plotWidthMargin), twips::toPixels(h - plotHeightMargin));
     m_lblPolynom->resize(twips::toPixels(w - plotWidthMargin), m_lblPolynom->height());
+    updateTip(m_lblPolynom);
     try {
         redraw(false);
     } catch (const ArithmeticError&) {
@@ -186,28 +210,39 @@ bool frmKomplex::allOrNothing(Input input, const std::function<void()>& command)
     } catch (const ArithmeticError& error) {
         const QString message = failureMessage(input, error, m_model);
         m_model = before;
-        m_lblPolynom->setText(formula);
-        m_lblRadius->setText(radiusCaption(m_model));
-        m_lblZentrum->setText(centreCaption(m_model));
+        setCaption(m_lblPolynom, formula);
+        setCaption(m_lblRadius, radiusCaption(m_model));
+        setCaption(m_lblZentrum, centreCaption(m_model));
         m_prompts.warning(message, "Orbiskop");
         return false;
     }
 }
 
 void frmKomplex::redraw(bool fit) {
-    Zeichnen(m_model, *m_picGraph, fit);
+    ZeichnenExtras extras;
+    if (m_menNullstellen->isChecked() && m_model.Grad > 0) {
+        extras.zeros = &zeros().zeros;
+    }
+    if (m_menStatusleiste->isChecked()) {
+        extras.drawn = [this](const plot::Samples& samples) {
+            showCounts(windingNumber(m_model, samples.cosT, samples.sinT, samples.re, samples.im));
+        };
+    }
+    Zeichnen(m_model, *m_picGraph, fit, extras);
 }
 
 void frmKomplex::polynom() {
     const QString shown = m_lblPolynom->text();
     runPolynomCommand(this, m_model, m_prompts,
-                      {[this](const QString& formula) { m_lblPolynom->setText(formula); },
+                      {[this](const QString& formula) { setCaption(m_lblPolynom, formula); },
                        [this, shown] {
+                           m_zerosKnown = false;
                            if (allOrNothing(Input::Polynom, [this] { redraw(true); })) {
                                return true;
                            }
+                           m_zerosKnown = false;
                            // The formula shown belongs to the picture, which stayed.
-                           m_lblPolynom->setText(shown);
+                           setCaption(m_lblPolynom, shown);
                            return false;
                        }});
 }
@@ -222,7 +257,7 @@ void frmKomplex::ausschnitt() {
 void frmKomplex::radius() {
     allOrNothing(Input::Radius, [this] {
         askRadius(m_model, m_prompts);
-        m_lblRadius->setText(radiusCaption(m_model));
+        setCaption(m_lblRadius, radiusCaption(m_model));
         redraw(m_chkAusschnitt->isChecked());
     });
 }
@@ -230,7 +265,7 @@ void frmKomplex::radius() {
 void frmKomplex::zentrum() {
     allOrNothing(Input::Zentrum, [this] {
         askCentre(m_model, m_prompts);
-        m_lblZentrum->setText(centreCaption(m_model));
+        setCaption(m_lblZentrum, centreCaption(m_model));
         redraw(m_chkAusschnitt->isChecked());
     });
 }
@@ -246,7 +281,11 @@ void frmKomplex::plotMouseDown(int button, float x, float y) {
 }
 
 void frmKomplex::plotMouseMove(int buttons, float x, float y) {
-    m_picGraph->setPointerText(pointerText(m_model, x, y));
+    const QString pointer = pointerText(m_model, x, y);
+    m_picGraph->setPointerText(pointer);
+    if (m_statusBar) {
+        m_statusBar->showPointer(pointer);
+    }
     if (buttons != PlotArea::LeftButton) {
         return;
     }
@@ -303,7 +342,9 @@ void frmKomplex::bildSpeichern() {
 }
 
 void frmKomplex::bildDrucken() {
-    runPrintCommand(m_model, *m_picGraph, m_cdgKomplex, m_printer, m_prompts);
+    const bool marked = m_menNullstellen->isChecked() && m_model.Grad > 0;
+    runPrintCommand(m_model, *m_picGraph, m_cdgKomplex, m_printer, m_prompts, nullptr,
+                    marked ? &zeros().zeros : nullptr);
 }
 
 void frmKomplex::kopieren() {
@@ -333,6 +374,76 @@ void frmKomplex::hilfe() {
                               .arg(QDir::toNativeSeparators(m_cdgKomplex.HelpFile)),
                           "Hilfe");
     }
+}
+
+void frmKomplex::buildExtraViews(QMenu* ansicht) {
+    ansicht->addSeparator();
+    m_menStatusleiste = addItem(ansicht, "menStatusleiste", "S&tatusleiste");
+    m_menNullstellen = addItem(ansicht, "menNullstellen", "&Nullstellen zeigen");
+    const QSettings settings("Orbiskop", "Orbiskop");
+    for (QAction* item : {m_menStatusleiste, m_menNullstellen}) {
+        item->setCheckable(true);
+        item->setChecked(settings.value("Ansicht/" + item->objectName(), false).toBool());
+    }
+    connect(m_menStatusleiste, &QAction::toggled, this, &frmKomplex::showStatusBar);
+    connect(m_menNullstellen, &QAction::toggled, this, &frmKomplex::showZeros);
+}
+
+void frmKomplex::showStatusBar(bool shown) {
+    QSettings("Orbiskop", "Orbiskop").setValue("Ansicht/menStatusleiste", shown);
+    // Until the window is first shown its client area is not laid out.
+    const QSize client = isVisible()
+                             ? m_client->size()
+                             : QSize(twips::toPixels(designWidth), twips::toPixels(designHeight));
+    if (!m_statusBar) {
+        m_statusBar = new ArgumentBar(this);
+        setStatusBar(m_statusBar);
+    }
+    m_statusBar->setVisible(shown);
+    // The client area keeps its designed size; the window grows by the bar.
+    resize(client.width(), client.height() + menuBar()->sizeHint().height() +
+                               (shown ? m_statusBar->sizeHint().height() : 0));
+    if (!shown) {
+        return;
+    }
+    if (m_model.Grad == 0) {
+        m_statusBar->clearCounts();
+        return;
+    }
+    plot::Samples samples;
+    plot::sample(m_model, samples);
+    showCounts(samples.finite > plot::segments
+                   ? windingNumber(m_model, samples.cosT, samples.sinT, samples.re, samples.im)
+                   : std::nullopt);
+}
+
+void frmKomplex::showZeros(bool shown) {
+    QSettings("Orbiskop", "Orbiskop").setValue("Ansicht/menNullstellen", shown);
+    try {
+        redraw(false);
+    } catch (const ArithmeticError&) {
+        // The picture without the crosses stays, as after a resize.
+    }
+}
+
+const ZeroSet& frmKomplex::zeros() {
+    if (!m_zerosKnown) {
+        m_zeros = findZeros(m_model);
+        m_zerosKnown = true;
+    }
+    return m_zeros;
+}
+
+void frmKomplex::showCounts(std::optional<int> winding) {
+    if (!m_statusBar || !m_menStatusleiste->isChecked()) {
+        return;
+    }
+    if (m_model.Grad == 0) {
+        m_statusBar->clearCounts();
+        return;
+    }
+    m_statusBar->showCounts(
+        winding, countZeros(zeros(), m_model.ZentrumRe, m_model.ZentrumIm, m_model.Radius));
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "CommonDialog.h"
 #include "Prompts.h"
 #include "UserErrors.h"
+#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ArgumentBar;
 class PlotArea;
 class QAction;
 class QCheckBox;
@@ -63,6 +65,14 @@ private:
     void farbeWaehlen(Farbe modKomplex::*farbe);
     void hilfe();
 
+    // The two views beyond the designed window, both remembered across runs.
+    void buildExtraViews(QMenu* ansicht);
+    void showStatusBar(bool shown);
+    void showZeros(bool shown);
+    // The zeros of the polynomial as it is, solved once per polynomial.
+    const ZeroSet& zeros();
+    void showCounts(std::optional<int> winding);
+
     modKomplex& m_model;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts& m_prompts;
@@ -75,6 +85,11 @@ private:
     QCheckBox* m_chkAusschnitt = nullptr;
     PlotArea* m_picGraph = nullptr;
     QAction* m_menMarkierung = nullptr;
+    QAction* m_menStatusleiste = nullptr;
+    QAction* m_menNullstellen = nullptr;
+    ArgumentBar* m_statusBar = nullptr;
+    ZeroSet m_zeros;
+    bool m_zerosKnown = false;
     // Kept for the whole run, so that the next print starts with the printer
     // and the settings chosen last.
     QPrinter m_printer{QPrinter::HighResolution};

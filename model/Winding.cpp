@@ -11,11 +11,13 @@
 // Why the count is exact.
 //
 // Let g(t) = f(c + R*e^(it)) be the exact curve and v_0, v_1, ... the
-// computed values along it, at increasing angles that go round the circle
-// once (the closing piece runs from the last sample back to the first). A
+// computed values along it, at angles that go round the circle once in short
+// steps (the closing piece runs from the last sample back to the first). A
 // piece from v_a to v_b is accepted only when
 //   (1) the chord v_a v_b keeps farther from 0 than both its own length and
-//       the bound E below, and
+//       the bound E below (its own length alone would be a guess: a double
+//       zero just off the circle between two samples makes a loop round 0
+//       far smaller than the chords), and
 //   (2) v_a and v_b are less than a quarter turn apart (dot product > 0).
 // E bounds how far the exact curve over the piece can be from the chord: the
 // rounding of the two computed values (and of the circle points they were
@@ -49,7 +51,7 @@ constexpr int maxDepth = 30;
 constexpr std::size_t maxEvaluations = 1 << 15;
 // Neighbouring samples share one majorant when the circle's farthest point
 // gives too coarse a one.
-constexpr std::size_t blockSize = 25;
+constexpr std::size_t blockSize = 10;
 constexpr double worthABlockMajorant = 0.99;
 
 // f at one point of the walk round the circle, scaled, and the angle of the
@@ -66,43 +68,47 @@ struct Piece {
     std::size_t block;
 };
 
-int quadrant(double x, double y) {
+// A scaled value of f with what the tests take from it.
+struct Vertex {
+    double x;
+    double y;
+    double norm;
+    int quadrant;
+};
+
+Vertex vertexOf(double x, double y) {
+    // Half-open quadrants: [0, pi/2), [pi/2, pi), [pi, 3pi/2), [3pi/2, 2pi).
     const bool upper = y > 0 || (y == 0 && x > 0);
-    if (upper) {
-        return x > 0 ? 0 : 1;
-    }
-    return x < 0 ? 2 : 3;
+    return {x, y, x * x + y * y, upper ? int(x <= 0) : 2 + int(x >= 0)};
 }
 
-int quarterStep(const Sample& a, const Sample& b) {
-    const int difference = (quadrant(b.x, b.y) - quadrant(a.x, a.y)) & 3;
-    return difference == 3 ? -1 : difference;
+int quarterStep(const Vertex& a, const Vertex& b) {
+    const int difference = (b.quadrant - a.quadrant) & 3;
+    return difference - 4 * int(difference == 3);
 }
 
 // Whether the chord from a to b certainly keeps farther from 0 than its own
 // length and than the square root of stray2, with less than a quarter turn
 // from a to b. The slack is far larger than the rounding of the products it
 // guards.
-bool settled(const Sample& a, const Sample& b, double stray2) {
-    const double na = a.x * a.x + a.y * a.y;
-    const double nb = b.x * b.x + b.y * b.y;
+bool settled(const Vertex& a, const Vertex& b, double stray2) {
     const double dot = a.x * b.x + a.y * b.y;
-    const double slack = 0x1p-45 * (na + nb);
+    const double slack = 0x1p-45 * (a.norm + b.norm);
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double chord = dx * dx + dy * dy;
     const double keep = std::max(chord, stray2) * enlarge;
     // Leaving a (or reaching b) away from 0, the chord is nearest 0 there;
     // otherwise its nearest point may lie inside, at |cross| / length.
-    const bool nearestA = dot - na > slack;
-    const bool nearestB = dot - nb > slack;
+    const bool nearestA = dot - a.norm > slack;
+    const bool nearestB = dot - b.norm > slack;
     const double cross = std::max(std::abs(a.x * b.y - a.y * b.x) - slack, 0.0);
-    const bool exact = nearestA   ? na > keep + tiny
-                       : nearestB ? nb > keep + tiny
-                                  : cross * cross > keep * chord * enlarge + tiny;
+    const double endNorm = nearestA ? a.norm : b.norm;
+    const bool exact = nearestA || nearestB ? endNorm > keep + tiny
+                                            : cross * cross > keep * chord * enlarge + tiny;
     // Every point of the chord lies within half its length of an end; this
     // also settles chords too short for the cross product.
-    const bool byEnds = std::min(na, nb) > 4 * keep + tiny;
+    const bool byEnds = std::min(a.norm, b.norm) > 4 * keep + tiny;
     return dot > slack && (exact || byEnds);
 }
 
@@ -118,10 +124,13 @@ class CurveBounds {
 public:
     CurveBounds(const modKomplex& model, double scale, double segmentWidth)
         : m_radius(model.Radius) {
-        const std::size_t terms = std::min({static_cast<std::size_t>(model.Grad) + 1,
-                                            model.KoeffRe.size(), model.KoeffIm.size()});
+        const std::size_t terms = std::min(
+            {static_cast<std::size_t>(model.Grad) + 1, model.KoeffRe.size(), model.KoeffIm.size()});
+        // |a| + |b| bounds the modulus of a + ib, never overflows where the
+        // parts do not, and is cheap.
         for (std::size_t k = 0; k < terms; ++k) {
-            m_moduli.push_back(std::hypot(model.KoeffRe[k], model.KoeffIm[k]) * scale * enlarge);
+            m_moduli.push_back((std::abs(model.KoeffRe[k]) + std::abs(model.KoeffIm[k])) * scale *
+                               enlarge);
         }
         // The circle point computed from a rounded cosine and sine, times the
         // radius, plus the centre, lies this close to the exact circle...
@@ -162,8 +171,9 @@ public:
     double stray2(const Majorant& m, double width) const {
         const double h = arcWidth(width);
         const double bend = h * h / 8 * m_radius * (m_radius * m.ddp + m.dp);
-        const double rounding = 8 * (static_cast<double>(m_moduli.size()) + 1) * unitRoundoff * m.p +
-                                m_pointError * m.dp;
+        const double rounding =
+            8 * (static_cast<double>(m_moduli.size()) + 1) * unitRoundoff * m.p +
+            m_pointError * m.dp;
         const double stray = (bend + rounding) * enlarge + 0x1p-1070;
         if (!(stray * stray <= std::numeric_limits<double>::max())) {
             return std::numeric_limits<double>::infinity();
@@ -202,8 +212,10 @@ public:
         for (int depth = 0;; ++depth) {
             splitting.clear();
             for (const Piece& piece : pieces) {
-                if (settledPiece(piece)) {
-                    sum += quarterStep(piece.a, piece.b);
+                const Vertex a = vertexOf(piece.a.x, piece.a.y);
+                const Vertex b = vertexOf(piece.b.x, piece.b.y);
+                if (settledPiece(piece, a, b)) {
+                    sum += quarterStep(a, b);
                 } else {
                     splitting.push_back(piece);
                 }
@@ -249,13 +261,13 @@ public:
     }
 
 private:
-    bool settledPiece(const Piece& piece) {
+    bool settledPiece(const Piece& piece, const Vertex& a, const Vertex& b) {
         const double width = piece.b.t - piece.a.t;
-        if (settled(piece.a, piece.b, m_bounds.stray2(m_circle, width))) {
+        if (settled(a, b, m_bounds.stray2(m_circle, width))) {
             return true;
         }
         const Majorant* near = blockMajorant(piece.block);
-        return near && settled(piece.a, piece.b, m_bounds.stray2(*near, width));
+        return near && settled(a, b, m_bounds.stray2(*near, width));
     }
 
     // The majorant over the arcs around the samples of one block, when it
@@ -297,16 +309,48 @@ private:
     std::vector<Block> m_blocks;
 };
 
+// Settles the chords from each sample to the next (the last one back to the
+// first, at 2*pi) with one bound for the whole circle: the quarter steps of
+// those it settles; the others are left in unsettled.
+int firstPass(std::span<const double> re, std::span<const double> im, double scale, double stray2,
+              std::vector<Piece>& unsettled) {
+    const std::size_t count = re.size();
+    const double twoPi = modKomplex::Pi() + modKomplex::Pi();
+    auto angle = [&](std::size_t k) {
+        return k + 1 < count ? twoPi * static_cast<double>(k) / static_cast<double>(count - 1)
+                             : twoPi;
+    };
+
+    const Vertex first = vertexOf(re[0] * scale, im[0] * scale);
+    Vertex a = first;
+    int quarters = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Vertex b = k + 1 < count ? vertexOf(re[k + 1] * scale, im[k + 1] * scale) : first;
+        if (settled(a, b, stray2)) {
+            quarters += quarterStep(a, b);
+        } else {
+            unsettled.push_back({{angle(k), a.x, a.y}, {angle(k + 1), b.x, b.y}, k / blockSize});
+        }
+        a = b;
+    }
+    return quarters;
+}
+
 // A power of two that brings the largest sample to [1, 2), so that squares
 // of the values neither overflow nor underflow; nothing when a sample is 0 or
 // not finite.
 std::optional<double> scaleFor(std::span<const double> re, std::span<const double> im) {
     double largest = 0;
+    bool unusable = false;
     for (std::size_t k = 0; k < re.size(); ++k) {
-        if (!std::isfinite(re[k]) || !std::isfinite(im[k]) || (re[k] == 0 && im[k] == 0)) {
-            return std::nullopt;
-        }
-        largest = std::max({largest, std::abs(re[k]), std::abs(im[k])});
+        const double x = std::abs(re[k]);
+        const double y = std::abs(im[k]);
+        unusable |= !(x <= std::numeric_limits<double>::max()) |
+                    !(y <= std::numeric_limits<double>::max()) | (x == 0 && y == 0);
+        largest = std::max(largest, std::max(x, y));
+    }
+    if (unusable) {
+        return std::nullopt;
     }
     return std::ldexp(1.0, std::clamp(-std::ilogb(largest), -1000, 1000));
 }
@@ -326,32 +370,15 @@ std::optional<int> windingNumber(const modKomplex& model, std::span<const double
     if (!scale) {
         return std::nullopt;
     }
-    const double s = *scale;
-    const double segments = static_cast<double>(count - 1);
-    const double twoPi = modKomplex::Pi() + modKomplex::Pi();
-    const double width = twoPi / segments;
-    const CurveBounds bounds(model, s, width);
+    const double width = (modKomplex::Pi() + modKomplex::Pi()) / static_cast<double>(count - 1);
+    const CurveBounds bounds(model, *scale, width);
     if (!(width > 4 * bounds.angleError())) {
         return std::nullopt;
     }
-    Refinement refinement(model, bounds, s, cosT, sinT);
-    // One bound for the whole circle settles most chords at once.
-    const double stray2 = bounds.stray2(refinement.circleMajorant(), width);
-    int quarters = 0;
+    Refinement refinement(model, bounds, *scale, cosT, sinT);
     std::vector<Piece> unsettled;
-    // The last piece closes the curve, from the sample at 2*pi to the first.
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t next = k + 1 < count ? k + 1 : 0;
-        const Sample a{0, re[k] * s, im[k] * s};
-        const Sample b{0, re[next] * s, im[next] * s};
-        if (settled(a, b, stray2)) {
-            quarters += quarterStep(a, b);
-            continue;
-        }
-        const double ta = twoPi * static_cast<double>(k) / segments;
-        const double tb = next == 0 ? twoPi : twoPi * static_cast<double>(next) / segments;
-        unsettled.push_back({{ta, a.x, a.y}, {tb, b.x, b.y}, k / blockSize});
-    }
+    const int quarters =
+        firstPass(re, im, *scale, bounds.stray2(refinement.circleMajorant(), width), unsettled);
     const std::optional<int> rest = refinement.quarters(std::move(unsettled));
     if (!rest) {
         return std::nullopt;

@@ -8,8 +8,10 @@ class modKomplex;
 // How often the image curve f(circle) winds around 0, from the values the
 // redraw computed: re[k] + i*im[k] = f at the circle point with cosine cosT[k]
 // and sine sinT[k] of the angle (2*pi*k)/n, k = 0 .. n, evaluated as
-// modKomplex::Bilder does. Where the samples alone cannot settle a piece of
-// the curve, f is evaluated at angles in between.
+// modKomplex::Bilder does. Hand them over only when Bilder computed every
+// one of them (its count covers them all): values it never wrote cannot be
+// told from real ones. Where the samples alone cannot settle a piece of the
+// curve, f is evaluated at angles in between.
 //
 // The result is the winding number of the exact f on the exact circle, not
 // of the drawn polygon; it is empty when that cannot be certified: the curve

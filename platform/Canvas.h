@@ -45,6 +45,10 @@ public:
     float scaleHeight() const;
     Farbe backColor() const { return m_state.backColor; }
 
+    // How many of the device's default units make one pixel of the screen,
+    // for marks that keep their size whatever the scale: 15 twips.
+    virtual double unitsPerPixel() const { return 15; }
+
     // Maps between the current scale and the device's default units.
     QPointF toDefaultUnits(QPointF point) const;
     QPointF fromDefaultUnits(QPointF point) const;

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace numbers {
@@ -47,6 +48,12 @@ std::optional<double> parse(const QString& text) {
 }
 
 QString text(double value) {
+    // The doubles beyond it would round, at 15 digits, past the largest double
+    // to a text the number test refuses.
+    constexpr double largest = 1.79769313486231e308;
+    if (std::isfinite(value)) {
+        value = std::clamp(value, -largest, largest);
+    }
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // Negative zero would otherwise be written with a sign.

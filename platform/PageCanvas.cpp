@@ -35,6 +35,11 @@ PageCanvas::PageCanvas(QPrinter& printer, const QFont& labelFont)
     : m_printer(printer), m_inner(printer.pageRect(QPrinter::DevicePixel).size()),
       m_font(pageFont(labelFont, m_inner.width(), printer.resolution())) {}
 
+double PageCanvas::unitsPerPixel() const {
+    // A mark keeps the share of the page that it has of the designed plot.
+    return m_inner.width() / screenPlotPixels;
+}
+
 void PageCanvas::fillBackground(Farbe) {
     // The paper is the background; nothing that prints fills it.
 }
@@ -103,6 +108,9 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
     if (!painter.begin(&m_printer)) {
         throw DeviceError(DeviceError::Printer, printerRefusal());
     }
+    // A printer puts nothing beyond its printable area; in a PDF file the
+    // curves outside the printed window would run on into the margins.
+    painter.setClipRect(QRectF(QPointF(0, 0), m_inner));
     QPen pen(Qt::black, m_printer.resolution() * lineMillimetres / 25.4, Qt::SolidLine,
              Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);

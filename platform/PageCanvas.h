@@ -26,6 +26,7 @@ public:
     // screen writes its labels in.
     PageCanvas(QPrinter& printer, const QFont& labelFont);
 
+    double unitsPerPixel() const override;
     void endDoc() override;
     void killDoc() override;
 

@@ -3,7 +3,7 @@
 #include "PlotDrawing.h"
 
 void Drucken(const modKomplex& model, PrinterPage& page, const double& left, const double& right,
-             const double& bottom, const double& top) {
+             const double& bottom, const double& top, const std::vector<Zero>* zeros) {
     if (model.Grad == 0) {
         return;
     }
@@ -19,6 +19,9 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
     try {
         plot::setScale(page, window);
         plot::draw(page, model, window, stepRe, stepIm, samples);
+        if (zeros) {
+            plot::markZeros(page, model, window, *zeros);
+        }
         page.endDoc();
     } catch (...) {
         page.killDoc();

@@ -70,4 +70,24 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
     }
 }
 
+void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,
+               const std::vector<Zero>& zeros) {
+    // Three pixels either side of the centre pixel, in the current scale.
+    const double arm = 3 * canvas.unitsPerPixel();
+    const QPointF reach = canvas.fromDefaultUnits(QPointF(arm, arm));
+    for (const Zero& zero : zeros) {
+        if (!(zero.re >= window.left && zero.re <= window.right && zero.im >= window.bottom &&
+              zero.im <= window.top)) {
+            continue;
+        }
+        const double x = zero.re - window.left;
+        const double y = window.top - zero.im;
+        // Diagonal, so that a zero on an axis or a tick still shows.
+        canvas.line(x - reach.x(), y - reach.y(), x + reach.x(), y + reach.y(),
+                    model.FarbeKoordinaten);
+        canvas.line(x - reach.x(), y + reach.y(), x + reach.x(), y - reach.y(),
+                    model.FarbeKoordinaten);
+    }
+}
+
 } // namespace plot

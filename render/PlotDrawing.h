@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <array>
@@ -47,5 +48,10 @@ void setScale(Canvas& canvas, const Window& window);
 // ticks and labels.
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
           double stepIm, const Samples& samples);
+
+// A small diagonal cross at each zero inside the window, in the axes'
+// colour, drawn after the axes: seven pixels of the screen wide and high.
+void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,
+               const std::vector<Zero>& zeros);
 
 } // namespace plot

@@ -15,7 +15,8 @@ namespace {
 // The marked rectangle through the inverse of the plot convention, with the
 // edges formed as the zoom forms them, so the page shows the window that
 // enlarging the marking would give.
-void printMarked(const modKomplex& model, const PlotArea& picGraph, PrinterPage& page) {
+void printMarked(const modKomplex& model, const PlotArea& picGraph, PrinterPage& page,
+                 const std::vector<Zero>* zeros) {
     const Rahmen shp = picGraph.rahmen();
     const double L = shp.left;
     const double W = shp.width;
@@ -25,13 +26,14 @@ void printMarked(const modKomplex& model, const PlotArea& picGraph, PrinterPage&
     const double bottom = (model.RandOben - T) - H;
     const double right = (L + model.RandLinks) + W;
     const double left = L + model.RandLinks;
-    Drucken(model, page, left, right, bottom, top);
+    Drucken(model, page, left, right, bottom, top, zeros);
 }
 
 } // namespace
 
 void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDialog& cdgKomplex,
-                     QPrinter& printer, Prompts& prompts, PrinterPage* page) {
+                     QPrinter& printer, Prompts& prompts, PrinterPage* page,
+                     const std::vector<Zero>* zeros) {
     SkipOnError mode;
     mode.run([&] {
         cdgKomplex.Flags = picGraph.isRahmenVisible()
@@ -48,10 +50,10 @@ void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDi
             PrinterPage& target = page ? *page : printerPage.emplace(printer, picGraph.font());
             const std::int32_t flags = cdgKomplex.Flags;
             if ((flags & CommonDialog::Selection) > 0) {
-                printMarked(model, picGraph, target);
+                printMarked(model, picGraph, target, zeros);
             } else {
                 Drucken(model, target, model.RandLinks, model.RandRechts, model.RandUnten,
-                        model.RandOben);
+                        model.RandOben, zeros);
             }
         });
         if (!printed && mode.pendingCode() == DeviceError::Printer) {

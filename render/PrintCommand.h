@@ -4,7 +4,10 @@
 #include "PlotArea.h"
 #include "PrinterPage.h"
 #include "Prompts.h"
+#include "Zeros.h"
 #include "modKomplex.h"
+
+#include <vector>
 
 class QPrinter;
 
@@ -14,6 +17,8 @@ class QPrinter;
 // without area and arithmetic faults end it silently; a printer or file that
 // fails after the user confirmed the dialog gets one warning. Flags stays as
 // the command set it or the dialog returned it. The page is the printer's
-// own unless a test puts a recording one in its place.
+// own unless a test puts a recording one in its place. Zeros, when given,
+// are marked on the page as on the screen.
 void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDialog& cdgKomplex,
-                     QPrinter& printer, Prompts& prompts, PrinterPage* page = nullptr);
+                     QPrinter& printer, Prompts& prompts, PrinterPage* page = nullptr,
+                     const std::vector<Zero>* zeros = nullptr);

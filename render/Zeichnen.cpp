@@ -81,7 +81,7 @@ private:
 
 } // namespace
 
-void Zeichnen(modKomplex& model, Canvas& canvas, bool fit) {
+void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras& extras) {
     if (model.Grad == 0) {
         return;
     }
@@ -97,6 +97,9 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit) {
     if (window.right > window.left && window.top > window.bottom) {
         plot::setScale(canvas, window);
         plot::draw(canvas, model, window, view.stepRe, view.stepIm, samples);
+        if (extras.zeros) {
+            plot::markZeros(canvas, model, window, *extras.zeros);
+        }
     } else {
         // An empty view window has no scale; the cleared area is all there is.
         canvas.resetScale();
@@ -109,5 +112,8 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit) {
         model.RandOben = window.top;
         model.RasterRe = view.stepRe;
         model.RasterIm = view.stepIm;
+    }
+    if (extras.drawn) {
+        extras.drawn(samples);
     }
 }

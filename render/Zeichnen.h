@@ -1,7 +1,19 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PlotDrawing.h"
 #include "modKomplex.h"
+
+#include <functional>
+#include <vector>
+
+// What a redraw shows beyond the designed picture, and what it reports.
+struct ZeichnenExtras {
+    // Each one in the view window gets a cross, drawn after the axes.
+    const std::vector<Zero>* zeros = nullptr;
+    // Called with the samples of a redraw that succeeded.
+    std::function<void(const plot::Samples&)> drawn;
+};
 
 // Redraws the plot area from the model. With fit, the view window first
 // becomes the smallest rectangle holding the circle's bounding square and
@@ -9,4 +21,4 @@
 // computed and checked before anything is shown or stored: an
 // ArithmeticError leaves the picture, the scale, the edges and the grid
 // steps as they were.
-void Zeichnen(modKomplex& model, Canvas& canvas, bool fit);
+void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras& extras = {});

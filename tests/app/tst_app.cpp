@@ -121,10 +121,14 @@ private:
             QTest::mouseClick(ok, Qt::LeftButton);
             pressedOk = true;
         }
-        if (dialog && dialog->isVisible()) {
-            leftOpen = true;
-            dialog->close();
-        }
+        // A dialog that comes back after "OK" is left open; the test
+        // closes it once it is shown again.
+        QTimer::singleShot(0, &m_context, [this, dialog] {
+            if (dialog && dialog->isVisible()) {
+                leftOpen = true;
+                dialog->close();
+            }
+        });
     }
 
     QList<std::pair<QString, QString>> m_texts;
@@ -354,6 +358,10 @@ void TestFrmKomplex::menuBar() {
         "    menKof | &Koordinatensystem | ",
         "    menUkf | &Urbildkreis | ",
         "    menBkf | &Bildkreis | ",
+        // Beyond the designed menu, after a separator, both off at the first start.
+        "  separator",
+        "  menStatusleiste | S&tatusleiste |  | checkable or hidden",
+        "  menNullstellen | &Nullstellen zeigen |  | checkable or hidden",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",
         "  menInfo | &Info... | ",

@@ -1,6 +1,7 @@
 #include "CommonDialog.h"
 #include "Drucken.h"
 #include "PlotArea.h"
+#include "Poppler.h"
 #include "PrintCommand.h"
 #include "RecordingPage.h"
 #include "ScriptedCommonDialog.h"
@@ -16,11 +17,9 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -128,30 +127,6 @@ std::vector<Op> pageOf(const modKomplex& m, double left, double right, double bo
     RecordingPage page;
     Drucken(m, page, left, right, bottom, top);
     return page.ops;
-}
-
-bool popplerAvailable() {
-    for (const char* tool : {"pdfinfo", "pdftotext"}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QString run(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    return process.waitForFinished(30000) && process.exitCode() == 0
-               ? QString::fromUtf8(process.readAllStandardOutput())
-               : QString();
-}
-
-int pages(const QString& pdf) {
-    const QRegularExpressionMatch match =
-        QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption)
-            .match(run("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // Runs `act` once a print dialog is the modal window.
@@ -292,7 +267,7 @@ void PrintCommandTest::printsPdfThroughMenu_data() {
 }
 
 void PrintCommandTest::printsPdfThroughMenu() {
-    if (!popplerAvailable()) {
+    if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
     QFETCH(QLocale, locale);
@@ -310,8 +285,8 @@ void PrintCommandTest::printsPdfThroughMenu() {
 
     w.trigger("menDrucken");
 
-    QCOMPARE(pages(w.cdg.printerOutput), 1);
-    QStringList words = run("pdftotext", {w.cdg.printerOutput, "-"})
+    QCOMPARE(Poppler::pages(w.cdg.printerOutput), 1);
+    QStringList words = Poppler::run("pdftotext", {w.cdg.printerOutput, "-"})
                             .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     // Every label of both axes in steps of 0.5, but the real axis's last one:
     // standing on the right edge it runs off the paper, cut to what is left.
@@ -396,7 +371,7 @@ void PrintCommandTest::realPrintDialog() {
     QFETCH(bool, marked);
     QFETCH(bool, accept);
     QFETCH(int, flagsAfter);
-    if (!popplerAvailable()) {
+    if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
     MainWindow w(true);
@@ -444,7 +419,7 @@ void PrintCommandTest::realPrintDialog() {
     // Without a system printer the dialog starts on a PDF file of the program's name.
     QVERIFY2(defaultFile.endsWith("/Orbiskop.pdf"), qPrintable(defaultFile));
     QCOMPARE(w.window.cdgKomplex().Flags, flagsAfter);
-    QCOMPARE(pages(pdf), accept ? 1 : -1);
+    QCOMPARE(Poppler::pages(pdf), accept ? 1 : -1);
     QVERIFY(w.prompts.warned.empty());
 }
 

@@ -159,6 +159,8 @@ void NumbersTest::text_data() {
         {"no grouping", 1234567, "1234567", "1234567"},
         {"no grouping with fraction", -1234567.25, "-1234567.25", "-1234567,25"},
         {"fifteen digits kept", 123456789012345, "123456789012345", "123456789012345"},
+        {"largest double", DBL_MAX, "1.79769313486231E+308", "1,79769313486231E+308"},
+        {"negative largest double", -DBL_MAX, "-1.79769313486231E+308", "-1,79769313486231E+308"},
     };
     for (const auto& row : rows) {
         QTest::addRow("en %s", row.name) << english << row.value << QString(row.english);

@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "PageCanvas.h"
 #include "PlotReference.h"
+#include "Poppler.h"
 #include "RecordingPage.h"
 #include "modKomplex.h"
 
@@ -14,9 +15,6 @@
 #include <QImage>
 #include <QLocale>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,7 +41,6 @@ modKomplex polynomial(const QList<double>& re, const QList<double>& im) {
     return m;
 }
 
-// The printed window, and everything of the model that printing must leave.
 struct Printed {
     double left;
     double right;
@@ -51,24 +48,18 @@ struct Printed {
     double top;
 };
 
-struct Kept {
-    std::vector<double> values;
-    std::vector<Farbe> colors;
-    bool operator==(const Kept& other) const {
-        return colors == other.colors && values.size() == other.values.size() &&
-               std::equal(
-                   values.begin(), values.end(), other.values.begin(), [](double a, double b) {
-                       return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-                   });
-    }
-};
-
-Kept keptOf(const modKomplex& m) {
-    std::vector<double> values{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben,  m.RasterRe,
-                               m.RasterIm,  m.Radius,     m.ZentrumRe, m.ZentrumIm, double(m.Grad)};
+// Everything of the model that printing must leave as it is, bit for bit.
+std::vector<std::uint64_t> keptOf(const modKomplex& m) {
+    std::vector<double> values{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben, m.RasterRe,
+                               m.RasterIm,  m.Radius,     m.ZentrumRe, m.ZentrumIm};
     values.insert(values.end(), m.KoeffRe.begin(), m.KoeffRe.end());
     values.insert(values.end(), m.KoeffIm.begin(), m.KoeffIm.end());
-    return {values, {m.FarbeHintergrund, m.FarbeKoordinaten, m.FarbeUrbild, m.FarbeBild}};
+    std::vector<std::uint64_t> kept{std::uint64_t(m.Grad), m.FarbeHintergrund, m.FarbeKoordinaten,
+                                    m.FarbeUrbild, m.FarbeBild};
+    for (double value : values) {
+        kept.push_back(std::bit_cast<std::uint64_t>(value));
+    }
+    return kept;
 }
 
 std::optional<ArithmeticError::Code> print(const modKomplex& m, PrinterPage& page,
@@ -205,60 +196,6 @@ void comparePage(const std::vector<Op>& ops, const modKomplex& m, const Printed&
     }
 }
 
-// The poppler tools that read a PDF back, as a user's viewer would.
-class Poppler {
-public:
-    static bool available() {
-        for (const char* tool : {"pdfinfo", "pdftoppm", "pdftotext"}) {
-            if (QStandardPaths::findExecutable(tool).isEmpty()) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    static QString run(const QString& tool, const QStringList& arguments) {
-        QProcess process;
-        process.start(tool, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            return {};
-        }
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    static int pages(const QString& pdf) {
-        const QRegularExpressionMatch match =
-            QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption)
-                .match(run("pdfinfo", {pdf}));
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-
-    // The page as pixels, without smoothing, so each line keeps its colour.
-    static QImage render(const QString& pdf, int dpi, const QString& stem) {
-        run("pdftoppm",
-            {"-r", QString::number(dpi), "-png", "-aaVector", "no", "-singlefile", pdf, stem});
-        return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
-    }
-
-    struct Word {
-        QRectF box; // in points
-        QString text;
-    };
-    static std::vector<Word> words(const QString& pdf) {
-        std::vector<Word> result;
-        const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                      "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
-        auto it = word.globalMatch(run("pdftotext", {"-bbox", pdf, "-"}));
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-            const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-            result.push_back({QRectF(topLeft, bottomRight), m.captured(5)});
-        }
-        return result;
-    }
-};
-
 bool isRed(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
 }
@@ -288,6 +225,7 @@ bool covers(const QRectF& box, const QRectF& printable, const QRectF& share, QSt
                        printable.top() + share.top() * printable.height(),
                        share.width() * printable.width(), share.height() * printable.height());
     const double tolerance = 1.5;
+    why.clear();
     const bool ok = std::abs(box.left() - ideal.left()) <= tolerance &&
                     std::abs(box.top() - ideal.top()) <= tolerance &&
                     std::abs(box.right() - ideal.right()) <= tolerance + 1 &&
@@ -401,14 +339,14 @@ void TestPrint::printsWindowOntoPage() {
     m.RasterRe = 7;
     m.RasterIm = 7;
     m.FarbeKoordinaten = 0x00AA00;
-    const Kept before = keptOf(m);
+    const std::vector<std::uint64_t> before = keptOf(m);
     const Printed w{window[0], window[1], window[2], window[3]};
     RecordingPage page;
 
     QCOMPARE(print(m, page, w), std::nullopt);
 
     comparePage(page.ops, m, w);
-    QVERIFY(keptOf(m) == before);
+    QCOMPARE(keptOf(m), before);
 }
 
 void TestPrint::scaleThenCurvesWithoutBackground() {
@@ -537,13 +475,13 @@ void TestPrint::windowWithoutAreaPrintsNothing() {
 void TestPrint::noPolynomialBeginsNoDocument() {
     modKomplex m;
     m.setStartValues();
-    const Kept before = keptOf(m);
+    const std::vector<std::uint64_t> before = keptOf(m);
     RecordingPage page;
 
     QCOMPARE(print(m, page, {-1, 1, -1, 1}), std::nullopt);
 
     QVERIFY(page.ops.empty());
-    QVERIFY(keptOf(m) == before);
+    QCOMPARE(keptOf(m), before);
 }
 
 void TestPrint::errorDropsDocument_data() {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Zeros.h"
+
+#include <QStatusBar>
+
+#include <optional>
+
+class QLabel;
+
+// The status bar of the argument principle: how often the image curve winds
+// around 0, how many zeros of f lie inside the circle, and the complex
+// number under the pointer.
+class ArgumentBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit ArgumentBar(QWidget* parent = nullptr);
+
+    // Before the first polynomial both counts are empty.
+    void clearCounts();
+    void showCounts(std::optional<int> winding, const ZeroCount& zeros);
+    void showPointer(const QString& text);
+
+    static QString windingText(std::optional<int> winding, const ZeroCount& zeros);
+    static QString zerosText(const ZeroCount& zeros);
+
+private:
+    QLabel* m_winding;
+    QLabel* m_zeros;
+    QLabel* m_pointer;
+};

@@ -1,0 +1,74 @@
+#include "PlotDrawing.h"
+#include "Winding.h"
+#include "Zeros.h"
+#include "modKomplex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+// The polynomial of the full redraw benchmark: coefficients of modest size,
+// the same on every run, on the start circle.
+modKomplex redrawPolynomial() {
+    modKomplex model;
+    model.setStartValues();
+    model.setDegree(66);
+    std::mt19937_64 random(66);
+    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
+    for (int k = 0; k <= model.Grad; ++k) {
+        model.KoeffRe[k] = coefficient(random);
+        model.KoeffIm[k] = coefficient(random);
+    }
+    return model;
+}
+
+// z^66 - 1/2 on the start circle: a curve whose samples settle every chord.
+modKomplex smoothPolynomial() {
+    modKomplex model;
+    model.setStartValues();
+    model.setDegree(66);
+    model.KoeffRe[0] = -0.5;
+    model.KoeffRe[66] = 1;
+    return model;
+}
+
+void winding(benchmark::State& state, const modKomplex& model) {
+    plot::Samples samples;
+    plot::sample(model, samples);
+    for (auto _ : state) {
+        const auto n = windingNumber(model, samples.cosT, samples.sinT, samples.re, samples.im);
+        benchmark::DoNotOptimize(n);
+        if (!n) {
+            state.SkipWithError("the winding number is not defined");
+            return;
+        }
+    }
+}
+
+void windingAtDegree66(benchmark::State& state) {
+    winding(state, redrawPolynomial());
+}
+
+void windingAtDegree66Smooth(benchmark::State& state) {
+    winding(state, smoothPolynomial());
+}
+
+void zerosAtDegree66(benchmark::State& state) {
+    const modKomplex model = redrawPolynomial();
+    for (auto _ : state) {
+        const ZeroSet zeros = findZeros(model);
+        benchmark::DoNotOptimize(zeros.zeros.data());
+        if (zeros.state != ZeroSet::Found) {
+            state.SkipWithError("MPSolve found no zeros");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(windingAtDegree66)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windingAtDegree66Smooth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zerosAtDegree66)->Unit(benchmark::kMillisecond);

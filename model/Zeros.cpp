@@ -1,0 +1,119 @@
+#include "Zeros.h"
+
+#include "modKomplex.h"
+
+#include <mps/mps.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// MPSolve keeps its roots in more digits than a double has. Rounded to
+// doubles, each part may move by a unit in its last place: 2^-52 of the part
+// for normal numbers, 2^-1074 below them. The disc grows by that and by the
+// rounding of its radius, so that it still holds what MPSolve's disc held.
+double widenedRadius(double re, double im, double radius) {
+    return (radius + 0x1p-51 * (std::abs(re) + std::abs(im))) * (1 + 0x1p-50) + 0x1p-1021;
+}
+
+// The zeros of the polynomial with the given coefficients, lowest first;
+// the first and the last coefficient are not 0.
+bool solve(const std::vector<double>& re, const std::vector<double>& im, std::vector<Zero>& zeros) {
+    const long degree = static_cast<long>(re.size()) - 1;
+    mps_context* context = mps_context_new();
+    mps_monomial_poly* poly = mps_monomial_poly_new(context, degree);
+    for (long k = 0; k <= degree; ++k) {
+        mps_monomial_poly_set_coefficient_d(context, poly, k, re[k], im[k]);
+    }
+    mps_context_set_input_poly(context, MPS_POLYNOMIAL(poly));
+    mps_context_select_algorithm(context, MPS_ALGORITHM_SECULAR_GA);
+    mps_context_set_output_goal(context, MPS_OUTPUT_GOAL_ISOLATE);
+    mps_context_set_output_prec(context, std::numeric_limits<double>::digits);
+    mps_mpsolve(context);
+    bool solved = !mps_context_has_errors(context) && mps_context_get_degree(context) == degree;
+    if (solved) {
+        cplx_t* roots = nullptr;
+        double* radii = nullptr;
+        mps_context_get_roots_d(context, &roots, &radii);
+        for (long i = 0; i < degree; ++i) {
+            const double r = cplx_Re(roots[i]);
+            const double s = cplx_Im(roots[i]);
+            zeros.push_back({r, s, widenedRadius(r, s, radii[i])});
+        }
+        std::free(roots);
+        std::free(radii);
+    }
+    mps_monomial_poly_free(context, MPS_POLYNOMIAL(poly));
+    mps_context_free(context);
+    return solved;
+}
+
+} // namespace
+
+ZeroSet findZeros(const modKomplex& model) {
+    const std::size_t terms = std::min({static_cast<std::size_t>(std::max<int>(model.Grad, 0)) + 1,
+                                        model.KoeffRe.size(), model.KoeffIm.size()});
+    for (std::size_t k = 0; k < terms; ++k) {
+        if (!std::isfinite(model.KoeffRe[k]) || !std::isfinite(model.KoeffIm[k])) {
+            return {ZeroSet::Failed, {}};
+        }
+    }
+    auto isZero = [&](std::size_t k) { return model.KoeffRe[k] == 0 && model.KoeffIm[k] == 0; };
+    std::size_t end = terms;
+    while (end > 0 && isZero(end - 1)) {
+        --end;
+    }
+    if (end == 0) {
+        return {ZeroSet::ZeroPolynomial, {}};
+    }
+    // Low coefficients 0 make 0 an exact zero of that multiplicity.
+    std::size_t begin = 0;
+    while (isZero(begin)) {
+        ++begin;
+    }
+    ZeroSet result{ZeroSet::Found, std::vector<Zero>(begin, Zero{0, 0, 0})};
+    if (end - begin < 2) {
+        return result;
+    }
+    const std::vector<double> re(model.KoeffRe.begin() + begin, model.KoeffRe.begin() + end);
+    const std::vector<double> im(model.KoeffIm.begin() + begin, model.KoeffIm.begin() + end);
+    if (!solve(re, im, result.zeros)) {
+        return {ZeroSet::Failed, {}};
+    }
+    return result;
+}
+
+ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, double radius) {
+    switch (zeros.state) {
+    case ZeroSet::ZeroPolynomial:
+        return {ZeroCount::ZeroPolynomial, 0};
+    case ZeroSet::Failed:
+        return {ZeroCount::Uncertain, 0};
+    case ZeroSet::Found:
+        break;
+    }
+    int inside = 0;
+    bool onCircle = false;
+    for (const Zero& zero : zeros.zeros) {
+        const double distance = std::hypot(zero.re - centreRe, zero.im - centreIm);
+        if (!std::isfinite(distance) || !std::isfinite(zero.radius) || !std::isfinite(radius)) {
+            return {ZeroCount::Uncertain, 0};
+        }
+        // The slack is far larger than the rounding of the distance (a few
+        // units in its last place) and of the sums.
+        if ((distance + zero.radius) * (1 + 0x1p-50) + 0x1p-1070 < radius) {
+            ++inside;
+        } else if (!(distance * (1 - 0x1p-50) - 0x1p-1070 >
+                     (radius + zero.radius) * (1 + 0x1p-50))) {
+            onCircle = true;
+        }
+    }
+    if (onCircle) {
+        return {ZeroCount::OnCircle, 0};
+    }
+    return {ZeroCount::Counted, inside};
+}

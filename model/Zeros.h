@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+class modKomplex;
+
+// An approximation of a zero of f and the radius of its inclusion disc.
+struct Zero {
+    double re;
+    double im;
+    double radius;
+};
+
+// The zeros of f, one entry per zero counted with multiplicity. The union
+// of the inclusion discs holds every zero, and each connected part of it
+// made of k discs holds exactly k of them (a multiple zero gives overlapping
+// discs). A radius that is not finite certifies nothing.
+struct ZeroSet {
+    enum State {
+        Found,
+        // Every coefficient is 0 (also when there are none at all).
+        ZeroPolynomial,
+        // The solver gave up; there are no zeros to show.
+        Failed,
+    };
+    State state;
+    std::vector<Zero> zeros;
+};
+
+// Solves f as the model holds it; leading coefficients 0 + 0i lower the
+// degree. Slow enough (milliseconds at degree 66) to be called once per
+// accepted polynomial, not per redraw.
+ZeroSet findZeros(const modKomplex& model);
+
+// How many zeros lie inside the circle, as far as the inclusion discs can
+// tell: a disc inside counts, a disc outside does not, and a disc that meets
+// the circle leaves the count open.
+struct ZeroCount {
+    enum State {
+        Counted,
+        OnCircle,
+        // A disc was not finite, or the solver failed.
+        Uncertain,
+        ZeroPolynomial,
+    };
+    State state;
+    int inside;
+};
+
+ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, double radius);

@@ -1,0 +1,297 @@
+#include "PlotArea.h"
+#include "ScriptedPrompts.h"
+#include "frmKomplex.h"
+#include "modKomplex.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Everything a user can see of the view: the picture, the captions and the
+// number under a fixed pixel, plus the edges and steps behind them.
+struct Seen {
+    QImage picture;
+    QString formula, centre, radius, pointer;
+    double left, right, bottom, top, stepRe, stepIm;
+    bool operator==(const Seen&) const = default;
+};
+
+struct MainWindow {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    frmKomplex window{model, &prompts};
+    PlotArea* plot = window.picGraph();
+
+    bool show() {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
+    QString caption(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+
+    // f(z) = z^degree on the unit circle, drawn and fitted.
+    void drawPower(int degree) {
+        model.setDegree(static_cast<std::int16_t>(degree));
+        model.KoeffRe[degree] = 1;
+        prompts.answers = {"1"};
+        trigger("menRadius");
+    }
+    QString pointerAt(QPoint at) const {
+        const QPoint inner = plot->contentsRect().topLeft() + at;
+        QMouseEvent move(QEvent::MouseMove, inner, plot->mapToGlobal(inner), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &move);
+        return plot->toolTip();
+    }
+    Seen seen() {
+        const modKomplex& m = model;
+        return {plot->image(),
+                caption("lblPolynom"),
+                caption("lblZentrum"),
+                caption("lblRadius"),
+                pointerAt(QPoint(100, 80)),
+                m.RandLinks,
+                m.RandRechts,
+                m.RandUnten,
+                m.RandOben,
+                m.RasterRe,
+                m.RasterIm};
+    }
+    void markCentre() {
+        const QPoint c = plot->contentsRect().center();
+        QTest::mousePress(plot, Qt::LeftButton, {}, c - QPoint(4, 3));
+        QTest::mouseMove(plot, c + QPoint(4, 3));
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, c + QPoint(4, 3));
+    }
+};
+
+// Fills every box of the coefficient dialog with `text` and presses "OK";
+// when the dialog comes back, leaves it with "Abbrechen".
+class CoefficientAnswer {
+public:
+    explicit CoefficientAnswer(QString text) : m_text(std::move(text)) {
+        m_timer.setInterval(20);
+        m_timer.callOnTimeout([this] { act(); });
+        m_timer.start();
+    }
+    int shown = 0;
+
+private:
+    void act() {
+        auto* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != "frmPolynom" || !dialog->isVisible()) {
+            return;
+        }
+        if (++shown == 1) {
+            for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+                box->setText(m_text);
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdAbbrechen"), Qt::LeftButton);
+        }
+    }
+    QString m_text;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class FailuresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failedCommandChangesNothing_data();
+    void failedCommandChangesNothing();
+    void fittedEdgesStayFinite();
+    void zoomStopsWhereTicksMerge();
+    void longCaptionsGetTooltips();
+};
+
+using Command = std::function<void(MainWindow&)>;
+Q_DECLARE_METATYPE(Command)
+
+void FailuresTest::failedCommandChangesNothing_data() {
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QStringList>("messages");
+
+    const auto prompted = [](const char* item, QStringList answers) {
+        return Command([item, answers](MainWindow& w) {
+            w.prompts.answers = answers;
+            w.trigger(item);
+        });
+    };
+    QTest::newRow("radius 1e200 at degree 5")
+        << 5 << prompted("menRadius", {"1e200"})
+        << QStringList{"Mit diesem Radius werden die Werte des Bildes zu groß. Wählen Sie einen "
+                       "kleineren Radius. (Überlauf)"};
+    QTest::newRow("radius 1e-308")
+        << 5 << prompted("menRadius", {"1e-308"})
+        << QStringList{"Der Radius ist zu klein: Das Bild lässt sich nicht mehr auflösen. Wählen "
+                       "Sie einen größeren Radius. (Division durch Null)"};
+    QTest::newRow("centre 1e20 with f(z) = z")
+        << 1 << prompted("menZentrum", {"1e20", "0"})
+        << QStringList{"Der Radius ist zu klein gegenüber diesem Zentrum: Das Bild lässt sich "
+                       "nicht mehr auflösen. Wählen Sie ein Zentrum näher bei 0 oder einen "
+                       "größeren Radius. (Ungültige Rechenoperation)"};
+    // The prompt refuses a window wider than any number; one edge nearer 0
+    // passes it, and then the picture cannot be scaled.
+    QTest::newRow("view window -1e308 .. 1e308")
+        << 5 << prompted("menAusschnitt", {"-1e308", "1e308", "0", "-1", "1", "1e306", "0.5"})
+        << QStringList{"Der rechte Rand liegt zu weit vom linken Rand entfernt: Die Breite des "
+                       "Ausschnitts übersteigt den Zahlenbereich.",
+                       "Der Ausschnitt ist zu groß. Wählen Sie Ränder näher bei 0. (Überlauf)"};
+    QTest::newRow("view window 0 .. 1e-320")
+        << 5 << prompted("menAusschnitt", {"0", "1e-320", "-1", "1", "1e-322", "0.5"})
+        << QStringList{"Der Ausschnitt ist zu klein gegenüber seiner Lage in der Ebene. Wählen "
+                       "Sie einen breiteren und höheren Ausschnitt oder Ränder näher bei 0. "
+                       "(Division durch Null)"};
+    QTest::newRow("degree 66, coefficients 1e10, centre 2") << 5 << Command([](MainWindow& w) {
+        w.prompts.answers = {"2", "0"};
+        w.trigger("menZentrum");
+    }) << QStringList{};
+}
+
+void FailuresTest::failedCommandChangesNothing() {
+    QFETCH(int, degree);
+    QFETCH(Command, command);
+    QFETCH(QStringList, messages);
+
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawPower(degree);
+    QVERIFY(w.prompts.warned.empty());
+    const bool polynomial = messages.isEmpty();
+    if (polynomial) {
+        // The setting is drawable; the polynomial entered next is not.
+        command(w);
+        QVERIFY(w.prompts.warned.empty());
+        messages = {"Mit diesen Koeffizienten werden die Werte des Bildes zu groß. Wählen Sie "
+                    "kleinere Koeffizienten, oder verkleinern Sie vorher den Radius oder den "
+                    "Abstand des Zentrums von 0. (Überlauf)"};
+    }
+    const Seen before = w.seen();
+    const modKomplex model = w.model;
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        w.prompts.warned.clear();
+        if (polynomial) {
+            CoefficientAnswer answer("1e10");
+            w.prompts.answers = {"66"};
+            w.trigger("menPolynom");
+            // The dialog came back with the entries to mend.
+            QCOMPARE(answer.shown, 2);
+        } else {
+            command(w);
+        }
+        QStringList texts;
+        for (const auto& warned : w.prompts.warned) {
+            texts << warned.text;
+        }
+        // The prompt's own refusal, then the box of the failed picture.
+        QStringList expected = messages;
+        expected.back().prepend("Das Bild konnte nicht gezeichnet werden. ");
+        QCOMPARE(texts, expected);
+        QCOMPARE(w.prompts.warned.back().title, QString("Orbiskop"));
+        const Seen after = w.seen();
+        QCOMPARE(after.pointer, before.pointer);
+        QCOMPARE(after.formula, before.formula);
+        QCOMPARE(after.centre, before.centre);
+        QCOMPARE(after.radius, before.radius);
+        QVERIFY(after.picture == before.picture);
+        QVERIFY(after == before);
+        QCOMPARE(w.model.Grad, model.Grad);
+        QCOMPARE(w.model.KoeffRe, model.KoeffRe);
+        QCOMPARE(w.model.Radius, model.Radius);
+        QCOMPARE(w.model.ZentrumRe, model.ZentrumRe);
+    }
+}
+
+void FailuresTest::fittedEdgesStayFinite() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawPower(1);
+    const Seen before = w.seen();
+    // The circle's box alone reaches past the largest double.
+    w.model.ZentrumRe = 1e308;
+    w.prompts.answers = {"1e308"};
+    w.trigger("menRadius");
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QVERIFY(w.prompts.warned[0].text.endsWith("(Überlauf)"));
+    QCOMPARE(w.seen().right, before.right);
+    QCOMPARE(w.model.ZentrumRe, 1e308);
+
+    // So the view-window prompt never offers an infinity as its default.
+    w.prompts.answers = {"-1", "1", "-1", "1", "0.5", "0.5"};
+    w.trigger("menAusschnitt");
+    for (const auto& asked : w.prompts.asked) {
+        QVERIFY2(!asked.defaultText.contains("inf"), qPrintable(asked.defaultText));
+    }
+}
+
+void FailuresTest::zoomStopsWhereTicksMerge() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawPower(1);
+    w.prompts.answers = {"1", "0"};
+    w.trigger("menZentrum");
+
+    // Into 1 + 0i until the tick labels can no longer tell their places apart.
+    int zooms = 0;
+    while (w.prompts.warned.empty() && zooms < 40) {
+        w.markCentre();
+        w.trigger("menMarkierung");
+        ++zooms;
+    }
+    QVERIFY2(zooms > 5 && zooms < 40, qPrintable(QString::number(zooms)));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].text,
+             QString("Der markierte Bereich ist zu klein, um ihn zu vergrößern: Seine "
+                     "Teilstriche ließen sich nicht mehr unterscheiden. Markieren Sie einen "
+                     "größeren Bereich."));
+    QVERIFY(!w.plot->isRahmenVisible());
+    QVERIFY(!w.window.findChild<QAction*>("menMarkierung")->isEnabled());
+
+    // Further tries change nothing at all.
+    const Seen before = w.seen();
+    w.markCentre();
+    w.trigger("menMarkierung");
+    QCOMPARE(w.prompts.warned.size(), std::size_t(2));
+    QVERIFY(w.seen() == before);
+}
+
+void FailuresTest::longCaptionsGetTooltips() {
+    MainWindow w;
+    QVERIFY(w.show());
+    QVERIFY(w.window.findChild<QLabel*>("lblZentrum")->toolTip().isEmpty());
+    w.drawPower(1);
+    w.prompts.answers = {"0.123456789012345", "-0.123456789012345"};
+    w.trigger("menZentrum");
+    const auto* centre = w.window.findChild<QLabel*>("lblZentrum");
+    QCOMPARE(centre->toolTip(), centre->text());
+    QCOMPARE(centre->toolTip(),
+             QString("Zentrum des Urbidkreises: 0.123456789012345 + -0.123456789012345i"));
+
+    CoefficientAnswer answer("1");
+    w.prompts.answers = {"10"};
+    w.trigger("menPolynom");
+    const auto* formula = w.window.findChild<QLabel*>("lblPolynom");
+    QVERIFY(formula->text().contains("z^10"));
+    QCOMPARE(formula->toolTip(), formula->text());
+    // A short caption needs none.
+    QVERIFY(w.window.findChild<QLabel*>("lblRadius")->toolTip().isEmpty());
+}
+
+QTEST_MAIN(FailuresTest)
+#include "tst_failures.moc"
