@@ -14,11 +14,11 @@
 // computed values along it, at angles that go round the circle once in short
 // steps (the closing piece runs from the last sample back to the first). A
 // piece from v_a to v_b is accepted only when
-//   (1) the chord v_a v_b keeps farther from 0 than both its own length and
-//       the bound E below (its own length alone would be a guess: a double
-//       zero just off the circle between two samples makes a loop round 0
-//       far smaller than the chords), and
+//   (1) the chord v_a v_b keeps farther from 0 than the bound E below, and
 //   (2) v_a and v_b are less than a quarter turn apart (dot product > 0).
+// A chord that merely keeps farther from 0 than its own length proves
+// nothing: a double zero just off the circle between two samples makes a
+// loop round 0 far smaller than the chords.
 // E bounds how far the exact curve over the piece can be from the chord: the
 // rounding of the two computed values (and of the circle points they were
 // computed at) plus how far g bends away from its own chord between them,
@@ -87,29 +87,36 @@ int quarterStep(const Vertex& a, const Vertex& b) {
     return difference - 4 * int(difference == 3);
 }
 
-// Whether the chord from a to b certainly keeps farther from 0 than its own
-// length and than the square root of stray2, with less than a quarter turn
-// from a to b. The slack is far larger than the rounding of the products it
-// guards.
+// Whether the chord from a to b certainly keeps farther from 0 than the
+// square root of stray2, with less than a quarter turn from a to b. The slack
+// is far larger than the rounding of the products it guards.
 bool settled(const Vertex& a, const Vertex& b, double stray2) {
-    const double dot = a.x * b.x + a.y * b.y;
-    const double slack = 0x1p-45 * (a.norm + b.norm);
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double chord = dx * dx + dy * dy;
-    const double keep = std::max(chord, stray2) * enlarge;
+    const double keep = stray2 * enlarge;
+    // Every point of the chord lies within half its length of an end, so
+    // ends more than twice as far from 0 as the chord is long (and as the
+    // stray) settle it, and they are then less than 30 degrees apart. Most
+    // chords pass here; so do those too short for the cross product below.
+    if (std::min(a.norm, b.norm) > 4 * std::max(chord * enlarge, keep) + tiny) {
+        return true;
+    }
+    const double dot = a.x * b.x + a.y * b.y;
+    const double slack = 0x1p-45 * (a.norm + b.norm);
+    if (!(dot > slack)) {
+        return false;
+    }
     // Leaving a (or reaching b) away from 0, the chord is nearest 0 there;
     // otherwise its nearest point may lie inside, at |cross| / length.
-    const bool nearestA = dot - a.norm > slack;
-    const bool nearestB = dot - b.norm > slack;
-    const double cross = std::max(std::abs(a.x * b.y - a.y * b.x) - slack, 0.0);
-    const double endNorm = nearestA ? a.norm : b.norm;
-    const bool exact = nearestA || nearestB ? endNorm > keep + tiny
-                                            : cross * cross > keep * chord * enlarge + tiny;
-    // Every point of the chord lies within half its length of an end; this
-    // also settles chords too short for the cross product.
-    const bool byEnds = std::min(a.norm, b.norm) > 4 * keep + tiny;
-    return dot > slack && (exact || byEnds);
+    if (dot - a.norm > slack) {
+        return a.norm > keep + tiny;
+    }
+    if (dot - b.norm > slack) {
+        return b.norm > keep + tiny;
+    }
+    const double cross = std::abs(a.x * b.y - a.y * b.x) - slack;
+    return cross > 0 && cross * cross > keep * chord * enlarge + tiny;
 }
 
 // Upper bounds on |f|, |f'| and |f''| in a disc around 0, scaled.

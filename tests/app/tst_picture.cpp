@@ -1,4 +1,6 @@
 #include "CommonDialog.h"
+#include "FileContents.h"
+#include "FileSizeLimit.h"
 #include "PlotArea.h"
 #include "ScriptedCommonDialog.h"
 #include "ScriptedPrompts.h"
@@ -19,9 +21,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -67,17 +67,6 @@ int countPixels(const QImage& image, QRgb color) {
     return count;
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
 // Runs `act` once the next modal dialog of type T is open.
 template <typename T> void whenModal(std::function<void(T*)> act) {
     QTimer::singleShot(0, [act] {
@@ -85,27 +74,6 @@ template <typename T> void whenModal(std::function<void(T*)> act) {
         act(qobject_cast<T*>(QApplication::activeModalWidget()));
     });
 }
-
-// Files may grow no further than this while it lives: a full disk that even
-// root cannot write past.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -196,7 +164,7 @@ void PictureTest::cancelledSaveWritesNothing() {
     const QString path = dir.filePath("alt.bmp");
     w.cdg.saveAnswers = {path};
     w.trigger("menBild");
-    writeFile(path, "older picture");
+    QVERIFY(writeFile(path, "older picture"));
 
     w.drawDoubling();
     w.cdg.saveAnswers = {std::nullopt};
@@ -211,7 +179,7 @@ void PictureTest::failedSaveKeepsOlderFileAndWarns() {
     w.drawDoubling();
     QTemporaryDir dir;
     const QString path = dir.filePath("alt.bmp");
-    writeFile(path, "older picture");
+    QVERIFY(writeFile(path, "older picture"));
     w.cdg.saveAnswers = {path};
     {
         // The picture is several hundred kilobytes.
@@ -268,7 +236,7 @@ void PictureTest::realSaveDialogAddsExtension() {
         offered = dialog->selectedFiles().value(0);
         dialog->reject();
     });
-    writeFile(dir.filePath("ohne.bmp"), "kept");
+    QVERIFY(writeFile(dir.filePath("ohne.bmp"), "kept"));
     window.findChild<QAction*>("menBild")->trigger();
     QCOMPARE(offered, dir.filePath("ohne.bmp"));
     QCOMPARE(contents(dir.filePath("ohne.bmp")), QByteArray("kept"));
@@ -406,10 +374,11 @@ void PictureTest::helpThroughComponent() {
 
 void PictureTest::helpWindowIsOneAndFollowsLinks() {
     QTemporaryDir dir;
-    writeFile(dir.filePath("Orbiskop.html"),
-              "<html><body><h1>Hilfe zu Orbiskop</h1><p><a href=\"zwei.html\">weiter</a></p>"
-              "</body></html>");
-    writeFile(dir.filePath("zwei.html"), "<html><body><p>Zweite Seite</p></body></html>");
+    QVERIFY(
+        writeFile(dir.filePath("Orbiskop.html"),
+                  "<html><body><h1>Hilfe zu Orbiskop</h1><p><a href=\"zwei.html\">weiter</a></p>"
+                  "</body></html>"));
+    QVERIFY(writeFile(dir.filePath("zwei.html"), "<html><body><p>Zweite Seite</p></body></html>"));
     auto model = std::make_unique<modKomplex>();
     ScriptedPrompts prompts;
     auto window = std::make_unique<frmKomplex>(*model, &prompts);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QLocale>
+
 #include "ArithmeticError.h"
 #include "RecordingCanvas.h"
 #include "modKomplex.h"
@@ -15,6 +18,18 @@
 // scalar operations of the model, so the batch evaluation and the drawing
 // code are checked against something that shares none of their shortcuts.
 namespace reference {
+
+inline const QLocale english(QLocale::English, QLocale::UnitedStates);
+inline const QLocale german(QLocale::German, QLocale::Germany);
+
+inline modKomplex polynomial(const QList<double>& re, const QList<double>& im) {
+    modKomplex m;
+    m.setStartValues();
+    m.setDegree(static_cast<std::int16_t>(re.size() - 1));
+    m.KoeffRe.assign(re.begin(), re.end());
+    m.KoeffIm.assign(im.begin(), im.end());
+    return m;
+}
 
 using Op = RecordingCanvas::Op;
 using Kind = RecordingCanvas::Kind;

@@ -1,6 +1,9 @@
 #include "ArithmeticError.h"
 #include "DeviceError.h"
 #include "Drucken.h"
+#include "FileContents.h"
+#include "FileSizeLimit.h"
+#include "ImageChecks.h"
 #include "Numbers.h"
 #include "PageCanvas.h"
 #include "PlotReference.h"
@@ -21,25 +24,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace reference;
 
 namespace {
-
-const QLocale english(QLocale::English, QLocale::UnitedStates);
-const QLocale german(QLocale::German, QLocale::Germany);
-
-modKomplex polynomial(const QList<double>& re, const QList<double>& im) {
-    modKomplex m;
-    m.setStartValues();
-    m.setDegree(static_cast<std::int16_t>(re.size() - 1));
-    m.KoeffRe.assign(re.begin(), re.end());
-    m.KoeffIm.assign(im.begin(), im.end());
-    return m;
-}
 
 struct Printed {
     double left;
@@ -196,28 +185,6 @@ void comparePage(const std::vector<Op>& ops, const modKomplex& m, const Printed&
     }
 }
 
-bool isRed(QRgb c) {
-    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-bool isBlue(QRgb c) {
-    return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80;
-}
-bool isBlack(QRgb c) {
-    return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-
-QRectF boundingBox(const QImage& image, bool (*matches)(QRgb)) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (matches(image.pixel(x, y))) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return QRectF(box);
-}
-
 // Whether a box of pixels covers `share` of the printable area (fractions of
 // its width and height), to within the pixel a thin line may land beside.
 bool covers(const QRectF& box, const QRectF& printable, const QRectF& share, QString& why) {
@@ -232,38 +199,6 @@ bool covers(const QRectF& box, const QRectF& printable, const QRectF& share, QSt
                     std::abs(box.bottom() - ideal.bottom()) <= tolerance + 1;
     QDebug(&why) << box << "instead of" << ideal;
     return ok;
-}
-
-// Files may grow no further than this while it lives: a full disk that even
-// root cannot write past.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
 }
 
 } // namespace
@@ -714,7 +649,7 @@ void TestPrint::errorOnPageKeepsOlderFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath("page.pdf");
-    writeFile(pdf, "an older page");
+    QVERIFY(writeFile(pdf, "an older page"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -739,7 +674,7 @@ void TestPrint::fullDiskKeepsOlderFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath("page.pdf");
-    writeFile(pdf, "an older page");
+    QVERIFY(writeFile(pdf, "an older page"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);

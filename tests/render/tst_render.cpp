@@ -18,18 +18,6 @@ using namespace reference;
 
 namespace {
 
-const QLocale english(QLocale::English, QLocale::UnitedStates);
-const QLocale german(QLocale::German, QLocale::Germany);
-
-modKomplex polynomial(const QList<double>& re, const QList<double>& im) {
-    modKomplex m;
-    m.setStartValues();
-    m.setDegree(static_cast<std::int16_t>(re.size() - 1));
-    m.KoeffRe.assign(re.begin(), re.end());
-    m.KoeffIm.assign(im.begin(), im.end());
-    return m;
-}
-
 // f(z) = z on the start circle.
 modKomplex identity() {
     return polynomial({0, 1}, {0, 0});
