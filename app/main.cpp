@@ -5,9 +5,16 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // MPSolve starts a worker for every core on each solve; for one
+    // polynomial at a time a single one is several times faster.
+    if (qEnvironmentVariableIsEmpty("MPS_JOBS")) {
+        qputenv("MPS_JOBS", "1");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orbiskop");
     QApplication::setApplicationVersion("1.0.0");
+    // Lets the desktop match the window with its entry and icon.
+    QGuiApplication::setDesktopFileName("io.github.orbiskop.Orbiskop");
     applyApplicationLook(app);
 
     modKomplex model;

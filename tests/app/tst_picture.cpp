@@ -27,6 +27,13 @@ namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
 
+// The pixels alone, whatever the screen's pixel ratio.
+QImage pixelsOf(const QImage& image) {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
 // The main window on a scripted dialog component and scripted prompts, with
 // f(z) = 2z drawn on the unit circle when asked.
 struct MainWindow {
@@ -54,7 +61,7 @@ struct MainWindow {
         QTest::mouseMove(plot, centre + QPoint(50, 20));
         QTest::mouseRelease(plot, Qt::LeftButton, {}, centre + QPoint(50, 20));
     }
-    QImage picture() { return plot->image().convertToFormat(QImage::Format_RGB32); }
+    QImage picture() { return pixelsOf(plot->image()); }
 };
 
 int countPixels(const QImage& image, QRgb color) {
@@ -249,7 +256,7 @@ void PictureTest::copyPutsPictureOnClipboard() {
     w.drawDoubling();
     w.markCentre();
     w.trigger("menKopieren");
-    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), w.picture());
+    QCOMPARE(pixelsOf(QApplication::clipboard()->image()), w.picture());
 }
 
 void PictureTest::colourCommand_data() {
@@ -289,7 +296,8 @@ void PictureTest::colourCommand() {
     // Every pixel of the old colour took the new one, except the tick labels,
     // which keep the plot area's text colour.
     const int labels = item == "menKof" ? countPixels(after, before[variable]) : 0;
-    QVERIFY(countPixels(after, 0xFF00C000) > covered / 2);
+    // At least the real axis across the whole width.
+    QVERIFY(countPixels(after, 0xFF00C000) >= after.width());
     QCOMPARE(countPixels(after, 0xFF00C000) + labels, covered);
     QCOMPARE(w.cdg.Flags, 12);
     QVERIFY(w.prompts.warned.empty());

@@ -59,8 +59,8 @@ expect -rw-r--r-- share/doc/orbiskop/changelog.gz
 expect -rw-r--r-- share/man/man1/orbiskop.1.gz
 expect -rw-r--r-- share/man/de/man1/orbiskop.1.gz
 
-strays=$(awk '$2 != "root/root" || !($6 ~ /^\.\/usr\//)' <<<"$listing")
-[[ -z $strays ]] || fail "entries not owned by root or outside /usr: $strays"
+strays=$(awk '$2 != "root/root" || $6 !~ /^\.\/usr\// || ($1 ~ /^d/ && $1 != "drwxr-xr-x")' <<<"$listing")
+[[ -z $strays ]] || fail "entries outside /usr, not owned by root or folders not 755: $strays"
 
 tree=$out/tree
 dpkg-deb -x "$deb" "$tree"
