@@ -204,8 +204,9 @@ void PlotArea::paintEvent(QPaintEvent* event) {
         };
         const QRectF normal = m_rahmenPixels.normalized();
         const QRectF r(snapped(normal.topLeft()), snapped(normal.bottomRight()));
-        // The outline lies inside the rectangle, as a shape's border does.
-        p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1)));
+        // The outline lies inside the rectangle, as a shape's border does:
+        // its far sides one device pixel in, not one logical pixel.
+        p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1) / ratio));
     }
 }
 

@@ -88,6 +88,13 @@ start_program() {
     focus "$main" "the main window"
 }
 
+# Starts the program as on its first day: the settings of an earlier run, or
+# the user's own, would switch on views that the steps then switch off.
+start_fresh_program() {
+    rm -rf "$scratch/home"
+    start_program XDG_CONFIG_HOME="$scratch/home/.config" "$@"
+}
+
 # Waits up to ten seconds until no visible window's title matches $1.
 wait_until_closed() {
     for _ in $(seq 100); do
@@ -121,5 +128,53 @@ enter_polynomial() {
     done
     xdotool key Return
     wait_until_closed "$polynom"
+    focus "$main" "the main window"
+}
+
+# Chooses a prompt command by its shortcut $1 and answers its input prompts,
+# all titled $2, with the further arguments in turn, each in place of the
+# value the prompt offers.
+answer_prompts() {
+    local shortcut=$1 title="^$2\$" previous=none prompt answer
+    shift 2
+    focus "$main" "the main window"
+    xdotool key "$shortcut"
+    for answer in "$@"; do
+        # The prompts of one command share their title; the next one is
+        # another window.
+        prompt=$(wait_for_window 100 "$title" "$previous") ||
+            fail "no prompt '$title' for $answer within 10 s"
+        focus "$prompt" "the prompt '$title'"
+        xdotool key ctrl+a
+        xdotool type -- "$answer"
+        xdotool key Return
+        previous=$prompt
+    done
+    wait_until_closed "$title"
+}
+
+# Prints the visible windows of the program other than the main window.
+other_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$main"
+}
+
+# Opens the menu of the access key $1 and, once it shows, chooses its item of
+# the access key $2. A menu's window has no title that xdotool can match.
+choose_menu_item() {
+    local shown=
+    focus "$main" "the main window"
+    xdotool key "alt+$1"
+    for _ in $(seq 50); do
+        program_alive
+        other_windows >/dev/null && shown=yes && break
+        sleep 0.1
+    done
+    [[ -n $shown ]] || fail "Alt+$1 opened no menu within 5 s"
+    xdotool key "$2"
+    for _ in $(seq 50); do
+        other_windows >/dev/null || break
+        sleep 0.1
+    done
+    ! other_windows >/dev/null || fail "the menu of Alt+$1 stayed open after '$2'"
     focus "$main" "the main window"
 }
