@@ -57,9 +57,21 @@ public:
                 qobject_cast<QDialog*>(modal)->reject();
                 return;
             }
-            const Answer answer = std::move(m_answers.front());
+            if (m_answering) {
+                return;
+            }
+            // Run from the event loop, not from this timer: an answer that
+            // opens another dialog waits in its loop, and a timer never
+            // fires while its own handler runs.
+            m_answering = true;
+            QMetaObject::invokeMethod(
+                modal,
+                [this, modal, answer = std::move(m_answers.front())] {
+                    m_answering = false;
+                    answer(*modal);
+                },
+                Qt::QueuedConnection);
             m_answers.pop_front();
-            answer(*modal);
         });
         m_timer.start(0);
     }
@@ -72,6 +84,7 @@ public:
 private:
     QTimer m_timer;
     std::deque<Answer> m_answers;
+    bool m_answering = false;
 };
 
 ModalAnswers::Answer typed(const QString& text) {
@@ -112,6 +125,15 @@ ModalAnswers::Answer coefficientsEntered() {
     };
 }
 
+// The offscreen platform notes every dialog it cannot size; 1,500 notes
+// would crowd the measurement out of the log.
+QtMessageHandler testLog = nullptr;
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains("propagateSizeHints")) {
+        testLog(type, context, text);
+    }
+}
+
 void setDegree66(modKomplex& model) {
     model.setDegree(66);
     std::mt19937_64 random(66);
@@ -129,6 +151,7 @@ class MemoryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testLog = qInstallMessageHandler(withoutSizeHintNotes); }
     void init();
     void cleanup();
     void redrawsAndDialogsKeepTheMemory();
@@ -197,12 +220,19 @@ void MemoryTest::redrawsAndDialogsKeepTheMemory() {
     // Caches of fonts, styles and dialogs fill during the first rounds.
     dialogRoundTrips(20);
     redraws(1000);
+    for (int q = 0; q < 6; ++q) { const long b0 = residentKb(); dialogRoundTrips(10); qInfo("  warm 10 rounds: +%ld", residentKb() - b0); }
     const long before = residentKb();
     QVERIFY(before > 0);
 
     // Six dialogs a round: 1,500 in all.
-    dialogRoundTrips(250);
+    for (int r = 0; r < 3; ++r) {
+    const long a0 = residentKb();
+    for (int q = 0; q < 10; ++q) { const long b0 = residentKb(); dialogRoundTrips(25); if (r == 0) qInfo("  25 rounds: +%ld", residentKb() - b0); }
+    const long a1 = residentKb();
     redraws(10000);
+    const long a2 = residentKb();
+    qInfo("round %d: dialogs +%ld kB, redraws +%ld kB", r, a1 - a0, a2 - a1);
+    }
     const long after = residentKb();
     qInfo("resident set before %ld kB, after %ld kB: grew %ld kB", before, after, after - before);
     QVERIFY2(after - before < 1024, qPrintable(QString("grew %1 kB").arg(after - before)));

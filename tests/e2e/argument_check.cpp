@@ -11,7 +11,8 @@
 //       box on the screen gives the scale.
 //
 // Run it on the program's display, so that fonts are rendered alike.
-// Exit code 0 when the text or the cross is there, 1 when it is not.
+// Exit code 0 when the text or the cross is there, 1 when it is not, 2 for
+// arguments that ask nothing.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -183,8 +184,13 @@ bool crossAt(const QImage& shot, int cx, int cy) {
 
 int findCross(const QImage& shot, double re, double im, double left, double right, double bottom,
               double top) {
+    if (!(right > left) || !(top > bottom)) {
+        std::fprintf(stderr, "FAIL: the image curve's span %g .. %g, %g .. %g is empty\n", left,
+                     right, bottom, top);
+        return 2;
+    }
     const QRect red = redBox(shot);
-    if (red.isEmpty() || !(right > left) || !(top > bottom)) {
+    if (red.isEmpty()) {
         std::fprintf(stderr, "FAIL: no pure red pixel: the image curve was not drawn\n");
         return 1;
     }

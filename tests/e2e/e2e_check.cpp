@@ -10,6 +10,8 @@
 //
 // Exit code 0 when every check holds; otherwise each failed check is named.
 
+#include "ImageChecks.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -28,39 +30,7 @@ constexpr double tolerance = 2;
 // The plot area's inner size depends on the frame style of the toolkit.
 constexpr int plotTolerance = 4;
 
-QRect boundingBox(const QImage& image, QRgb color) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == (color & 0xFFFFFF)) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return box;
-}
-
-QString describe(const QRect& box) {
-    return QString("%1 x %2 at (%3, %4)")
-        .arg(box.width())
-        .arg(box.height())
-        .arg(box.left())
-        .arg(box.top());
-}
-
-bool near(double actual, double expected, double allowed) {
-    return std::abs(actual - expected) <= allowed;
-}
-
-int failures = 0;
-
-void check(bool ok, const QString& message) {
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", qPrintable(message));
-        ++failures;
-    }
-}
+Checks check;
 
 } // namespace
 
@@ -80,8 +50,8 @@ int main(int argc, char* argv[]) {
     const int plotWidth = std::atoi(argv[2]);
     const int plotHeight = std::atoi(argv[3]);
 
-    const QRect red = boundingBox(image, qRgb(255, 0, 0));
-    const QRect blue = boundingBox(image, qRgb(0, 0, 255));
+    const QRect red = boundingBox(image, [](QRgb c) { return (c & 0xFFFFFF) == 0xFF0000; });
+    const QRect blue = boundingBox(image, [](QRgb c) { return (c & 0xFFFFFF) == 0x0000FF; });
     if (red.isEmpty() || blue.isEmpty()) {
         check(!red.isEmpty(), "no pure red pixel: the image curve was not drawn");
         check(!blue.isEmpty(), "no pure blue pixel: the circle was not drawn");
@@ -99,7 +69,7 @@ int main(int argc, char* argv[]) {
                   near(blue.height(), expected.height(), tolerance + 1),
               QString("the circle's arc spans %1, not the upper left quarter %2 of the plot")
                   .arg(describe(blue), describe(expected)));
-        return failures == 0 ? 0 : 1;
+        return check.failures == 0 ? 0 : 1;
     }
 
     check(near(red.width(), plotWidth, plotTolerance) &&
@@ -121,5 +91,5 @@ int main(int argc, char* argv[]) {
               .arg(blueCentre.y())
               .arg(redCentre.x())
               .arg(redCentre.y()));
-    return failures == 0 ? 0 : 1;
+    return check.failures == 0 ? 0 : 1;
 }

@@ -79,7 +79,8 @@ start_program() {
     mkdir -p "$scratch/runtime" "$scratch/home"
     chmod 700 "$scratch/runtime"
     env -u LC_ALL -u LC_NUMERIC -u LANGUAGE -u WAYLAND_DISPLAY LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home" "$@" "$program" \
+        XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home" \
+        XDG_CONFIG_HOME="$scratch/home/.config" "$@" "$program" \
         >"$scratch/orbiskop.log" 2>&1 &
     app_pid=$!
     main=$(wait_for_window 150 "Abbildung eines Kreises" none) ||
@@ -91,8 +92,8 @@ start_program() {
 # Starts the program as on its first day: the settings of an earlier run, or
 # the user's own, would switch on views that the steps then switch off.
 start_fresh_program() {
-    rm -rf "$scratch/home"
-    start_program XDG_CONFIG_HOME="$scratch/home/.config" "$@"
+    rm -rf "${scratch:?}/home"
+    start_program "$@"
 }
 
 # Waits up to ten seconds until no visible window's title matches $1.

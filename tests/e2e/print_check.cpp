@@ -15,6 +15,8 @@
 //
 // Exit code 0 when every check holds; otherwise each failed check is named.
 
+#include "ImageChecks.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRectF>
@@ -29,55 +31,7 @@ namespace {
 // Lines 0.25 mm wide land on one pixel or its neighbour at 50 dpi.
 constexpr double tolerance = 2;
 
-bool isRed(QRgb c) {
-    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-bool isBlue(QRgb c) {
-    return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80;
-}
-bool isBlack(QRgb c) {
-    return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-
-QRect boundingBox(const QImage& image, bool (*matches)(QRgb)) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (matches(image.pixel(x, y))) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return box;
-}
-
-QString describe(const QRectF& box) {
-    return QString("%1 x %2 at (%3, %4)")
-        .arg(box.width())
-        .arg(box.height())
-        .arg(box.left())
-        .arg(box.top());
-}
-
-bool near(double actual, double expected, double allowed) {
-    return std::abs(actual - expected) <= allowed;
-}
-
-bool near(const QRectF& actual, const QRectF& expected, double allowed) {
-    return near(actual.left(), expected.left(), allowed) &&
-           near(actual.top(), expected.top(), allowed) &&
-           near(actual.right(), expected.right(), allowed) &&
-           near(actual.bottom(), expected.bottom(), allowed);
-}
-
-int failures = 0;
-
-void check(bool ok, const QString& message) {
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", qPrintable(message));
-        ++failures;
-    }
-}
+Checks check;
 
 // How many pixels of row (or column) `at` are black between `from` and `to`.
 int blackRun(const QImage& image, int at, int from, int to, bool row) {
@@ -194,5 +148,5 @@ int main(int argc, char* argv[]) {
             image, red, blue,
             QRect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])));
     }
-    return failures == 0 ? 0 : 1;
+    return check.failures == 0 ? 0 : 1;
 }

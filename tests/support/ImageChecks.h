@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdio>
 
 // Colours as a rendered page or a screenshot shows them, a little off pure.
 inline bool isRed(QRgb c) {
@@ -40,3 +41,21 @@ inline QString describe(const QRectF& box) {
 inline bool near(double actual, double expected, double allowed) {
     return std::abs(actual - expected) <= allowed;
 }
+
+inline bool near(const QRectF& actual, const QRectF& expected, double allowed) {
+    return near(actual.left(), expected.left(), allowed) &&
+           near(actual.top(), expected.top(), allowed) &&
+           near(actual.right(), expected.right(), allowed) &&
+           near(actual.bottom(), expected.bottom(), allowed);
+}
+
+// The end-to-end checkers name every check that fails and count them.
+struct Checks {
+    int failures = 0;
+    void operator()(bool ok, const QString& message) {
+        if (!ok) {
+            std::fprintf(stderr, "FAIL: %s\n", qPrintable(message));
+            ++failures;
+        }
+    }
+};

@@ -1,0 +1,1188 @@
+#include "Marking.h"
+#include "Numbers.h"
+#include "ParameterPrompts.h"
+#include "PlotArea.h"
+#include "PolynomCommand.h"
+#include "ScriptedCommonDialog.h"
+#include "ScriptedPrompts.h"
+#include "StepLog.h"
+#include "frmKomplex.h"
+#include "modKomplex.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+// Random sequences of every command of the main window, with the answers a
+// user could give, and the checks that must hold after each of them. Without
+// ORBISKOP_SEED a few fixed seeds run, bounded by steps and by time. To replay
+// a failure: ORBISKOP_SEED=<seed> (then without a time bound), optionally
+// ORBISKOP_STEPS=<last step> and ORBISKOP_ONLY=<step>,<step>,... to run only
+// some of the steps, each of which draws from its own generator.
+
+namespace {
+
+const std::vector<quint64> defaultSeeds = {1, 2, 3, 4};
+constexpr int defaultSteps = 1500;
+constexpr double defaultSeconds = 80;
+constexpr std::chrono::seconds stepLimit{60};
+
+using Rng = std::mt19937_64;
+
+std::size_t pick(Rng& rng, std::size_t count) {
+    return std::size_t(rng() % count);
+}
+int between(Rng& rng, int low, int high) {
+    return low + int(pick(rng, std::size_t(high - low + 1)));
+}
+bool chance(Rng& rng, int percent) {
+    return int(pick(rng, 100)) < percent;
+}
+const QString& oneOf(Rng& rng, const QStringList& texts) {
+    return texts[qsizetype(pick(rng, std::size_t(texts.size())))];
+}
+
+// What the number test accepts in either locale.
+const QStringList ordinary = {"0",     "1",     "-1",   "2",   "0.5", "-2.5", "3",  "10",
+                              "0.001", "-0.75", "1e-3", "100", "7",   "+4",   " 2 "};
+// At and beyond the ends of the double and single-precision ranges; powers
+// of 46800 leave the double range at degree 66; against a centre of 1e16 or
+// more a radius of 1 or less vanishes.
+const QStringList extreme = {"1e308",
+                             "-1e308",
+                             "1e-308",
+                             "4.9e-324",
+                             "-4.9e-324",
+                             "-0",
+                             "1e38",
+                             "1e39",
+                             "-1e39",
+                             "3.4028235e38",
+                             "1.7976931348623157e308",
+                             "-1.7976931348623157e308",
+                             "2.2250738585072014e-308",
+                             "46800",
+                             "-5e4",
+                             "1e20",
+                             "1e16",
+                             "1e-17",
+                             "1e-30"};
+// What it refuses, beside texts only one of the locales accepts.
+const QStringList refused = {"",
+                             " ",
+                             "abc",
+                             "inf",
+                             "-inf",
+                             "nan",
+                             "1e309",
+                             "-1e309",
+                             "1,2,3",
+                             "--1",
+                             "+-1",
+                             "0x10",
+                             "1 000",
+                             "1e",
+                             ".",
+                             "+",
+                             "e5",
+                             "1.5.2",
+                             "12abc",
+                             "½",
+                             "١",
+                             "2,5",
+                             "-0,5",
+                             QString(400, '9'),
+                             "0." + QString(400, '0') + "1",
+                             "1e99999"};
+const QStringList degreeTexts = {"0",
+                                 "-1",
+                                 "2.5",
+                                 "67",
+                                 "100",
+                                 "1e308",
+                                 "-0",
+                                 "66.5",
+                                 "1e1",
+                                 "6.6e1",
+                                 "4.9e-324",
+                                 "2,0",
+                                 "65.99999999999999"};
+
+QString anyText(Rng& rng) {
+    const std::size_t pool = pick(rng, 10);
+    return oneOf(rng, pool < 4 ? refused : pool < 8 ? extreme : ordinary);
+}
+QStringList anyTexts(Rng& rng, int most) {
+    QStringList texts;
+    for (std::size_t i = pick(rng, std::size_t(most) + 1); i > 0; --i) {
+        texts << anyText(rng);
+    }
+    return texts;
+}
+
+// A text as the step list shows it: quoted, and short.
+QString quoted(const QString& text) {
+    return "'" +
+           (text.size() > 30 ? text.left(8) + QString("…(%1 chars)").arg(text.size()) : text) + "'";
+}
+QString point(QPoint p) {
+    return QString("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
+// A prompt the user could never leave: no value the test can find passes it.
+class StuckPrompt : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Answers each prompt first with texts planned for it, then with values its
+// rules should accept in the state the command has reached, so that every
+// command returns. The answers go into the step list as they are given.
+class PlannedPrompts : public ScriptedPrompts {
+public:
+    explicit PlannedPrompts(const modKomplex& model) : m_model(model) {}
+
+    StepLog* log = nullptr;
+    QStringList breaches;
+
+    // `last` closes a prompt whose rules do not depend on the values stored
+    // before it.
+    void plan(const QString& prompt, QStringList first, double last = 0) {
+        m_plans[prompt] = {std::move(first), last, false};
+    }
+    void filter(const QString& prompt) { auto& f = m_plans[prompt].first; QStringList k; for (auto& t : f) if (!t.contains("1.7976931348623157e308") && !t.contains("4.9e-324")) k << t; f = k; }
+    void reset() {
+        m_plans.clear();
+        m_lastPrompt.clear();
+        asked.clear();
+        warned.clear();
+        breaches.clear();
+    }
+
+    QString input(const QString& prompt, const QString& title,
+                  const QString& defaultText) override {
+        asked.push_back({prompt, title, defaultText});
+        if (prompt != "Grad des Polynoms:" && !numbers::parse(defaultText)) {
+            breaches
+                << QString("«%1» offers %2, which is no number").arg(prompt, quoted(defaultText));
+        }
+        const auto planned = m_plans.find(prompt);
+        if (planned == m_plans.end()) {
+            throw StuckPrompt("an unexpected prompt " + prompt.toStdString());
+        }
+        Plan& plan = planned->second;
+        if (plan.first.isEmpty() && !plan.closing) {
+            // The rest of the plan depends on what the earlier prompts stored.
+            plan.closing = true;
+            for (double value : closingValues(prompt, plan.last)) {
+                plan.first << QString::number(value, 'g', 17);
+            }
+        }
+        if (plan.first.isEmpty()) {
+            throw StuckPrompt(QString("«%1» can no longer be left: it refuses every value the "
+                                      "test finds for it, and offers %2")
+                                  .arg(prompt, quoted(defaultText))
+                                  .toStdString());
+        }
+        const QString answer = plan.first.takeFirst();
+        if (log) {
+            log->note((prompt == m_lastPrompt ? " " : " / ") + quoted(answer));
+        }
+        m_lastPrompt = prompt;
+        return answer;
+    }
+
+private:
+    struct Plan {
+        QStringList first;
+        double last;
+        bool closing;
+    };
+
+    std::vector<double> closingValues(const QString& prompt, double last) const {
+        const modKomplex& m = m_model;
+        if (prompt == "Rechter Rand:") {
+            return above(m.RandLinks);
+        }
+        if (prompt == "Oberer Rand:") {
+            return above(m.RandUnten);
+        }
+        if (prompt == "Raster reale Achse:") {
+            return within(m.RandRechts - m.RandLinks);
+        }
+        if (prompt == "Raster imaginäre Achse:") {
+            return within(m.RandOben - m.RandUnten);
+        }
+        return {last};
+    }
+    // Upper edges for this lower one, each with a width inside the number range.
+    static std::vector<double> above(double low) {
+        std::vector<double> edges;
+        for (double edge : {low + 1, low + std::abs(low), std::nextafter(low, HUGE_VAL)}) {
+            if (std::isfinite(edge) && edge > low) {
+                edges.push_back(edge);
+            }
+        }
+        return edges;
+    }
+    // Steps smaller than the width, the last still within the tick cap.
+    static std::vector<double> within(double width) {
+        std::vector<double> steps;
+        for (double parts : {2, 10, 100, 500}) {
+            if (const double step = width / parts; step > 0 && step < width) {
+                steps.push_back(step);
+            }
+        }
+        return steps;
+    }
+
+    const modKomplex& m_model;
+    std::map<QString, Plan> m_plans;
+    QString m_lastPrompt;
+};
+
+// Acts in each modal dialog once its loop runs: types coefficients and
+// presses a button of the coefficient dialog, closes the about box.
+class DialogDriver : public QObject {
+public:
+    // How the coefficient dialog ended: its "OK" was taken, it was left
+    // without one, or it came back after an "OK" whose picture failed.
+    enum class Outcome { NotShown, Accepted, Cancelled, Refused };
+
+    void prepare(Rng& rng, StepLog& log) {
+        m_rng = &rng;
+        m_log = &log;
+        m_showings = 0;
+        m_attempts = 0;
+        outcome = Outcome::NotShown;
+        breaches.clear();
+    }
+
+    Outcome outcome = Outcome::NotShown;
+    QStringList breaches;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && window->isModal()) {
+                QTimer::singleShot(0, this, [this, dialog = QPointer<QWidget>(window)] {
+                    if (dialog && dialog->isVisible()) {
+                        act(dialog, &DialogDriver::shown);
+                    }
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void act(QWidget* dialog, void (DialogDriver::*what)(QWidget*)) {
+        try {
+            (this->*what)(dialog);
+        } catch (const std::exception& error) {
+            breaches << QString("an exception left %1: %2").arg(dialog->objectName(), error.what());
+            dialog->close();
+        }
+    }
+
+    void shown(QWidget* dialog) {
+        if (dialog->objectName() == "frmPolynom") {
+            if (++m_showings == 1) {
+                attempt(dialog);
+            } else {
+                m_log->note(" / back: Abbrechen");
+                outcome = Outcome::Refused;
+                click(dialog, "cmdAbbrechen");
+            }
+        } else if (dialog->objectName() == "frmAbout") {
+            closeAbout(dialog);
+        } else {
+            breaches << "an unexpected modal window: " + dialog->objectName() + " " +
+                            dialog->windowTitle();
+            dialog->close();
+        }
+    }
+
+    void attempt(QWidget* dialog) {
+        const std::size_t choice = pick(*m_rng, 100);
+        if (++m_attempts > 3 || choice < 12) {
+            m_log->note(" / Abbrechen");
+            outcome = Outcome::Cancelled;
+            click(dialog, "cmdAbbrechen");
+            return;
+        }
+        if (choice < 16) {
+            m_log->note(" / closed");
+            outcome = Outcome::Cancelled;
+            dialog->close();
+            return;
+        }
+        if (choice < 20) {
+            m_log->note(" / Esc");
+            outcome = Outcome::Cancelled;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        QLineEdit* last = type(dialog);
+        outcome = Outcome::Accepted;
+        if (chance(*m_rng, 20)) {
+            m_log->note(" Enter");
+            QTest::keyClick(last, Qt::Key_Return);
+        } else {
+            m_log->note(" OK");
+            click(dialog, "cmdOK");
+        }
+        if (dialog->isVisible()) {
+            // A box that is no number keeps the dialog open for the next try.
+            outcome = Outcome::Cancelled;
+            QTimer::singleShot(0, this, [this, again = QPointer<QWidget>(dialog)] {
+                if (again && again->isVisible()) {
+                    act(again, &DialogDriver::attempt);
+                }
+            });
+        }
+    }
+
+    // Fills every box, row by row from the top; returns the last one.
+    QLineEdit* type(QWidget* dialog) {
+        const int n = int(dialog->findChildren<QLineEdit*>().size()) / 2 - 1;
+        const std::size_t flavour = pick(*m_rng, 100);
+        const int spoilt = flavour < 15 ? between(*m_rng, 0, 2 * n + 1) : -1;
+        QStringList texts;
+        QLineEdit* box = nullptr;
+        for (int i = 0; i <= 2 * n + 1; ++i) {
+            QString text = oneOf(*m_rng, ordinary);
+            if (i == spoilt) {
+                text = oneOf(*m_rng, refused);
+            } else if (flavour >= 90 || (flavour >= 65 && chance(*m_rng, 15))) {
+                text = oneOf(*m_rng, extreme);
+            }
+            box = dialog->findChild<QLineEdit*>(
+                QString("%1(%2)").arg(i % 2 == 0 ? "txtRe" : "txtIm").arg(n - i / 2));
+            if (!box) {
+                throw std::logic_error("coefficient box missing");
+            }
+            box->setText(text);
+            texts << quoted(text);
+        }
+        m_log->note(" / [" + texts.join(' ') + "]");
+        return box;
+    }
+
+    void closeAbout(QWidget* dialog) {
+        switch (pick(*m_rng, 4)) {
+        case 0:
+            m_log->note(" OK");
+            click(dialog, "cmdOK");
+            break;
+        case 1:
+            m_log->note(" Esc");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case 2:
+            m_log->note(" Enter");
+            QTest::keyClick(dialog, Qt::Key_Return);
+            break;
+        default:
+            m_log->note(" closed");
+            dialog->close();
+        }
+    }
+
+    void click(QWidget* dialog, const char* button) {
+        auto* pushButton = dialog->findChild<QPushButton*>(button);
+        if (!pushButton) {
+            breaches << QString("%1 has no %2").arg(dialog->objectName(), button);
+            dialog->close();
+            return;
+        }
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+    }
+
+    Rng* m_rng = nullptr;
+    StepLog* m_log = nullptr;
+    int m_showings = 0;
+    int m_attempts = 0;
+};
+
+struct Session {
+    modKomplex model;
+    PlannedPrompts prompts{model};
+    ScriptedCommonDialog cdg;
+    frmKomplex window{model, &prompts, &cdg};
+    PlotArea* plot = window.picGraph();
+
+    QAction* item(const QString& name) const { return window.findChild<QAction*>(name); }
+    QString caption(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+};
+
+// The model's numbers with their names, coefficients included.
+std::vector<std::pair<QString, double>> numbersOf(const modKomplex& m) {
+    std::vector<std::pair<QString, double>> all = {
+        {"Radius", m.Radius},       {"ZentrumRe", m.ZentrumRe},   {"ZentrumIm", m.ZentrumIm},
+        {"RandLinks", m.RandLinks}, {"RandRechts", m.RandRechts}, {"RandUnten", m.RandUnten},
+        {"RandOben", m.RandOben},   {"RasterRe", m.RasterRe},     {"RasterIm", m.RasterIm}};
+    for (std::size_t k = 0; k < m.KoeffRe.size(); ++k) {
+        all.emplace_back(QString("KoeffRe(%1)").arg(k), m.KoeffRe[k]);
+    }
+    for (std::size_t k = 0; k < m.KoeffIm.size(); ++k) {
+        all.emplace_back(QString("KoeffIm(%1)").arg(k), m.KoeffIm[k]);
+    }
+    return all;
+}
+
+QString exact(double value) {
+    return QString::number(value, 'g', 17);
+}
+
+// Everything a step may be required to leave as it was.
+struct Snapshot {
+    std::int16_t grad;
+    std::vector<std::pair<QString, double>> numbers;
+    std::vector<Farbe> colours;
+    QImage picture;
+    QStringList captions;
+    bool marked;
+    Rahmen rahmen;
+
+    static Snapshot of(Session& s) {
+        const modKomplex& m = s.model;
+        return {m.Grad,
+                numbersOf(m),
+                {m.FarbeHintergrund, m.FarbeKoordinaten, m.FarbeUrbild, m.FarbeBild},
+                s.plot->image(),
+                {s.caption("lblPolynom"), s.caption("lblZentrum"), s.caption("lblRadius")},
+                s.plot->isRahmenVisible(),
+                s.plot->rahmen()};
+    }
+
+    // What differs in the model, bit for bit; empty when nothing does.
+    QString modelChange(const Snapshot& after) const {
+        if (after.grad != grad || after.numbers.size() != numbers.size()) {
+            return QString("Grad %1 became %2").arg(grad).arg(after.grad);
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (std::bit_cast<std::uint64_t>(numbers[i].second) !=
+                std::bit_cast<std::uint64_t>(after.numbers[i].second)) {
+                return QString("%1 %2 became %3")
+                    .arg(numbers[i].first, exact(numbers[i].second),
+                         exact(after.numbers[i].second));
+            }
+        }
+        return after.colours == colours ? QString() : QString("a colour changed");
+    }
+};
+
+QImage pixelsOf(const QImage& image) {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
+// What a step leaves as it was when it has run.
+struct Keeps {
+    bool model = false;
+    bool picture = false;
+    bool captions = false;
+    bool marking = false;
+};
+
+struct Step {
+    QString name;
+    std::function<void()> run;
+    // The titles of the warnings it may show.
+    QStringList titles;
+    std::function<Keeps()> keeps = [] { return Keeps{}; };
+    // Its own checks, given the state before it; empty when they hold.
+    std::function<QString(const Snapshot&)> check = [](const Snapshot&) { return QString(); };
+};
+
+const Keeps everything{true, true, true, true};
+
+// Lets the window system's resizes and the layout requests they post arrive.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QString countedWarnings(const ScriptedPrompts& prompts, const QString& title, std::size_t count) {
+    std::size_t found = 0;
+    for (const auto& warned : prompts.warned) {
+        found += warned.title == title;
+    }
+    return found == count
+               ? QString()
+               : QString("%1 warnings titled «%2», not %3").arg(found).arg(title).arg(count);
+}
+
+// The steps. Each draws what it does from the generator, and the step list
+// shows it.
+class Steps {
+public:
+    Steps(Session& s, DialogDriver& driver, const QString& dir)
+        : m_s(s), m_driver(driver), m_dir(dir) {}
+
+    Step next(Rng& rng) {
+        using Make = Step (Steps::*)(Rng&);
+        static const std::vector<std::pair<int, Make>> kinds = {
+            {10, &Steps::polynom},    {7, &Steps::radius},     {7, &Steps::zentrum},
+            {7, &Steps::ausschnitt},  {9, &Steps::markierung}, {6, &Steps::farbe},
+            {4, &Steps::speichern},   {3, &Steps::drucken},    {2, &Steps::kopieren},
+            {2, &Steps::hilfe},       {2, &Steps::info},       {2, &Steps::statusleiste},
+            {2, &Steps::nullstellen}, {3, &Steps::anpassen},   {12, &Steps::dragLeft},
+            {4, &Steps::click},       {4, &Steps::dragRight},  {3, &Steps::dragBoth},
+            {4, &Steps::pointer},     {5, &Steps::resize}};
+        int total = 0;
+        for (const auto& kind : kinds) {
+            total += kind.first;
+        }
+        int chosen = int(pick(rng, std::size_t(total)));
+        for (const auto& [weight, make] : kinds) {
+            if (chosen < weight) {
+                return (this->*make)(rng);
+            }
+            chosen -= weight;
+        }
+        Q_UNREACHABLE();
+    }
+
+private:
+    void trigger(const char* name) { m_s.item(name)->trigger(); }
+
+    Step polynom(Rng& rng) {
+        QStringList first;
+        for (std::size_t i = pick(rng, 4); i > 0; --i) {
+            first << (chance(rng, 50) ? oneOf(rng, degreeTexts) : anyText(rng));
+        }
+        const int sizes = int(pick(rng, 10));
+        const int degree = sizes < 6   ? between(rng, 1, 6)
+                           : sizes < 9 ? between(rng, 7, 30)
+                                       : between(rng, 60, maxDegree);
+        m_s.prompts.plan("Grad des Polynoms:", first, degree);
+        Step step{"Polynom", [this] { trigger("menPolynom"); }, {"Polynom", "Orbiskop"}};
+        step.keeps = [this] {
+            const bool accepted = m_driver.outcome == DialogDriver::Outcome::Accepted;
+            return Keeps{!accepted, !accepted, !accepted, true};
+        };
+        step.check = [this](const Snapshot&) {
+            return m_driver.outcome == DialogDriver::Outcome::NotShown
+                       ? QString("the coefficient dialog never opened")
+                       : QString();
+        };
+        return step;
+    }
+
+    Step radius(Rng& rng) {
+        m_s.prompts.plan("Neuer Radius:", anyTexts(rng, 3), oneOfValues(rng, {1, 0.5, 2, 0.1}));
+        return {"Radius", [this] { trigger("menRadius"); }, {"Radius", "Orbiskop"}};
+    }
+
+    Step zentrum(Rng& rng) {
+        for (const char* prompt : {"Realteil des Zentrums:", "Imäginärteil des Zentrums:"}) {
+            m_s.prompts.plan(prompt, anyTexts(rng, 2), oneOfValues(rng, {0, 1, -0.5}));
+        }
+        return {"Zentrum", [this] { trigger("menZentrum"); }, {"Zentrum", "Orbiskop"}};
+    }
+
+    Step ausschnitt(Rng& rng) {
+        for (const char* prompt : {"Linker Rand:", "Unterer Rand:"}) {
+            m_s.prompts.plan(prompt, anyTexts(rng, 2), oneOfValues(rng, {-2, -1, 0, 0.5}));
+        }
+        for (const char* prompt :
+             {"Rechter Rand:", "Oberer Rand:", "Raster reale Achse:", "Raster imaginäre Achse:"}) {
+            m_s.prompts.plan(prompt, anyTexts(rng, 2));
+        }
+        if (qEnvironmentVariableIsSet("EXPLORE")) for (const char* prompt : {"Linker Rand:", "Unterer Rand:", "Rechter Rand:", "Oberer Rand:"}) m_s.prompts.filter(prompt);
+        return {"Ausschnitt", [this] { trigger("menAusschnitt"); }, {"Ausschnitt", "Orbiskop"}};
+    }
+
+    Step markierung(Rng&) {
+        const bool enabled = m_s.item("menMarkierung")->isEnabled();
+        Step step{enabled ? "Markierung" : "Markierung (disabled)",
+                  [this] { trigger("menMarkierung"); },
+                  {"Orbiskop"}};
+        if (!enabled) {
+            step.keeps = [] { return everything; };
+        } else {
+            // A rectangle without area marks nothing, and its zoom does nothing.
+            step.check = [this](const Snapshot& before) {
+                return m_s.plot->isRahmenVisible() && marksArea(before.rahmen)
+                           ? QString("the marking outlived the zoom")
+                           : QString();
+            };
+        }
+        return step;
+    }
+
+    Step farbe(Rng& rng) {
+        static const std::vector<std::pair<const char*, Farbe modKomplex::*>> items = {
+            {"menHgf", &modKomplex::FarbeHintergrund},
+            {"menKof", &modKomplex::FarbeKoordinaten},
+            {"menUkf", &modKomplex::FarbeUrbild},
+            {"menBkf", &modKomplex::FarbeBild}};
+        const std::size_t chosen = pick(rng, items.size());
+        const char* name = items[chosen].first;
+        Farbe modKomplex::*variable = items[chosen].second;
+        std::optional<Farbe> answer;
+        const std::size_t choice = pick(rng, 100);
+        if (choice < 45) {
+            answer = Farbe(rng() & 0xFFFFFF);
+        } else if (choice < 60) {
+            answer = 0;
+        } else if (choice < 75) {
+            answer = 0xFFFFFF;
+        } else if (choice < 85) {
+            // The colour of another part: the two become one.
+            answer = m_s.model.*(items[pick(rng, items.size())].second);
+        }
+        m_s.cdg.colorAnswers = {answer};
+        Step step{QString("%1 %2").arg(name, answer ? QString::number(*answer, 16) : "cancelled"),
+                  [this, name] { trigger(name); },
+                  {}};
+        if (!answer) {
+            step.keeps = [] { return everything; };
+        } else {
+            step.check = [this, variable, answer](const Snapshot&) {
+                return m_s.model.*variable == *answer ? QString() : QString("colour not stored");
+            };
+        }
+        return step;
+    }
+
+    Step speichern(Rng& rng) {
+        const std::size_t choice = pick(rng, 100);
+        std::optional<QString> path;
+        bool writable = false;
+        if (choice < 50) {
+            path = QString("%1/bild%2.bmp").arg(m_dir).arg(pick(rng, 3));
+            writable = true;
+        } else if (choice < 65) {
+            path = m_dir + "/fehlt/bild.bmp";
+        } else if (choice < 75) {
+            path = m_dir;
+        } else if (choice < 85) {
+            path = "/proc/orbiskop.bmp";
+        } else if (choice < 90) {
+            path = QString();
+        }
+        m_s.cdg.saveAnswers = {path};
+        Step step{"Speichern " + (path ? quoted(*path) : "cancelled"),
+                  [this] { trigger("menBild"); },
+                  {"Bild speichern"}};
+        step.keeps = [] { return everything; };
+        step.check = [this, path, writable](const Snapshot&) {
+            if (!path) {
+                return countedWarnings(m_s.prompts, "Bild speichern", 0);
+            }
+            // A picture without a pixel, at the smallest window, makes no file either.
+            if (!writable || m_s.plot->image().isNull()) {
+                return countedWarnings(m_s.prompts, "Bild speichern", 1);
+            }
+            const QImage saved(*path, "BMP");
+            if (pixelsOf(saved) != pixelsOf(m_s.plot->image())) {
+                return QString("the saved file is not the picture");
+            }
+            return countedWarnings(m_s.prompts, "Bild speichern", 0);
+        };
+        return step;
+    }
+
+    Step drucken(Rng& rng) {
+        const bool marked = m_s.plot->isRahmenVisible();
+        const std::size_t choice = pick(rng, 100);
+        std::optional<bool> selection;
+        if (choice >= 20) {
+            selection = marked && choice < 60;
+        }
+        const std::size_t target = pick(rng, 100);
+        const bool writable = target < 60;
+        m_s.cdg.printerOutput = writable      ? m_dir + "/druck.pdf"
+                                : target < 80 ? m_dir + "/fehlt/druck.pdf"
+                                : target < 90 ? QString("/proc/druck.pdf")
+                                              : m_dir;
+        m_s.cdg.printAnswers = {selection};
+        const QString range = !selection ? "cancelled" : *selection ? "selection" : "all";
+        Step step{QString("Drucken %1 %2").arg(range, quoted(m_s.cdg.printerOutput)),
+                  [this] { trigger("menDrucken"); },
+                  {"Bild drucken"}};
+        step.keeps = [] { return everything; };
+        step.check = [this, selection, writable](const Snapshot&) {
+            if (!selection || writable) {
+                return countedWarnings(m_s.prompts, "Bild drucken", 0);
+            }
+            return m_s.prompts.warned.size() <= 1 ? QString() : QString("more than one warning");
+        };
+        return step;
+    }
+
+    Step kopieren(Rng&) {
+        Step step{"Kopieren", [this] { trigger("menKopieren"); }, {}};
+        step.keeps = [] { return everything; };
+        step.check = [this](const Snapshot&) {
+            return pixelsOf(QApplication::clipboard()->image()) == pixelsOf(m_s.plot->image())
+                       ? QString()
+                       : QString("the clipboard does not hold the picture");
+        };
+        return step;
+    }
+
+    Step hilfe(Rng& rng) {
+        m_s.cdg.helpOpens = chance(rng, 70);
+        Step step{m_s.cdg.helpOpens ? "Hilfe" : "Hilfe (missing)",
+                  [this] { trigger("menIndex"); },
+                  {"Hilfe"}};
+        step.keeps = [] { return everything; };
+        step.check = [this](const Snapshot&) {
+            return countedWarnings(m_s.prompts, "Hilfe", m_s.cdg.helpOpens ? 0 : 1);
+        };
+        return step;
+    }
+
+    Step info(Rng&) {
+        Step step{"Info", [this] { trigger("menInfo"); }, {}};
+        step.keeps = [] { return everything; };
+        return step;
+    }
+
+    Step statusleiste(Rng&) {
+        Step step{"Statusleiste", [this] { trigger("menStatusleiste"); }, {}};
+        step.keeps = [] { return Keeps{true, false, true, true}; };
+        return step;
+    }
+
+    Step nullstellen(Rng&) {
+        Step step{"Nullstellen", [this] { trigger("menNullstellen"); }, {}};
+        step.keeps = [] { return Keeps{true, false, true, true}; };
+        return step;
+    }
+
+    Step anpassen(Rng&) {
+        auto* box = m_s.window.findChild<QCheckBox*>("chkAusschnitt");
+        Step step{"Ausschnitt anpassen", [box] { QTest::mouseClick(box, Qt::LeftButton); }, {}};
+        step.keeps = [] { return everything; };
+        step.check = [box, was = box->isChecked()](const Snapshot&) {
+            return box->isChecked() != was ? QString() : QString("the check box did not toggle");
+        };
+        return step;
+    }
+
+    // Mostly inside the plot, sometimes beyond its edges.
+    QPoint somewhere(Rng& rng) const {
+        const QRect inner = m_s.plot->contentsRect();
+        if (chance(rng, 80) && !inner.isEmpty()) {
+            return {between(rng, inner.left(), inner.right()),
+                    between(rng, inner.top(), inner.bottom())};
+        }
+        return {between(rng, -40, m_s.plot->width() + 40),
+                between(rng, -40, m_s.plot->height() + 40)};
+    }
+
+    // From a press point over a few moves to the release point, which may
+    // end the drag where it began or straight above or beside it.
+    std::vector<QPoint> path(Rng& rng) const {
+        std::vector<QPoint> points{somewhere(rng)};
+        for (std::size_t i = pick(rng, 3) + 1; i > 0; --i) {
+            points.push_back(somewhere(rng));
+        }
+        const std::size_t end = pick(rng, 10);
+        if (end == 0) {
+            points.back() = points.front();
+        } else if (end == 1) {
+            points.back().setX(points.front().x());
+        } else if (end == 2) {
+            points.back().setY(points.front().y());
+        }
+        return points;
+    }
+
+    static QString describe(const std::vector<QPoint>& points) {
+        QStringList texts;
+        for (QPoint p : points) {
+            texts << point(p);
+        }
+        return texts.join(' ');
+    }
+
+    Step drag(const QString& name, std::vector<Qt::MouseButton> buttons,
+              const std::vector<QPoint>& points) {
+        Step step{name + " " + describe(points),
+                  [this, buttons, points] {
+                      for (Qt::MouseButton button : buttons) {
+                          QTest::mousePress(m_s.plot, button, {}, points.front());
+                      }
+                      for (std::size_t i = 1; i < points.size(); ++i) {
+                          QTest::mouseMove(m_s.plot, points[i]);
+                      }
+                      for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+                          QTest::mouseRelease(m_s.plot, *button, {}, points.back());
+                      }
+                  },
+                  {}};
+        step.keeps = [] { return Keeps{true, true, true, false}; };
+        return step;
+    }
+
+    Step dragLeft(Rng& rng) { return drag("drag left", {Qt::LeftButton}, path(rng)); }
+
+    Step dragRight(Rng& rng) {
+        Step step = drag("drag right", {Qt::RightButton}, path(rng));
+        step.keeps = [] { return everything; };
+        return step;
+    }
+
+    Step dragBoth(Rng& rng) {
+        const bool leftFirst = chance(rng, 50);
+        return drag(leftFirst ? "drag left+right" : "drag right+left",
+                    leftFirst ? std::vector{Qt::LeftButton, Qt::RightButton}
+                              : std::vector{Qt::RightButton, Qt::LeftButton},
+                    path(rng));
+    }
+
+    Step click(Rng& rng) {
+        static const std::vector<std::pair<const char*, Qt::MouseButton>> buttons = {
+            {"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}};
+        const auto& [name, chosen] = buttons[pick(rng, buttons.size())];
+        const Qt::MouseButton button = chosen;
+        const QPoint at = somewhere(rng);
+        Step step{QString("click %1 %2").arg(name, point(at)),
+                  [this, button, at] { QTest::mouseClick(m_s.plot, button, {}, at); },
+                  {}};
+        if (button == Qt::LeftButton) {
+            step.keeps = [] { return Keeps{true, true, true, false}; };
+            step.check = [this](const Snapshot&) {
+                return m_s.plot->isRahmenVisible() ? QString("a click left a marking") : QString();
+            };
+        } else {
+            step.keeps = [] { return everything; };
+        }
+        return step;
+    }
+
+    Step pointer(Rng& rng) {
+        const QPoint at = somewhere(rng);
+        Step step{"pointer " + point(at),
+                  [this, at] {
+                      QMouseEvent move(QEvent::MouseMove, at, m_s.plot->mapToGlobal(at),
+                                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                      QApplication::sendEvent(m_s.plot, &move);
+                  },
+                  {}};
+        step.keeps = [] { return everything; };
+        step.check = [this](const Snapshot&) {
+            const QString tip = m_s.plot->toolTip();
+            return tip.endsWith('i') && !tip.contains("inf") && !tip.contains("nan") &&
+                           !tip.contains(QChar(0x221E))
+                       ? QString()
+                       : QString("the pointer shows %1").arg(quoted(tip));
+        };
+        return step;
+    }
+
+    Step resize(Rng& rng) {
+        const std::size_t choice = pick(rng, 100);
+        const QSize size = choice < 15   ? QSize(1, 1)
+                           : choice < 50 ? QSize(between(rng, 1, 400), between(rng, 1, 300))
+                                         : QSize(between(rng, 300, 1300), between(rng, 200, 1000));
+        Step step{QString("resize %1x%2").arg(size.width()).arg(size.height()),
+                  [this, size] { m_s.window.resize(size); },
+                  {}};
+        step.keeps = [] { return Keeps{true, false, true, true}; };
+        step.check = [this, size](const Snapshot&) {
+            const QSize expected = size.expandedTo(m_s.window.minimumSize());
+            if (m_s.window.size() != expected) {
+                return QString("the window is %1x%2, not %3x%4")
+                    .arg(m_s.window.width())
+                    .arg(m_s.window.height())
+                    .arg(expected.width())
+                    .arg(expected.height());
+            }
+            const QWidget* client = m_s.window.centralWidget();
+            return client->width() >= client->minimumWidth() &&
+                           client->height() >= client->minimumHeight()
+                       ? QString()
+                       : QString("the client area is below its minimum");
+        };
+        return step;
+    }
+
+    static double oneOfValues(Rng& rng, std::vector<double> values) {
+        return values[pick(rng, values.size())];
+    }
+
+    Session& m_s;
+    DialogDriver& m_driver;
+    QString m_dir;
+};
+
+// What must hold after every step, whatever it was.
+class Invariants {
+public:
+    explicit Invariants(Session& s) : m_s(s) {}
+
+    QString broken() {
+        const modKomplex& m = m_s.model;
+        if (m.Grad < 0 || m.Grad > maxDegree) {
+            return QString("Grad is %1").arg(m.Grad);
+        }
+        const std::size_t span = m.Grad == 0 ? 0 : std::size_t(m.Grad) + 1;
+        if (m.KoeffRe.size() != span || m.KoeffIm.size() != span) {
+            return QString("Grad %1 with %2 and %3 coefficients")
+                .arg(m.Grad)
+                .arg(m.KoeffRe.size())
+                .arg(m.KoeffIm.size());
+        }
+        for (const auto& [name, value] : numbersOf(m)) {
+            if (!std::isfinite(value)) {
+                return QString("%1 is %2").arg(name, exact(value));
+            }
+        }
+        if (!(m.Radius > 0)) {
+            return "Radius is " + exact(m.Radius);
+        }
+        // Edges and steps stay 0 until a view is first set.
+        const bool unset = m.RandLinks == 0 && m.RandRechts == 0 && m.RandUnten == 0 &&
+                           m.RandOben == 0 && m.RasterRe == 0 && m.RasterIm == 0;
+        m_viewSet = m_viewSet || !unset;
+        if (m_viewSet && !(m.RandLinks < m.RandRechts && m.RandUnten < m.RandOben &&
+                           m.RasterRe > 0 && m.RasterIm > 0)) {
+            return QString("the view %1 .. %2, %3 .. %4 with steps %5 and %6")
+                .arg(exact(m.RandLinks), exact(m.RandRechts), exact(m.RandUnten), exact(m.RandOben),
+                     exact(m.RasterRe), exact(m.RasterIm));
+        }
+        if (m_s.item("menMarkierung")->isEnabled() != m_s.plot->isRahmenVisible()) {
+            return QString("menMarkierung is %1 while the marking is %2")
+                .arg(m_s.item("menMarkierung")->isEnabled() ? "enabled" : "disabled",
+                     m_s.plot->isRahmenVisible() ? "shown" : "hidden");
+        }
+        if (m_s.caption("lblRadius") != radiusCaption(m) ||
+            m_s.caption("lblZentrum") != centreCaption(m)) {
+            return "the captions do not show the circle: " + m_s.caption("lblZentrum") + ", " +
+                   m_s.caption("lblRadius");
+        }
+        const auto* bar = m_s.window.findChild<QStatusBar*>();
+        if (m_s.item("menStatusleiste")->isChecked() != (bar && bar->isVisible())) {
+            return "the status bar does not follow its menu item";
+        }
+        if (m_s.plot->width() < 1 || m_s.plot->height() < 1) {
+            return QString("the plot area is %1x%2").arg(m_s.plot->width()).arg(m_s.plot->height());
+        }
+        return {};
+    }
+
+private:
+    Session& m_s;
+    bool m_viewSet = false;
+};
+
+// What the step left against what it must leave.
+QString verify(Session& s, const Step& step, const Snapshot& before, const DialogDriver& driver) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return "a modal window stayed open: " + modal->objectName();
+    }
+    const QStringList breaches = s.prompts.breaches + driver.breaches;
+    if (!breaches.isEmpty()) {
+        return breaches.join("; ");
+    }
+    bool failed = false;
+    for (const auto& warned : s.prompts.warned) {
+        if (!step.titles.contains(warned.title)) {
+            return QString("a warning «%1»: %2").arg(warned.title, warned.text);
+        }
+        failed = failed || warned.title == "Orbiskop";
+    }
+    Keeps keeps = step.keeps();
+    if (failed) {
+        // The picture that could not be drawn leaves everything as it was.
+        keeps.model = keeps.picture = keeps.captions = true;
+    }
+    const Snapshot after = Snapshot::of(s);
+    const QString why = failed ? " although the command failed" : QString();
+    if (keeps.model) {
+        if (const QString change = before.modelChange(after); !change.isEmpty()) {
+            return change + why;
+        }
+    }
+    if (keeps.picture && pixelsOf(after.picture) != pixelsOf(before.picture)) {
+        return "the picture changed" + why;
+    }
+    if (keeps.captions && after.captions != before.captions) {
+        return "the captions changed" + why + ": " + after.captions.join(" | ");
+    }
+    // Any release hides a rectangle that has no area, such as one whose
+    // numbers a new scale has collapsed.
+    const bool hiddenEmpty = before.marked && !after.marked && !marksArea(before.rahmen);
+    if (keeps.marking && after.marked != before.marked && !hiddenEmpty) {
+        return "the marking was shown or hidden";
+    }
+    // Read through a scale that a redraw may have changed, the rectangle's
+    // numbers only stay where the picture did.
+    if (keeps.marking && keeps.picture &&
+        std::bit_cast<std::array<float, 4>>(after.rahmen) !=
+            std::bit_cast<std::array<float, 4>>(before.rahmen)) {
+        return "the marking moved";
+    }
+    return step.check(before);
+}
+
+} // namespace
+
+class RobustnessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomSequences_data();
+    void randomSequences();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void RobustnessTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    // As the program itself runs the solver.
+    if (qEnvironmentVariableIsEmpty("MPS_JOBS")) {
+        qputenv("MPS_JOBS", "1");
+    }
+}
+
+void RobustnessTest::randomSequences_data() {
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("steps");
+    // 0: no bound.
+    QTest::addColumn<double>("seconds");
+    const int steps = qEnvironmentVariableIsSet("ORBISKOP_STEPS")
+                          ? qEnvironmentVariableIntValue("ORBISKOP_STEPS")
+                          : defaultSteps;
+    if (qEnvironmentVariableIsSet("ORBISKOP_SEED")) {
+        const quint64 seed = qgetenv("ORBISKOP_SEED").toULongLong();
+        QTest::addRow("seed %llu", seed) << seed << steps << 0.0;
+        return;
+    }
+    for (quint64 seed : defaultSeeds) {
+        QTest::addRow("seed %llu", seed) << seed << steps << defaultSeconds / defaultSeeds.size();
+    }
+}
+
+void RobustnessTest::randomSequences() {
+    QFETCH(quint64, seed);
+    QFETCH(int, steps);
+    QFETCH(double, seconds);
+    QList<int> only;
+    for (const QByteArray& number : qgetenv("ORBISKOP_ONLY").split(',')) {
+        if (!number.trimmed().isEmpty()) {
+            only << number.trimmed().toInt();
+        }
+    }
+    // Odd seeds type under German rules, even ones under English.
+    const QLocale locale = seed % 2 ? QLocale(QLocale::German, QLocale::Germany)
+                                    : QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(locale);
+    QSettings("Orbiskop", "Orbiskop").clear();
+
+    Session s;
+    s.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+    StepLog log(QString("seed %1 (%2); replay with ORBISKOP_SEED=%1").arg(seed).arg(locale.name()),
+                stepLimit);
+    s.prompts.log = &log;
+    DialogDriver driver;
+    qApp->installEventFilter(&driver);
+    Steps choices(s, driver, m_dir.path());
+    Invariants invariants(s);
+
+    QElapsedTimer clock;
+    clock.start();
+    int done = 0;
+    int failedCommands = 0;
+    for (int number = 1; number <= steps; ++number) {
+        if (seconds > 0 && clock.elapsed() > seconds * 1000) {
+            break;
+        }
+        if (!only.isEmpty() && !only.contains(number)) {
+            continue;
+        }
+        std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32),
+                               std::uint32_t(number)};
+        Rng rng(sequence);
+        s.prompts.reset();
+        s.cdg.shown.clear();
+        s.cdg.saveAnswers.clear();
+        s.cdg.colorAnswers.clear();
+        s.cdg.printAnswers.clear();
+        driver.prepare(rng, log);
+        const Snapshot before = Snapshot::of(s);
+        const Step step = choices.next(rng);
+        log.begin(number, step.name);
+        QString failure;
+        try {
+            step.run();
+        } catch (const std::exception& error) {
+            failure = QString("the command did not end: ") + error.what();
+        }
+        settle();
+        log.end();
+        ++done;
+        if (failure.isEmpty()) {
+            failure = invariants.broken();
+        }
+        if (failure.isEmpty()) {
+            failure = verify(s, step, before, driver);
+        }
+        for (const auto& warned : s.prompts.warned) {
+            failedCommands += warned.title == "Orbiskop";
+        }
+        if (!failure.isEmpty()) {
+            for (const auto& warned : s.prompts.warned) {
+                log.note(QString(" / warned «%1»: %2").arg(warned.title, warned.text));
+            }
+            std::fputs(qPrintable(log.text() + "\n"), stderr);
+            QFAIL(qPrintable(QString("seed %1, step %2: %3; replay with ORBISKOP_SEED=%1 "
+                                     "ORBISKOP_STEPS=%2")
+                                 .arg(seed)
+                                 .arg(number)
+                                 .arg(failure)));
+        }
+    }
+    const double elapsed = clock.elapsed() / 1000.0;
+    qInfo().noquote() << QString("seed %1 (%2): %3 steps in %4 s, %5 a second; %6 pictures refused")
+                             .arg(seed)
+                             .arg(locale.name())
+                             .arg(done)
+                             .arg(elapsed, 0, 'f', 1)
+                             .arg(done / std::max(elapsed, 0.001), 0, 'f', 0)
+                             .arg(failedCommands);
+}
+
+QTEST_MAIN(RobustnessTest)
+#include "tst_robustness.moc"
