@@ -1,3 +1,4 @@
+#include "BenchModels.h"
 #include "PlotDrawing.h"
 #include "Winding.h"
 #include "Zeros.h"
@@ -8,21 +9,6 @@
 #include <random>
 
 namespace {
-
-// The polynomial of the full redraw benchmark: coefficients of modest size,
-// the same on every run, on the start circle.
-modKomplex redrawPolynomial() {
-    modKomplex model;
-    model.setStartValues();
-    model.setDegree(66);
-    std::mt19937_64 random(66);
-    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
-    for (int k = 0; k <= model.Grad; ++k) {
-        model.KoeffRe[k] = coefficient(random);
-        model.KoeffIm[k] = coefficient(random);
-    }
-    return model;
-}
 
 // z^66 - 1/2 on the start circle: a curve whose samples settle every chord.
 modKomplex smoothPolynomial() {
@@ -48,7 +34,7 @@ void winding(benchmark::State& state, const modKomplex& model) {
 }
 
 void windingAtDegree66(benchmark::State& state) {
-    winding(state, redrawPolynomial());
+    winding(state, randomPolynomial(66));
 }
 
 void windingAtDegree66Smooth(benchmark::State& state) {
@@ -56,7 +42,7 @@ void windingAtDegree66Smooth(benchmark::State& state) {
 }
 
 void zerosAtDegree66(benchmark::State& state) {
-    const modKomplex model = redrawPolynomial();
+    const modKomplex model = randomPolynomial(66);
     for (auto _ : state) {
         const ZeroSet zeros = findZeros(model);
         benchmark::DoNotOptimize(zeros.zeros.data());

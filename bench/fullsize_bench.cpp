@@ -1,13 +1,22 @@
+#include "BenchModels.h"
 #include "PlotArea.h"
 #include "PlotDrawing.h"
+#include "Prompts.h"
 #include "Zeichnen.h"
+#include "frmKomplex.h"
 #include "modKomplex.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -16,27 +25,10 @@ namespace {
 constexpr int innerWidth = 1900;
 constexpr int innerHeight = 1000;
 
-// The redraw benchmark's polynomial of degree 66 on the start circle.
-modKomplex degree66() {
-    modKomplex model;
-    model.setStartValues();
-    model.setDegree(66);
-    std::mt19937_64 random(66);
-    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
-    for (int k = 0; k <= 66; ++k) {
-        model.KoeffRe[k] = coefficient(random);
-        model.KoeffIm[k] = coefficient(random);
-    }
-    return model;
-}
-
 void fullRedrawFullSize(benchmark::State& state) {
-    modKomplex model = degree66();
+    modKomplex model = randomPolynomial(66);
     PlotArea area;
-    const int frame = area.frameWidth();
-    area.setGeometry(0, 0, innerWidth + 2 * frame, innerHeight + 2 * frame);
-    area.show();
-    if (area.contentsRect().size() != QSize(innerWidth, innerHeight)) {
+    if (!showWithInnerSize(area, QSize(innerWidth, innerHeight))) {
         state.SkipWithError("the plot area did not get its size");
         return;
     }
@@ -47,9 +39,9 @@ void fullRedrawFullSize(benchmark::State& state) {
 
 // What a straightforward QPainter redraw of the same picture costs: the same
 // 2000 segments in two alternating pens, both axes with 20 ticks and 20
-// labels each, and nothing of the program's own drawing code.
+// short labels each, and nothing of the program's own drawing code.
 void bareQPainterFullSize(benchmark::State& state) {
-    const modKomplex model = degree66();
+    const modKomplex model = randomPolynomial(66);
     plot::Samples samples;
     plot::sample(model, samples);
     double left = -1, right = 1, bottom = -1, top = 1;
@@ -83,17 +75,57 @@ void bareQPainterFullSize(benchmark::State& state) {
             const double re = left + (right - left) * (k + 0.5) / 20;
             const QPointF at = pixel(re, 0);
             painter.drawLine(at - QPointF(0, 10), at + QPointF(0, 10));
-            painter.drawText(at + QPointF(0, 20), QString(" %1 ").arg(re, 0, 'g', 15));
+            painter.drawText(at + QPointF(0, 20), QString(" %1 ").arg(re, 0, 'g', 3));
             const double im = bottom + (top - bottom) * (k + 0.5) / 20;
             const QPointF on = pixel(0, im);
             painter.drawLine(on - QPointF(19, 0), on + QPointF(19, 0));
-            painter.drawText(on + QPointF(19, 10), QString(" %1 ").arg(im, 0, 'g', 15));
+            painter.drawText(on + QPointF(19, 10), QString(" %1 ").arg(im, 0, 'g', 3));
         }
     }
     benchmark::DoNotOptimize(image.constBits());
+}
+
+// Every prompt gets the start radius.
+class StartRadius : public Prompts {
+public:
+    QString input(const QString&, const QString&, const QString&) override { return "1"; }
+    void warning(const QString&, const QString&) override {}
+};
+
+// One step of dragging the frame of a maximised window on a full-HD screen:
+// the window grows or shrinks by a few pixels, the picture of degree 66 is
+// redrawn for the new size and shown.
+void resizeStepFullHd(benchmark::State& state) {
+    // The views beyond the designed window stay off, whatever the user chose.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    modKomplex model;
+    StartRadius prompts;
+    frmKomplex window(model, &prompts);
+    window.resize(1920, 1080);
+    window.show();
+    QCoreApplication::processEvents();
+    // After the window's start values, as if typed in.
+    model = randomPolynomial(66);
+    window.findChild<QAction*>("menRadius")->trigger();
+    PlotArea* plot = window.picGraph();
+    if (plot->contentsRect().width() < 1800 || !plot->isUserScale()) {
+        state.SkipWithError("the window did not get its size or its picture");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        const int shrink = ++step % 2 ? 6 : 0;
+        window.resize(1920 - shrink, 1080 - shrink);
+        QCoreApplication::processEvents();
+    }
+    if (plot->contentsRect().width() < 1800) {
+        state.SkipWithError("the window lost its size");
+    }
 }
 
 } // namespace
 
 BENCHMARK(fullRedrawFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareQPainterFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resizeStepFullHd)->Unit(benchmark::kMicrosecond);

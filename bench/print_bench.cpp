@@ -1,3 +1,4 @@
+#include "BenchModels.h"
 #include "Drucken.h"
 #include "PageCanvas.h"
 #include "PlotArea.h"
@@ -21,15 +22,7 @@ namespace {
 // The redraw benchmark's polynomial of degree 66 on the start circle, with
 // its view fitted on a plot area of the designed size.
 modKomplex fittedPolynomial() {
-    modKomplex model;
-    model.setStartValues();
-    model.setDegree(66);
-    std::mt19937_64 random(66);
-    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
-    for (int k = 0; k <= 66; ++k) {
-        model.KoeffRe[k] = coefficient(random);
-        model.KoeffIm[k] = coefficient(random);
-    }
+    modKomplex model = randomPolynomial(66);
     PlotArea area;
     area.setGeometry(0, 0, 569, 345);
     area.show();

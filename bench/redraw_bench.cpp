@@ -1,3 +1,4 @@
+#include "BenchModels.h"
 #include "PlotArea.h"
 #include "PlotDrawing.h"
 #include "Zeichnen.h"
@@ -17,28 +18,10 @@ namespace {
 constexpr int innerWidth = 569;
 constexpr int innerHeight = 345;
 
-// Coefficients of modest size, the same on every run, on the start circle.
-modKomplex randomPolynomial(int degree) {
-    modKomplex model;
-    model.setStartValues();
-    model.setDegree(static_cast<std::int16_t>(degree));
-    std::mt19937_64 random(66);
-    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
-    for (int k = 0; k <= degree; ++k) {
-        model.KoeffRe[k] = coefficient(random);
-        model.KoeffIm[k] = coefficient(random);
-    }
-    return model;
-}
-
 void fullRedraw(benchmark::State& state) {
     modKomplex model = randomPolynomial(static_cast<int>(state.range(0)));
     PlotArea area;
-    const int frame = area.frameWidth();
-    area.setGeometry(0, 0, innerWidth + 2 * frame, innerHeight + 2 * frame);
-    // A hidden widget gets its resize, and so its image, only when shown.
-    area.show();
-    if (area.contentsRect().size() != QSize(innerWidth, innerHeight)) {
+    if (!showWithInnerSize(area, QSize(innerWidth, innerHeight))) {
         state.SkipWithError("the plot area did not get its size");
         return;
     }

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <memory>
 
 // Runs once plainly and once with QT_SCALE_FACTOR=2. Every logical position
 // must read the same complex number at either pixel ratio, and what is drawn

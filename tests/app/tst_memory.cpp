@@ -1,4 +1,6 @@
+#include "Colors.h"
 #include "CommonDialog.h"
+#include "PlotArea.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -15,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -49,15 +52,12 @@ public:
     ModalAnswers() {
         m_timer.callOnTimeout([this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) {
+            if (!modal || m_answering) {
                 return;
             }
             if (m_answers.empty()) {
                 unexpected << modal->metaObject()->className();
-                qobject_cast<QDialog*>(modal)->reject();
-                return;
-            }
-            if (m_answering) {
+                modal->close();
                 return;
             }
             // Run from the event loop, not from this timer: an answer that
@@ -112,15 +112,17 @@ ModalAnswers::Answer warningConfirmed() {
     };
 }
 
-// The coefficients of a polynomial of degree 2, typed into the dialog.
+// f(z) = z^2 + 1 + i typed into the coefficient dialog of degree 2.
 ModalAnswers::Answer coefficientsEntered() {
     return [](QWidget& modal) {
-        for (const char* name : {"txtRe(2)", "txtIm(2)", "txtRe(1)", "txtIm(1)"}) {
-            modal.findChild<QLineEdit*>(name)->setText("0");
+        const std::pair<const char*, const char*> boxes[] = {{"txtRe(2)", "1"}, {"txtIm(2)", "0"},
+                                                             {"txtRe(1)", "0"}, {"txtIm(1)", "0"},
+                                                             {"txtRe(0)", "1"}, {"txtIm(0)", "1"}};
+        for (const auto& [name, text] : boxes) {
+            auto* box = modal.findChild<QLineEdit*>(name);
+            QVERIFY2(box, name);
+            box->setText(text);
         }
-        modal.findChild<QLineEdit*>("txtRe(0)")->setText("1");
-        modal.findChild<QLineEdit*>("txtIm(0)")->setText("1");
-        modal.findChild<QLineEdit*>("txtRe(2)")->setText("1");
         modal.findChild<QPushButton*>("cmdOK")->click();
     };
 }
@@ -158,8 +160,9 @@ private slots:
 
 private:
     QAction* item(const char* name) const { return m_window->findChild<QAction*>(name); }
-    // With the coefficient dialog, the about box and the radius prompt, each
-    // once refused and once with a warning confirmed.
+    // The degree prompt and the coefficient dialog, whose first "OK" meets
+    // empty boxes and a warning; the about box; the radius prompt, whose
+    // first answer is refused with a warning.
     void dialogRoundTrips(int rounds);
     // Background colour changes on a picture of degree 66.
     void redraws(int count);
@@ -214,24 +217,25 @@ void MemoryTest::redraws(int count) {
         // Shown as well as drawn.
         QCoreApplication::processEvents();
     }
+    QCOMPARE(QColor(m_window->picGraph()->image().pixel(0, 0)),
+             toQColor(m_model->FarbeHintergrund));
 }
 
 void MemoryTest::redrawsAndDialogsKeepTheMemory() {
     // Caches of fonts, styles and dialogs fill during the first rounds.
-    dialogRoundTrips(20);
+    dialogRoundTrips(50);
     redraws(1000);
-    for (int q = 0; q < 6; ++q) { const long b0 = residentKb(); dialogRoundTrips(10); qInfo("  warm 10 rounds: +%ld", residentKb() - b0); }
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const long before = residentKb();
     QVERIFY(before > 0);
 
     // Six dialogs a round: 1,500 in all.
-    for (int r = 0; r < 3; ++r) {
-    const long a0 = residentKb();
-    for (int q = 0; q < 10; ++q) { const long b0 = residentKb(); dialogRoundTrips(25); if (r == 0) qInfo("  25 rounds: +%ld", residentKb() - b0); }
-    const long a1 = residentKb();
+    dialogRoundTrips(250);
     redraws(10000);
-    const long a2 = residentKb();
-    qInfo("round %d: dialogs +%ld kB, redraws +%ld kB", r, a1 - a0, a2 - a1);
+    if (QTest::currentTestFailed()) {
+        return;
     }
     const long after = residentKb();
     qInfo("resident set before %ld kB, after %ld kB: grew %ld kB", before, after, after - before);

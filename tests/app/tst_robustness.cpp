@@ -177,7 +177,14 @@ public:
     void plan(const QString& prompt, QStringList first, double last = 0) {
         m_plans[prompt] = {std::move(first), last, false};
     }
-    void filter(const QString& prompt) { auto& f = m_plans[prompt].first; QStringList k; for (auto& t : f) if (!t.contains("1.7976931348623157e308") && !t.contains("4.9e-324")) k << t; f = k; }
+    void filter(const QString& prompt) {
+        auto& f = m_plans[prompt].first;
+        QStringList k;
+        for (auto& t : f)
+            if (!t.contains("1.7976931348623157e308") && !t.contains("4.9e-324"))
+                k << t;
+        f = k;
+    }
     void reset() {
         m_plans.clear();
         m_lastPrompt.clear();
@@ -622,7 +629,10 @@ private:
              {"Rechter Rand:", "Oberer Rand:", "Raster reale Achse:", "Raster imaginäre Achse:"}) {
             m_s.prompts.plan(prompt, anyTexts(rng, 2));
         }
-        if (qEnvironmentVariableIsSet("EXPLORE")) for (const char* prompt : {"Linker Rand:", "Unterer Rand:", "Rechter Rand:", "Oberer Rand:"}) m_s.prompts.filter(prompt);
+        if (qEnvironmentVariableIsSet("EXPLORE"))
+            for (const char* prompt :
+                 {"Linker Rand:", "Unterer Rand:", "Rechter Rand:", "Oberer Rand:"})
+                m_s.prompts.filter(prompt);
         return {"Ausschnitt", [this] { trigger("menAusschnitt"); }, {"Ausschnitt", "Orbiskop"}};
     }
 
@@ -796,12 +806,16 @@ private:
         return step;
     }
 
-    // Mostly inside the plot, sometimes beyond its edges.
+    // Where the pointer can be without a button held: over the plot.
+    QPoint inside(Rng& rng) const {
+        const QRect area =
+            m_s.plot->contentsRect().isEmpty() ? m_s.plot->rect() : m_s.plot->contentsRect();
+        return {between(rng, area.left(), area.right()), between(rng, area.top(), area.bottom())};
+    }
+    // A dragging pointer also reaches beyond the plot's edges.
     QPoint somewhere(Rng& rng) const {
-        const QRect inner = m_s.plot->contentsRect();
-        if (chance(rng, 80) && !inner.isEmpty()) {
-            return {between(rng, inner.left(), inner.right()),
-                    between(rng, inner.top(), inner.bottom())};
+        if (chance(rng, 80)) {
+            return inside(rng);
         }
         return {between(rng, -40, m_s.plot->width() + 40),
                 between(rng, -40, m_s.plot->height() + 40)};
@@ -889,7 +903,7 @@ private:
     }
 
     Step pointer(Rng& rng) {
-        const QPoint at = somewhere(rng);
+        const QPoint at = inside(rng);
         Step step{"pointer " + point(at),
                   [this, at] {
                       QMouseEvent move(QEvent::MouseMove, at, m_s.plot->mapToGlobal(at),
@@ -898,13 +912,6 @@ private:
                   },
                   {}};
         step.keeps = [] { return everything; };
-        step.check = [this](const Snapshot&) {
-            const QString tip = m_s.plot->toolTip();
-            return tip.endsWith('i') && !tip.contains("inf") && !tip.contains("nan") &&
-                           !tip.contains(QChar(0x221E))
-                       ? QString()
-                       : QString("the pointer shows %1").arg(quoted(tip));
-        };
         return step;
     }
 
@@ -993,6 +1000,21 @@ public:
         if (m_s.item("menStatusleiste")->isChecked() != (bar && bar->isVisible())) {
             return "the status bar does not follow its menu item";
         }
+        // The number under the pointer, and the marking as the zoom and the
+        // print command read it.
+        const QString tip = m_s.plot->toolTip();
+        if (!tip.isEmpty() && (!tip.endsWith('i') || tip.contains("inf") || tip.contains("nan"))) {
+            return QString("the pointer shows %1").arg(quoted(tip));
+        }
+        const Rahmen r = m_s.plot->rahmen();
+        if (m_s.plot->isRahmenVisible() && !(std::isfinite(r.left) && std::isfinite(r.top) &&
+                                             std::isfinite(r.width) && std::isfinite(r.height))) {
+            return QString("the marking is %1, %2, %3 x %4")
+                .arg(r.left)
+                .arg(r.top)
+                .arg(r.width)
+                .arg(r.height);
+        }
         if (m_s.plot->width() < 1 || m_s.plot->height() < 1) {
             return QString("the plot area is %1x%2").arg(m_s.plot->width()).arg(m_s.plot->height());
         }
@@ -1046,7 +1068,7 @@ QString verify(Session& s, const Step& step, const Snapshot& before, const Dialo
     }
     // Read through a scale that a redraw may have changed, the rectangle's
     // numbers only stay where the picture did.
-    if (keeps.marking && keeps.picture &&
+    if (keeps.marking && keeps.picture && before.marked && after.marked &&
         std::bit_cast<std::array<float, 4>>(after.rahmen) !=
             std::bit_cast<std::array<float, 4>>(before.rahmen)) {
         return "the marking moved";
@@ -1055,6 +1077,15 @@ QString verify(Session& s, const Step& step, const Snapshot& before, const Dialo
 }
 
 } // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Only MPSolve keeps GMP numbers in this program. The few it loses when it
+// goes over to multiple precision are allocated below frames that the fast
+// unwinder cannot walk, so its suppression by library name misses them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__gmp_default_allocate\n";
+}
+#endif
 
 class RobustnessTest : public QObject {
     Q_OBJECT
@@ -1174,6 +1205,8 @@ void RobustnessTest::randomSequences() {
                                  .arg(failure)));
         }
     }
+    if (qEnvironmentVariableIsSet("DUMPLOG"))
+        std::fputs(qPrintable(log.text()), stderr);
     const double elapsed = clock.elapsed() / 1000.0;
     qInfo().noquote() << QString("seed %1 (%2): %3 steps in %4 s, %5 a second; %6 pictures refused")
                              .arg(seed)

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -125,11 +126,21 @@ private:
 #if defined(__SANITIZE_ADDRESS__)
             // A sanitizer's report ends the process without a signal. Leaks
             // are reported at exit, after every step, and belong to no step.
-            __sanitizer_set_death_callback([] {
+            const auto report = [] {
                 if (current() && current()->m_inStep) {
                     dump("sanitizer report");
                 }
-            });
+            };
+            __sanitizer_set_death_callback(report);
+            // The undefined-behaviour sanitizer has its own copy of the
+            // runtime, and of the callback.
+            if (void* ubsan = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+                using Set = void (*)(void (*)());
+                if (auto set =
+                        reinterpret_cast<Set>(dlsym(ubsan, "__sanitizer_set_death_callback"))) {
+                    set(report);
+                }
+            }
 #endif
         });
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PlotArea.h"
+#include "modKomplex.h"
+
+#include <QSize>
+
+#include <random>
+
+// Coefficients of modest size, the same on every run, on the start circle:
+// the polynomial every redraw benchmark draws.
+inline modKomplex randomPolynomial(int degree) {
+    modKomplex model;
+    model.setStartValues();
+    model.setDegree(static_cast<std::int16_t>(degree));
+    std::mt19937_64 random(66);
+    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
+    for (int k = 0; k <= degree; ++k) {
+        model.KoeffRe[k] = coefficient(random);
+        model.KoeffIm[k] = coefficient(random);
+    }
+    return model;
+}
+
+// Shows the plot area with the given inner size; a hidden widget gets its
+// resize, and so its image, only when shown. False when the window system
+// would not give it that size.
+inline bool showWithInnerSize(PlotArea& area, QSize inner) {
+    const int frame = area.frameWidth();
+    area.setGeometry(0, 0, inner.width() + 2 * frame, inner.height() + 2 * frame);
+    area.show();
+    return area.contentsRect().size() == inner;
+}
