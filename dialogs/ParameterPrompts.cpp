@@ -4,6 +4,7 @@
 #include "Ticks.h"
 
 #include <cmath>
+#include <limits>
 
 #include <functional>
 #include <vector>
@@ -59,6 +60,17 @@ bool fitsTickCap(double low, double high, double step) {
     }
 }
 
+// A prompt that no answer can pass would hold the user for ever: an edge at
+// the largest number leaves no room for the opposite one, and a span of the
+// smallest one no room for a grid step below it.
+bool leavesRoomAbove(double low) {
+    return low < std::numeric_limits<double>::max();
+}
+
+bool leavesRoomForStep(double low, double high) {
+    return high - low > std::numeric_limits<double>::denorm_min();
+}
+
 QString tickCapWarning(const char* axis) {
     return QString("Mit diesem Raster hätte die %1 Achse mehr als %2 Teilstriche. Wählen Sie ein "
                    "größeres Raster.")
@@ -71,21 +83,29 @@ QString tickCapWarning(const char* axis) {
 void askViewWindow(modKomplex& m, Prompts& prompts) {
     const QString title = "Ausschnitt";
     ask(prompts, "Linker Rand:", title, m.RandLinks,
-        {{nullptr, "Der linke Rand muß numerisch sein."}});
+        {{nullptr, "Der linke Rand muß numerisch sein."},
+         {leavesRoomAbove, "Der linke Rand muß kleiner als die größte darstellbare Zahl sein, "
+                           "damit rechts von ihm noch ein rechter Rand Platz hat."}});
     ask(prompts, "Rechter Rand:", title, m.RandRechts,
         {{[&](double x) { return x > m.RandLinks; },
           "Der rechte Rand muß numerisch und größer als der linke Rand sein."},
          {[&](double x) { return finiteSpan(m.RandLinks, x); },
           "Der rechte Rand liegt zu weit vom linken Rand entfernt: Die Breite des Ausschnitts "
-          "übersteigt den Zahlenbereich."}});
+          "übersteigt den Zahlenbereich."},
+         {[&](double x) { return leavesRoomForStep(m.RandLinks, x); },
+          "Der Ausschnitt ist zu schmal: Zwischen 0 und seiner Breite gibt es kein Raster."}});
     ask(prompts, "Unterer Rand:", title, m.RandUnten,
-        {{nullptr, "Der untere Rand muß numerisch sein."}});
+        {{nullptr, "Der untere Rand muß numerisch sein."},
+         {leavesRoomAbove, "Der untere Rand muß kleiner als die größte darstellbare Zahl sein, "
+                           "damit über ihm noch ein oberer Rand Platz hat."}});
     ask(prompts, "Oberer Rand:", title, m.RandOben,
         {{[&](double x) { return x > m.RandUnten; },
           "Der obere Rand muß numerisch und größer als der untere Rand sein."},
          {[&](double x) { return finiteSpan(m.RandUnten, x); },
           "Der obere Rand liegt zu weit vom unteren Rand entfernt: Die Höhe des Ausschnitts "
-          "übersteigt den Zahlenbereich."}});
+          "übersteigt den Zahlenbereich."},
+         {[&](double x) { return leavesRoomForStep(m.RandUnten, x); },
+          "Der Ausschnitt ist zu niedrig: Zwischen 0 und seiner Höhe gibt es kein Raster."}});
     // A step of 0 or less would leave the tick loops without a direction.
     ask(prompts, "Raster reale Achse:", title, m.RasterRe,
         {{[&](double x) { return m.RandRechts - m.RandLinks > x; },

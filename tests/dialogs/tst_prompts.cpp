@@ -182,6 +182,8 @@ private slots:
     void acceptsBoundaryValues();
     void gridStepsKeepTickLimit_data();
     void gridStepsKeepTickLimit();
+    void noAnswerLeftRefused_data();
+    void noAnswerLeftRefused();
     void spansBeyondNumberRangeRefused_data();
     void spansBeyondNumberRangeRefused();
     void replacesDefaultThatNoLongerHolds_data();
@@ -438,6 +440,38 @@ void PromptsTest::gridStepsKeepTickLimit() {
         QCOMPARE(scripted.warned[0].title, QString("Ausschnitt"));
     }
     QCOMPARE(position == 4 ? model.RasterRe : model.RasterIm, refused ? 2.0 : 1.0);
+}
+
+void PromptsTest::noAnswerLeftRefused_data() {
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("warning");
+    // Each refused answer would leave a later prompt that no answer passes.
+    QTest::newRow("left at the largest number")
+        << QStringList{"1.7976931348623157e308", "-1", "1", "-1", "1", "0.5", "0.5"}
+        << "Der linke Rand muß kleiner als die größte darstellbare Zahl sein, damit rechts von "
+           "ihm noch ein rechter Rand Platz hat.";
+    QTest::newRow("width of the smallest number")
+        << QStringList{"0", "4.9e-324", "1", "-1", "1", "0.5", "0.5"}
+        << "Der Ausschnitt ist zu schmal: Zwischen 0 und seiner Breite gibt es kein Raster.";
+    QTest::newRow("bottom at the largest number")
+        << QStringList{"-1", "1", "1.7976931348623157e308", "-1", "1", "0.5", "0.5"}
+        << "Der untere Rand muß kleiner als die größte darstellbare Zahl sein, damit über ihm "
+           "noch ein oberer Rand Platz hat.";
+    QTest::newRow("height of the smallest number")
+        << QStringList{"-1", "1", "0", "4.9e-324", "1", "0.5", "0.5"}
+        << "Der Ausschnitt ist zu niedrig: Zwischen 0 und seiner Höhe gibt es kein Raster.";
+}
+
+void PromptsTest::noAnswerLeftRefused() {
+    QFETCH(QStringList, answers);
+    QFETCH(QString, warning);
+    modKomplex model = distinctModel();
+    ScriptedPrompts scripted;
+    scripted.answers = answers;
+    askViewWindow(model, scripted);
+    QCOMPARE(scripted.warned.size(), std::size_t(1));
+    QCOMPARE(scripted.warned[0].text, warning);
+    QVERIFY(scripted.answers.isEmpty());
 }
 
 void PromptsTest::spansBeyondNumberRangeRefused_data() {
