@@ -24,12 +24,19 @@ template <typename Tick> int forEachTick(double low, double high, double step, T
         return 0;
     }
     int count = 0;
-    for (double u = first; step > 0 ? u <= last : u >= last; u = checked::finite(u + step)) {
+    for (double u = first; step > 0 ? u <= last : u >= last;) {
         if (count == maxTicks) {
             return count + 1;
         }
         tick(u);
         ++count;
+        // A counter that would leave the number range has passed the last
+        // tick, which is finite; nothing computes with the infinity.
+        const double next = u + step;
+        if (!std::isfinite(next)) {
+            break;
+        }
+        u = next;
     }
     return count;
 }

@@ -52,6 +52,38 @@ bool solve(const std::vector<double>& re, const std::vector<double>& im, std::ve
     return solved;
 }
 
+// Multiplies every coefficient by one power of two, which leaves the zeros
+// exactly as they are, so that the magnitudes lie evenly around 1. MPSolve
+// dies of a floating-point trap inside GMP on coefficients spread towards
+// far (seen with 1e308 beside 0.001, and 1e270 beside 1e-270). Within a
+// spread of 2^1000 over twenty thousand random polynomials solved cleanly;
+// a polynomial spread wider is not handed to the solver, and nothing about
+// its zeros is certified.
+bool centreMagnitudes(std::vector<double>& re, std::vector<double>& im) {
+    constexpr int spread = 1000;
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    for (const std::vector<double>* part : {&re, &im}) {
+        for (double c : *part) {
+            if (c != 0) {
+                const int e = std::ilogb(c);
+                lowest = std::min(lowest, e);
+                highest = std::max(highest, e);
+            }
+        }
+    }
+    if (highest - lowest > spread) {
+        return false;
+    }
+    const int shift = -(lowest / 2 + highest / 2);
+    for (std::vector<double>* part : {&re, &im}) {
+        for (double& c : *part) {
+            c = std::ldexp(c, shift);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ZeroSet findZeros(const modKomplex& model) {
@@ -79,9 +111,9 @@ ZeroSet findZeros(const modKomplex& model) {
     if (end - begin < 2) {
         return result;
     }
-    const std::vector<double> re(model.KoeffRe.begin() + begin, model.KoeffRe.begin() + end);
-    const std::vector<double> im(model.KoeffIm.begin() + begin, model.KoeffIm.begin() + end);
-    if (!solve(re, im, result.zeros)) {
+    std::vector<double> re(model.KoeffRe.begin() + begin, model.KoeffRe.begin() + end);
+    std::vector<double> im(model.KoeffIm.begin() + begin, model.KoeffIm.begin() + end);
+    if (!centreMagnitudes(re, im) || !solve(re, im, result.zeros)) {
         return {ZeroSet::Failed, {}};
     }
     return result;

@@ -9,7 +9,9 @@
 #include <QResizeEvent>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -96,7 +98,13 @@ void PlotArea::setPointerText(const QString& text) {
 QPointF PlotArea::eventPosition(const QMouseEvent* event) const {
     const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
     const QPointF scaled = fromPixels(inner);
-    return QPointF(float(scaled.x()), float(scaled.y()));
+    // Beyond the plot a scale near the single-precision limit would carry the
+    // pointer to an infinity; it stops at the largest number instead.
+    const auto single = [](double value) {
+        constexpr double largest = std::numeric_limits<float>::max();
+        return float(std::clamp(value, -largest, largest));
+    };
+    return QPointF(single(scaled.x()), single(scaled.y()));
 }
 
 void PlotArea::mousePressEvent(QMouseEvent* event) {

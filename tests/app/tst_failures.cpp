@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -116,6 +117,7 @@ private slots:
     void fittedEdgesStayFinite();
     void zoomStopsWhereTicksMerge();
     void longCaptionsGetTooltips();
+    void pointerBeyondSingleRangeStaysFinite();
 };
 
 using Command = std::function<void(MainWindow&)>;
@@ -291,6 +293,25 @@ void FailuresTest::longCaptionsGetTooltips() {
     QCOMPARE(formula->toolTip(), formula->text());
     // A short caption needs none.
     QVERIFY(w.window.findChild<QLabel*>("lblRadius")->toolTip().isEmpty());
+}
+
+void FailuresTest::pointerBeyondSingleRangeStaysFinite() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawPower(1);
+    // A view close to the single-precision limit: past its right edge the
+    // pointer would stand at an infinity.
+    w.prompts.answers = {"0", "3e38", "0", "1", "1e38", "0.5"};
+    w.trigger("menAusschnitt");
+    QVERIFY(w.prompts.warned.empty());
+    const QPoint inside = w.plot->contentsRect().center();
+    const QPoint beyond(w.plot->contentsRect().right() + 100, inside.y());
+    QTest::mousePress(w.plot, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(w.plot, beyond);
+    QTest::mouseRelease(w.plot, Qt::LeftButton, {}, beyond);
+    QVERIFY2(!w.plot->toolTip().contains("inf"), qPrintable(w.plot->toolTip()));
+    const Rahmen marked = w.plot->rahmen();
+    QVERIFY(std::isfinite(marked.left) && std::isfinite(marked.width));
 }
 
 QTEST_MAIN(FailuresTest)

@@ -4,7 +4,6 @@
 #include "PlotArea.h"
 #include "PolynomCommand.h"
 #include "ScriptedCommonDialog.h"
-#include "ScriptedPrompts.h"
 #include "StepLog.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
@@ -14,7 +13,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -51,7 +49,7 @@ namespace {
 
 const std::vector<quint64> defaultSeeds = {1, 2, 3, 4};
 constexpr int defaultSteps = 1500;
-constexpr double defaultSeconds = 80;
+constexpr double defaultSeconds = 60;
 constexpr std::chrono::seconds stepLimit{60};
 
 using Rng = std::mt19937_64;
@@ -165,10 +163,15 @@ public:
 // Answers each prompt first with texts planned for it, then with values its
 // rules should accept in the state the command has reached, so that every
 // command returns. The answers go into the step list as they are given.
-class PlannedPrompts : public ScriptedPrompts {
+class PlannedPrompts : public Prompts {
 public:
     explicit PlannedPrompts(const modKomplex& model) : m_model(model) {}
 
+    struct Warned {
+        QString text;
+        QString title;
+    };
+    std::vector<Warned> warned;
     StepLog* log = nullptr;
     QStringList breaches;
 
@@ -177,25 +180,14 @@ public:
     void plan(const QString& prompt, QStringList first, double last = 0) {
         m_plans[prompt] = {std::move(first), last, false};
     }
-    void filter(const QString& prompt) {
-        auto& f = m_plans[prompt].first;
-        QStringList k;
-        for (auto& t : f)
-            if (!t.contains("1.7976931348623157e308") && !t.contains("4.9e-324"))
-                k << t;
-        f = k;
-    }
     void reset() {
         m_plans.clear();
         m_lastPrompt.clear();
-        asked.clear();
         warned.clear();
         breaches.clear();
     }
 
-    QString input(const QString& prompt, const QString& title,
-                  const QString& defaultText) override {
-        asked.push_back({prompt, title, defaultText});
+    QString input(const QString& prompt, const QString&, const QString& defaultText) override {
         if (prompt != "Grad des Polynoms:" && !numbers::parse(defaultText)) {
             breaches
                 << QString("«%1» offers %2, which is no number").arg(prompt, quoted(defaultText));
@@ -224,6 +216,10 @@ public:
         }
         m_lastPrompt = prompt;
         return answer;
+    }
+
+    void warning(const QString& text, const QString& title) override {
+        warned.push_back({text, title});
     }
 
 private:
@@ -494,7 +490,11 @@ struct Snapshot {
     // What differs in the model, bit for bit; empty when nothing does.
     QString modelChange(const Snapshot& after) const {
         if (after.grad != grad || after.numbers.size() != numbers.size()) {
-            return QString("Grad %1 became %2").arg(grad).arg(after.grad);
+            return QString("Grad %1 with %2 numbers became %3 with %4")
+                .arg(grad)
+                .arg(numbers.size())
+                .arg(after.grad)
+                .arg(after.numbers.size());
         }
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (std::bit_cast<std::uint64_t>(numbers[i].second) !=
@@ -532,7 +532,7 @@ struct Step {
     std::function<QString(const Snapshot&)> check = [](const Snapshot&) { return QString(); };
 };
 
-const Keeps everything{true, true, true, true};
+const Keeps everything{.model = true, .picture = true, .captions = true, .marking = true};
 
 // Lets the window system's resizes and the layout requests they post arrive.
 void settle() {
@@ -542,7 +542,7 @@ void settle() {
     }
 }
 
-QString countedWarnings(const ScriptedPrompts& prompts, const QString& title, std::size_t count) {
+QString countedWarnings(const PlannedPrompts& prompts, const QString& title, std::size_t count) {
     std::size_t found = 0;
     for (const auto& warned : prompts.warned) {
         found += warned.title == title;
@@ -586,6 +586,14 @@ public:
 private:
     void trigger(const char* name) { m_s.item(name)->trigger(); }
 
+    // A command of prompts titled `title`; a redraw leaves the marking shown
+    // or hidden.
+    Step prompted(const QString& title, const char* item) {
+        Step step{title, [this, item] { trigger(item); }, {title, "Orbiskop"}};
+        step.keeps = [] { return Keeps{.marking = true}; };
+        return step;
+    }
+
     Step polynom(Rng& rng) {
         QStringList first;
         for (std::size_t i = pick(rng, 4); i > 0; --i) {
@@ -599,7 +607,8 @@ private:
         Step step{"Polynom", [this] { trigger("menPolynom"); }, {"Polynom", "Orbiskop"}};
         step.keeps = [this] {
             const bool accepted = m_driver.outcome == DialogDriver::Outcome::Accepted;
-            return Keeps{!accepted, !accepted, !accepted, true};
+            return Keeps{
+                .model = !accepted, .picture = !accepted, .captions = !accepted, .marking = true};
         };
         step.check = [this](const Snapshot&) {
             return m_driver.outcome == DialogDriver::Outcome::NotShown
@@ -611,14 +620,14 @@ private:
 
     Step radius(Rng& rng) {
         m_s.prompts.plan("Neuer Radius:", anyTexts(rng, 3), oneOfValues(rng, {1, 0.5, 2, 0.1}));
-        return {"Radius", [this] { trigger("menRadius"); }, {"Radius", "Orbiskop"}};
+        return prompted("Radius", "menRadius");
     }
 
     Step zentrum(Rng& rng) {
         for (const char* prompt : {"Realteil des Zentrums:", "Imäginärteil des Zentrums:"}) {
             m_s.prompts.plan(prompt, anyTexts(rng, 2), oneOfValues(rng, {0, 1, -0.5}));
         }
-        return {"Zentrum", [this] { trigger("menZentrum"); }, {"Zentrum", "Orbiskop"}};
+        return prompted("Zentrum", "menZentrum");
     }
 
     Step ausschnitt(Rng& rng) {
@@ -629,11 +638,7 @@ private:
              {"Rechter Rand:", "Oberer Rand:", "Raster reale Achse:", "Raster imaginäre Achse:"}) {
             m_s.prompts.plan(prompt, anyTexts(rng, 2));
         }
-        if (qEnvironmentVariableIsSet("EXPLORE"))
-            for (const char* prompt :
-                 {"Linker Rand:", "Unterer Rand:", "Rechter Rand:", "Oberer Rand:"})
-                m_s.prompts.filter(prompt);
-        return {"Ausschnitt", [this] { trigger("menAusschnitt"); }, {"Ausschnitt", "Orbiskop"}};
+        return prompted("Ausschnitt", "menAusschnitt");
     }
 
     Step markierung(Rng&) {
@@ -706,7 +711,7 @@ private:
             path = QString();
         }
         m_s.cdg.saveAnswers = {path};
-        Step step{"Speichern " + (path ? quoted(*path) : "cancelled"),
+        Step step{"Speichern " + (path ? quoted(shown(*path)) : "cancelled"),
                   [this] { trigger("menBild"); },
                   {"Bild speichern"}};
         step.keeps = [] { return everything; };
@@ -742,7 +747,7 @@ private:
                                               : m_dir;
         m_s.cdg.printAnswers = {selection};
         const QString range = !selection ? "cancelled" : *selection ? "selection" : "all";
-        Step step{QString("Drucken %1 %2").arg(range, quoted(m_s.cdg.printerOutput)),
+        Step step{QString("Drucken %1 %2").arg(range, quoted(shown(m_s.cdg.printerOutput))),
                   [this] { trigger("menDrucken"); },
                   {"Bild drucken"}};
         step.keeps = [] { return everything; };
@@ -786,13 +791,13 @@ private:
 
     Step statusleiste(Rng&) {
         Step step{"Statusleiste", [this] { trigger("menStatusleiste"); }, {}};
-        step.keeps = [] { return Keeps{true, false, true, true}; };
+        step.keeps = [] { return Keeps{.model = true, .captions = true, .marking = true}; };
         return step;
     }
 
     Step nullstellen(Rng&) {
         Step step{"Nullstellen", [this] { trigger("menNullstellen"); }, {}};
-        step.keeps = [] { return Keeps{true, false, true, true}; };
+        step.keeps = [] { return Keeps{.model = true, .captions = true, .marking = true}; };
         return step;
     }
 
@@ -862,7 +867,7 @@ private:
                       }
                   },
                   {}};
-        step.keeps = [] { return Keeps{true, true, true, false}; };
+        step.keeps = [] { return Keeps{.model = true, .picture = true, .captions = true}; };
         return step;
     }
 
@@ -892,7 +897,7 @@ private:
                   [this, button, at] { QTest::mouseClick(m_s.plot, button, {}, at); },
                   {}};
         if (button == Qt::LeftButton) {
-            step.keeps = [] { return Keeps{true, true, true, false}; };
+            step.keeps = [] { return Keeps{.model = true, .picture = true, .captions = true}; };
             step.check = [this](const Snapshot&) {
                 return m_s.plot->isRahmenVisible() ? QString("a click left a marking") : QString();
             };
@@ -923,7 +928,7 @@ private:
         Step step{QString("resize %1x%2").arg(size.width()).arg(size.height()),
                   [this, size] { m_s.window.resize(size); },
                   {}};
-        step.keeps = [] { return Keeps{true, false, true, true}; };
+        step.keeps = [] { return Keeps{.model = true, .captions = true, .marking = true}; };
         step.check = [this, size](const Snapshot&) {
             const QSize expected = size.expandedTo(m_s.window.minimumSize());
             if (m_s.window.size() != expected) {
@@ -941,6 +946,9 @@ private:
         };
         return step;
     }
+
+    // A path as the step list shows it, the same in every run.
+    QString shown(QString path) const { return path.replace(m_dir, "<tmp>"); }
 
     static double oneOfValues(Rng& rng, std::vector<double> values) {
         return values[pick(rng, values.size())];
@@ -1205,8 +1213,6 @@ void RobustnessTest::randomSequences() {
                                  .arg(failure)));
         }
     }
-    if (qEnvironmentVariableIsSet("DUMPLOG"))
-        std::fputs(qPrintable(log.text()), stderr);
     const double elapsed = clock.elapsed() / 1000.0;
     qInfo().noquote() << QString("seed %1 (%2): %3 steps in %4 s, %5 a second; %6 pictures refused")
                              .arg(seed)

@@ -182,6 +182,7 @@ private slots:
     void acceptsBoundaryValues();
     void gridStepsKeepTickLimit_data();
     void gridStepsKeepTickLimit();
+    void stepUpToTheLargestNumber();
     void noAnswerLeftRefused_data();
     void noAnswerLeftRefused();
     void spansBeyondNumberRangeRefused_data();
@@ -440,6 +441,17 @@ void PromptsTest::gridStepsKeepTickLimit() {
         QCOMPARE(scripted.warned[0].title, QString("Ausschnitt"));
     }
     QCOMPARE(position == 4 ? model.RasterRe : model.RasterIm, refused ? 2.0 : 1.0);
+}
+
+void PromptsTest::stepUpToTheLargestNumber() {
+    modKomplex model = distinctModel();
+    ScriptedPrompts scripted;
+    // The ticks end at the largest double; the counter after them would
+    // leave the number range, which ends the loop rather than the prompt.
+    scripted.answers = {"-1", "1.7976931348623157e308", "-1", "1", "8.98846567431158e307", "0.5"};
+    askViewWindow(model, scripted);
+    QVERIFY(scripted.warned.empty());
+    QCOMPARE(model.RasterRe, 8.98846567431158e307);
 }
 
 void PromptsTest::noAnswerLeftRefused_data() {

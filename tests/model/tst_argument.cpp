@@ -120,6 +120,20 @@ class tst_argument : public QObject {
     Q_OBJECT
 
 private slots:
+    // Coefficients near the top of the double range beside small ones made
+    // the solver die of a floating-point trap; now the count stays open.
+    void extremeRangeStaysUncertain() {
+        modKomplex m;
+        m.setStartValues();
+        m.setDegree(17);
+        m.KoeffRe[17] = 0.001;
+        m.KoeffIm[16] = -1e308;
+        m.KoeffIm[0] = 1;
+        const ZeroSet zeros = findZeros(m);
+        QCOMPARE(zeros.state, ZeroSet::Failed);
+        QCOMPARE(countZeros(zeros, 0, 0, 1).state, ZeroCount::Uncertain);
+    }
+
     void knownCounts_data() {
         QTest::addColumn<Coefficients>("coefficients");
         QTest::addColumn<double>("centreRe");
@@ -274,7 +288,7 @@ private slots:
         QTest::newRow("huge coefficients")
             << scaled(fromRoots({0.5, {0, -0.25}}), 1e300) << Coefficients{0.5, {0, -0.25}};
         QTest::newRow("zeros far apart")
-            << Coefficients{1e300, 0, 1e-300} << Coefficients{{0, 1e300}, {0, -1e300}};
+            << Coefficients{1e140, 0, 1e-140} << Coefficients{{0, 1e140}, {0, -1e140}};
     }
 
     void discsHoldExactZeros() {

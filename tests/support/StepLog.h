@@ -48,8 +48,10 @@ public:
     // Starts the line of the next step; it has stepLimit to return.
     void begin(int number, const QString& what) {
         std::lock_guard lock(m_mutex);
-        m_done += m_line;
-        m_line = QString("%1: %2").arg(number).arg(what).toStdString() + "\n";
+        if (!m_line.empty()) {
+            m_done += m_line + "\n";
+        }
+        m_line = QString("%1: %2").arg(number).arg(what).toStdString();
         m_deadline = std::chrono::steady_clock::now() + m_limit;
         m_inStep = true;
         m_wake.notify_all();
@@ -57,7 +59,7 @@ public:
     // Adds to the current step's line, for what is only known as it runs.
     void note(const QString& more) {
         std::lock_guard lock(m_mutex);
-        m_line.insert(m_line.size() - 1, more.toStdString());
+        m_line += more.toStdString();
     }
     void end() {
         std::lock_guard lock(m_mutex);
@@ -65,7 +67,7 @@ public:
     }
     QString text() const {
         std::lock_guard lock(m_mutex);
-        return QString::fromStdString(m_done + m_line);
+        return QString::fromStdString(m_done + m_line + "\n");
     }
 
 private:
@@ -76,7 +78,7 @@ private:
 
     // Only write(2) from here on: this runs in signal handlers too.
     static void dump(const char* why) {
-        static std::atomic_flag dumped = ATOMIC_FLAG_INIT;
+        static std::atomic_flag dumped;
         StepLog* log = current();
         if (!log || dumped.test_and_set()) {
             return;
@@ -95,6 +97,7 @@ private:
         put(" -- the steps so far:\n");
         put(log->m_done);
         put(log->m_line);
+        put("\n");
     }
 
     static std::array<struct sigaction, 32>& previousActions() {
@@ -162,7 +165,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    // The finished lines, and the one of the step in progress.
+    // The finished lines, and the one of the latest step, without its line end.
     std::string m_done;
     std::string m_line;
     std::chrono::seconds m_limit;
