@@ -1,5 +1,6 @@
 #include "PlotArea.h"
 #include "ScriptedPrompts.h"
+#include "TwipsOracle.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -22,18 +23,6 @@
 #include <memory>
 
 namespace {
-
-// An independent oracle for the designed sizes: 15 twips to the pixel.
-constexpr int twipsPerPixel = 15;
-
-QRect inTwips(const QRect& pixels) {
-    return QRect(pixels.x() * twipsPerPixel, pixels.y() * twipsPerPixel,
-                 pixels.width() * twipsPerPixel, pixels.height() * twipsPerPixel);
-}
-
-QSize inTwips(const QSize& pixels) {
-    return pixels * twipsPerPixel;
-}
 
 constexpr QRgb red = 0xFFFF0000;
 constexpr QRgb blue = 0xFF0000FF;

@@ -4,6 +4,7 @@
 #include "PlotArea.h"
 #include "ScriptedCommonDialog.h"
 #include "ScriptedPrompts.h"
+#include "WhenModal.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -72,14 +73,6 @@ int countPixels(const QImage& image, QRgb color) {
         }
     }
     return count;
-}
-
-// Runs `act` once the next modal dialog of type T is open.
-template <typename T> void whenModal(std::function<void(T*)> act) {
-    QTimer::singleShot(0, [act] {
-        QTRY_VERIFY(qobject_cast<T*>(QApplication::activeModalWidget()));
-        act(qobject_cast<T*>(QApplication::activeModalWidget()));
-    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "RecordingPage.h"
 #include "ScriptedCommonDialog.h"
 #include "ScriptedPrompts.h"
+#include "WhenModal.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -127,14 +128,6 @@ std::vector<Op> pageOf(const modKomplex& m, double left, double right, double bo
     RecordingPage page;
     Drucken(m, page, left, right, bottom, top);
     return page.ops;
-}
-
-// Runs `act` once a print dialog is the modal window.
-void whenPrintDialog(std::function<void(QPrintDialog*)> act) {
-    QTimer::singleShot(0, [act] {
-        QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
-        act(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
-    });
 }
 
 } // namespace
@@ -388,7 +381,7 @@ void PrintCommandTest::realPrintDialog() {
     bool allChecked = false;
     bool rangeChoosable = true;
     QString defaultFile;
-    whenPrintDialog([&](QPrintDialog* dialog) {
+    whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
         seen = true;
         auto* selection = dialog->findChild<QRadioButton*>("printSelection");
         auto* all = dialog->findChild<QRadioButton*>("printAll");

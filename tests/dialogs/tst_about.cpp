@@ -1,3 +1,4 @@
+#include "TwipsOracle.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -11,14 +12,6 @@
 #include <functional>
 
 namespace {
-
-// An independent oracle for the designed sizes: 15 twips to the pixel.
-constexpr int twipsPerPixel = 15;
-
-QRect inTwips(const QRect& pixels) {
-    return QRect(pixels.x() * twipsPerPixel, pixels.y() * twipsPerPixel,
-                 pixels.width() * twipsPerPixel, pixels.height() * twipsPerPixel);
-}
 
 // Where the box belongs: its client area 2340 x 1935 twips from the screen's
 // corner, 5730 x 3555 twips large.
