@@ -26,25 +26,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Another test run may hold a display already; Xvfb refuses a taken one.
+# Xvfb picks a free display itself and names it once it is ready, so test
+# runs side by side never race for one.
 start_server() {
-    local first=$((100 + RANDOM % 800)) display
-    for display in $(seq "$first" $((first + 9))); do
-        [[ -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
-                export DISPLAY=":$display"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
+    local named="$scratch/display"
+    rm -f "$named"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        if [[ -s $named ]]; then
+            export DISPLAY=":$(head -n 1 "$named")"
+            DISPLAY=$DISPLAY xdpyinfo >/dev/null 2>&1 && return 0
+        fi
+        sleep 0.1
     done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
     return 1
 }
 
