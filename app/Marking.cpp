@@ -1,6 +1,7 @@
 #include "Marking.h"
 
 #include "Numbers.h"
+#include "PlotDrawing.h"
 #include "Ticks.h"
 
 namespace {
@@ -35,10 +36,11 @@ bool marksArea(const Rahmen& rahmen) {
 }
 
 void enlargeToMarking(modKomplex& model, const Rahmen& rahmen) {
-    model.RandLinks = model.RandLinks + rahmen.left;
-    model.RandRechts = model.RandLinks + rahmen.width;
-    model.RandOben = model.RandOben - rahmen.top;
-    model.RandUnten = model.RandOben - rahmen.height;
+    const plot::Window marked = plot::markedWindow(model, rahmen);
+    model.RandLinks = marked.left;
+    model.RandRechts = marked.right;
+    model.RandOben = marked.top;
+    model.RandUnten = marked.bottom;
     model.RasterRe = modKomplex::Raster(model.RandLinks, model.RandRechts);
     model.RasterIm = modKomplex::Raster(model.RandUnten, model.RandOben);
 }

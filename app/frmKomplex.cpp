@@ -48,6 +48,23 @@ void setCaption(QLabel* label, const QString& text) {
     updateTip(label);
 }
 
+// An image curve with a sample beyond the number range has no winding number.
+std::optional<int> windingOf(const modKomplex& model, const plot::Samples& samples) {
+    if (samples.finite <= plot::segments) {
+        return std::nullopt;
+    }
+    return windingNumber(model, samples.cosT, samples.sinT, samples.re, samples.im);
+}
+
+// The views beyond the designed window are remembered by their item's name.
+QString settingKey(const QAction* view) {
+    return "Ansicht/" + view->objectName();
+}
+
+void remember(const QAction* view) {
+    QSettings("Orbiskop", "Orbiskop").setValue(settingKey(view), view->isChecked());
+}
+
 } // namespace
 
 frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts, CommonDialog* commonDialog)
@@ -225,7 +242,7 @@ void frmKomplex::redraw(bool fit) {
     }
     if (m_menStatusleiste->isChecked()) {
         extras.drawn = [this](const plot::Samples& samples) {
-            showCounts(windingNumber(m_model, samples.cosT, samples.sinT, samples.re, samples.im));
+            showCounts(windingOf(m_model, samples));
         };
     }
     Zeichnen(m_model, *m_picGraph, fit, extras);
@@ -383,14 +400,14 @@ void frmKomplex::buildExtraViews(QMenu* ansicht) {
     const QSettings settings("Orbiskop", "Orbiskop");
     for (QAction* item : {m_menStatusleiste, m_menNullstellen}) {
         item->setCheckable(true);
-        item->setChecked(settings.value("Ansicht/" + item->objectName(), false).toBool());
+        item->setChecked(settings.value(settingKey(item), false).toBool());
     }
     connect(m_menStatusleiste, &QAction::toggled, this, &frmKomplex::showStatusBar);
     connect(m_menNullstellen, &QAction::toggled, this, &frmKomplex::showZeros);
 }
 
 void frmKomplex::showStatusBar(bool shown) {
-    QSettings("Orbiskop", "Orbiskop").setValue("Ansicht/menStatusleiste", shown);
+    remember(m_menStatusleiste);
     // Until the window is first shown its client area is not laid out.
     const QSize client = isVisible()
                              ? m_client->size()
@@ -412,13 +429,11 @@ void frmKomplex::showStatusBar(bool shown) {
     }
     plot::Samples samples;
     plot::sample(m_model, samples);
-    showCounts(samples.finite > plot::segments
-                   ? windingNumber(m_model, samples.cosT, samples.sinT, samples.re, samples.im)
-                   : std::nullopt);
+    showCounts(windingOf(m_model, samples));
 }
 
-void frmKomplex::showZeros(bool shown) {
-    QSettings("Orbiskop", "Orbiskop").setValue("Ansicht/menNullstellen", shown);
+void frmKomplex::showZeros() {
+    remember(m_menNullstellen);
     try {
         redraw(false);
     } catch (const ArithmeticError&) {

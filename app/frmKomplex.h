@@ -68,7 +68,7 @@ private:
     // The two views beyond the designed window, both remembered across runs.
     void buildExtraViews(QMenu* ansicht);
     void showStatusBar(bool shown);
-    void showZeros(bool shown);
+    void showZeros();
     // The zeros of the polynomial as it is, solved once per polynomial.
     const ZeroSet& zeros();
     void showCounts(std::optional<int> winding);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "PlotArea.h"
+#include "Zeichnen.h"
 #include "modKomplex.h"
 
 #include <QSize>
+
+#include <benchmark/benchmark.h>
 
 #include <random>
 
@@ -30,4 +33,18 @@ inline bool showWithInnerSize(PlotArea& area, QSize inner) {
     area.setGeometry(0, 0, inner.width() + 2 * frame, inner.height() + 2 * frame);
     area.show();
     return area.contentsRect().size() == inner;
+}
+
+// Full fitted redraws of the degree's polynomial on a plot area of that inner
+// size.
+inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner) {
+    modKomplex model = randomPolynomial(degree);
+    PlotArea area;
+    if (!showWithInnerSize(area, inner)) {
+        state.SkipWithError("the plot area did not get its size");
+        return;
+    }
+    for (auto _ : state) {
+        Zeichnen(model, area, true);
+    }
 }

@@ -2,7 +2,6 @@
 #include "PlotArea.h"
 #include "PlotDrawing.h"
 #include "Prompts.h"
-#include "Zeichnen.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -17,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
@@ -26,15 +24,7 @@ constexpr int innerWidth = 1900;
 constexpr int innerHeight = 1000;
 
 void fullRedrawFullSize(benchmark::State& state) {
-    modKomplex model = randomPolynomial(66);
-    PlotArea area;
-    if (!showWithInnerSize(area, QSize(innerWidth, innerHeight))) {
-        state.SkipWithError("the plot area did not get its size");
-        return;
-    }
-    for (auto _ : state) {
-        Zeichnen(model, area, true);
-    }
+    redrawRepeatedly(state, 66, QSize(innerWidth, innerHeight));
 }
 
 // What a straightforward QPainter redraw of the same picture costs: the same

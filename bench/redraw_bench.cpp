@@ -1,7 +1,5 @@
 #include "BenchModels.h"
-#include "PlotArea.h"
 #include "PlotDrawing.h"
-#include "Zeichnen.h"
 #include "modKomplex.h"
 
 #include <QApplication>
@@ -19,15 +17,7 @@ constexpr int innerWidth = 569;
 constexpr int innerHeight = 345;
 
 void fullRedraw(benchmark::State& state) {
-    modKomplex model = randomPolynomial(static_cast<int>(state.range(0)));
-    PlotArea area;
-    if (!showWithInnerSize(area, QSize(innerWidth, innerHeight))) {
-        state.SkipWithError("the plot area did not get its size");
-        return;
-    }
-    for (auto _ : state) {
-        Zeichnen(model, area, true);
-    }
+    redrawRepeatedly(state, static_cast<int>(state.range(0)), QSize(innerWidth, innerHeight));
 }
 
 void imagesAtHighDegree(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 
 #include "DeviceError.h"
+#include "FileRefusal.h"
 
 #include <QImageWriter>
 #include <QSaveFile>
@@ -9,18 +10,15 @@
 
 namespace {
 
+// What went wrong once the file was open.
 QString reason(const QSaveFile& file) {
     switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return "Keine Berechtigung, in diese Datei oder diesen Ordner zu schreiben.";
     case QFileDevice::ResourceError:
         return "Auf dem Datenträger ist nicht genug Platz.";
-    case QFileDevice::WriteError:
-        return "Die Datei ist schreibgeschützt oder konnte nicht geschrieben werden.";
     case QFileDevice::RenameError:
         return "Die vorhandene Datei konnte nicht ersetzt werden.";
     default:
-        return "Die Datei konnte nicht angelegt werden. Gibt es den Ordner?";
+        return "Die Datei konnte nicht geschrieben werden.";
     }
 }
 
@@ -37,7 +35,7 @@ void writeBitmap(const QImage& image, const QString& fileName) {
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw DeviceError(DeviceError::FileAccess, reason(file));
+        throw DeviceError(DeviceError::FileAccess, fileRefusal(fileName));
     }
     QImageWriter writer(&file, "bmp");
     if (!writer.write(picture)) {

@@ -2,9 +2,9 @@
 
 #include "Colors.h"
 #include "DeviceError.h"
+#include "FileRefusal.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -134,19 +134,6 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
     if (!painter.end()) {
         throw DeviceError(DeviceError::Printer, printerRefusal());
     }
-}
-
-QString PageCanvas::fileRefusal(const QString& fileName) {
-    const QFileInfo info(fileName);
-    const QString shown = QDir::toNativeSeparators(fileName);
-    if (info.isDir()) {
-        return QString("„%1“ ist ein Ordner.").arg(shown);
-    }
-    if (!info.absoluteDir().exists()) {
-        return QString("Den Ordner „%1“ gibt es nicht.")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
-    }
-    return QString("Keine Berechtigung, die Datei „%1“ zu schreiben.").arg(shown);
 }
 
 QString PageCanvas::printerRefusal() const {

@@ -48,7 +48,6 @@ private:
     };
     void paint(const std::vector<Mark>& marks);
     void paintOnPrinter(const std::vector<Mark>& marks);
-    static QString fileRefusal(const QString& fileName);
     QString printerRefusal() const;
 
     QPrinter& m_printer;

@@ -8,6 +8,12 @@
 
 namespace plot {
 
+Window markedWindow(const modKomplex& model, const Rahmen& rahmen) {
+    const double left = model.RandLinks + rahmen.left;
+    const double top = model.RandOben - rahmen.top;
+    return {left, left + rahmen.width, top - rahmen.height, top};
+}
+
 double angle(int i) {
     const double twoPi = modKomplex::Pi() + modKomplex::Pi();
     return twoPi * i / 1000.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PlotArea.h"
 #include "Zeros.h"
 #include "modKomplex.h"
 
@@ -31,6 +32,11 @@ struct Samples {
     // where the evaluation overflowed.
     std::size_t finite;
 };
+
+// The window a marking in the plot's current scale stands for: the inverse
+// of the plot convention applied to its edges, as the zoom and the printed
+// selection both form it.
+Window markedWindow(const modKomplex& model, const Rahmen& rahmen);
 
 double angle(int i);
 

@@ -3,6 +3,7 @@
 #include "DeviceError.h"
 #include "Drucken.h"
 #include "PageCanvas.h"
+#include "PlotDrawing.h"
 #include "SkipOnError.h"
 
 #include <QPrinter>
@@ -12,21 +13,11 @@
 
 namespace {
 
-// The marked rectangle through the inverse of the plot convention, with the
-// edges formed as the zoom forms them, so the page shows the window that
-// enlarging the marking would give.
+// The marked rectangle, widened to double, as the window the zoom would give.
 void printMarked(const modKomplex& model, const PlotArea& picGraph, PrinterPage& page,
                  const std::vector<Zero>* zeros) {
-    const Rahmen shp = picGraph.rahmen();
-    const double L = shp.left;
-    const double W = shp.width;
-    const double T = shp.top;
-    const double H = shp.height;
-    const double top = model.RandOben - T;
-    const double bottom = (model.RandOben - T) - H;
-    const double right = (L + model.RandLinks) + W;
-    const double left = L + model.RandLinks;
-    Drucken(model, page, left, right, bottom, top, zeros);
+    const plot::Window w = plot::markedWindow(model, picGraph.rahmen());
+    Drucken(model, page, w.left, w.right, w.bottom, w.top, zeros);
 }
 
 } // namespace

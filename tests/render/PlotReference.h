@@ -9,6 +9,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QTest>
 
 #include <cmath>
 #include <optional>
@@ -189,6 +190,31 @@ inline bool isHorizontal(const Op& op) {
 
 inline bool isVertical(const Op& op) {
     return op.kind == Kind::Line && op.from.x() == op.to.x() && op.from.y() != op.to.y();
+}
+
+// Circle and image segments alternate from `start`, each coordinate worked
+// out against the window's left and top edge and rounded to single precision.
+inline void compareCurves(const std::vector<Op>& ops, std::size_t start, const modKomplex& m,
+                          double left, double top) {
+    QVERIFY(ops.size() >= start + 2000);
+    const std::vector<Point> s = samples(m);
+    const double r = m.Radius;
+    for (int i = 1; i <= 1000; ++i) {
+        const Op& circle = ops[start + 2 * (i - 1)];
+        const Op& image = ops[start + 2 * (i - 1) + 1];
+        QCOMPARE(circle.kind, Kind::Line);
+        QCOMPARE(circle.color, m.FarbeUrbild);
+        QCOMPARE(image.kind, Kind::Line);
+        QCOMPARE(image.color, m.FarbeBild);
+        const double a = angle(i - 1);
+        const double b = angle(i);
+        QCOMPARE(exact(circle.from), exact(single(r * std::cos(a) + m.ZentrumRe - left),
+                                           single(top - r * std::sin(a) - m.ZentrumIm)));
+        QCOMPARE(exact(circle.to), exact(single(r * std::cos(b) + m.ZentrumRe - left),
+                                         single(top - r * std::sin(b) - m.ZentrumIm)));
+        QCOMPARE(exact(image.from), exact(single(s[i - 1].re - left), single(top - s[i - 1].im)));
+        QCOMPARE(exact(image.to), exact(single(s[i].re - left), single(top - s[i].im)));
+    }
 }
 
 } // namespace reference

@@ -82,30 +82,10 @@ QStringList texts(const std::vector<Op>& labels) {
     return result;
 }
 
-// Circle and image segments alternate from `start`, each coordinate worked
-// out against the printed window and rounded to single precision.
+// Circle and image segments against the printed window.
 void compareCurves(const std::vector<Op>& ops, std::size_t start, const modKomplex& m,
                    const Printed& w) {
-    QVERIFY(ops.size() >= start + 2000);
-    const std::vector<Point> s = samples(m);
-    const double r = m.Radius;
-    for (int k = 1; k <= 1000; ++k) {
-        const Op& circle = ops[start + 2 * (k - 1)];
-        const Op& image = ops[start + 2 * (k - 1) + 1];
-        QCOMPARE(circle.kind, Kind::Line);
-        QCOMPARE(circle.color, m.FarbeUrbild);
-        QCOMPARE(image.kind, Kind::Line);
-        QCOMPARE(image.color, m.FarbeBild);
-        const double a = angle(k - 1);
-        const double b = angle(k);
-        QCOMPARE(exact(circle.from), exact(single(std::cos(a) * r + m.ZentrumRe - w.left),
-                                           single(w.top - std::sin(a) * r - m.ZentrumIm)));
-        QCOMPARE(exact(circle.to), exact(single(std::cos(b) * r + m.ZentrumRe - w.left),
-                                         single(w.top - std::sin(b) * r - m.ZentrumIm)));
-        QCOMPARE(exact(image.from),
-                 exact(single(s[k - 1].re - w.left), single(w.top - s[k - 1].im)));
-        QCOMPARE(exact(image.to), exact(single(s[k].re - w.left), single(w.top - s[k].im)));
-    }
+    reference::compareCurves(ops, start, m, w.left, w.top);
 }
 
 // One axis with the step the printed window gives it.

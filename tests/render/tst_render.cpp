@@ -42,30 +42,9 @@ void compareView(const View& actual, const View& expected) {
     QCOMPARE(exact(actual.stepIm), exact(expected.stepIm));
 }
 
-// Circle and image segments alternate from `start`, each coordinate as the
-// model's doubles give it, then rounded to single precision.
+// Circle and image segments against the model's view edges.
 void compareCurves(const std::vector<Op>& ops, std::size_t start, const modKomplex& m) {
-    QVERIFY(ops.size() >= start + 2000);
-    const std::vector<Point> s = samples(m);
-    const double r = m.Radius;
-    for (int i = 1; i <= 1000; ++i) {
-        const Op& circle = ops[start + 2 * (i - 1)];
-        const Op& image = ops[start + 2 * (i - 1) + 1];
-        QCOMPARE(circle.kind, Kind::Line);
-        QCOMPARE(circle.color, m.FarbeUrbild);
-        QCOMPARE(image.kind, Kind::Line);
-        QCOMPARE(image.color, m.FarbeBild);
-        const double a = angle(i - 1);
-        const double b = angle(i);
-        QCOMPARE(exact(circle.from), exact(single(r * std::cos(a) + m.ZentrumRe - m.RandLinks),
-                                           single(m.RandOben - r * std::sin(a) - m.ZentrumIm)));
-        QCOMPARE(exact(circle.to), exact(single(r * std::cos(b) + m.ZentrumRe - m.RandLinks),
-                                         single(m.RandOben - r * std::sin(b) - m.ZentrumIm)));
-        QCOMPARE(exact(image.from),
-                 exact(single(s[i - 1].re - m.RandLinks), single(m.RandOben - s[i - 1].im)));
-        QCOMPARE(exact(image.to),
-                 exact(single(s[i].re - m.RandLinks), single(m.RandOben - s[i].im)));
-    }
+    reference::compareCurves(ops, start, m, m.RandLinks, m.RandOben);
 }
 
 void compareAxisLine(const Op& line, const modKomplex& m, bool real) {
