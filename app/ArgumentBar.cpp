@@ -1,17 +1,21 @@
 #include "ArgumentBar.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
 
 const QString onCircle = "nicht definiert (Nullstelle auf dem Kreis)";
 
-// A long text is cut rather than widening the window; its tooltip has it whole.
-QLabel* field(QStatusBar* bar, const char* name, int stretch) {
-    auto* label = new QLabel(bar);
+// A text too long for a window made narrower than designed is cut rather than
+// widening the window; its tooltip has it whole.
+QLabel* field(QWidget* fields, const char* name) {
+    auto* label = new QLabel(fields);
     label->setObjectName(name);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bar->addWidget(label, stretch);
+    // An empty label wants no height: the first text would then grow the bar
+    // and take the room from the picture.
+    label->setMinimumHeight(label->fontMetrics().height());
     return label;
 }
 
@@ -25,9 +29,19 @@ void setField(QLabel* label, const QString& text) {
 ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusBar");
     setSizeGripEnabled(false);
-    m_winding = field(this, "umlaufzahl", 3);
-    m_zeros = field(this, "nullstellen", 3);
-    m_pointer = field(this, "zeiger", 2);
+    // At the designed width the three longest texts do not fit side by side:
+    // the two counts share the first row, the pointer has the second.
+    auto* fields = new QWidget(this);
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(0);
+    m_winding = field(fields, "umlaufzahl");
+    m_zeros = field(fields, "nullstellen");
+    m_pointer = field(fields, "zeiger");
+    grid->addWidget(m_winding, 0, 0);
+    grid->addWidget(m_zeros, 0, 1);
+    grid->addWidget(m_pointer, 1, 0, 1, 2);
+    addWidget(fields, 1);
 }
 
 void ArgumentBar::clearCounts() {

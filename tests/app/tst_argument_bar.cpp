@@ -1,3 +1,4 @@
+#include "ApplicationLook.h"
 #include "PlotArea.h"
 #include "ScriptedPrompts.h"
 #include "frmKomplex.h"
@@ -42,6 +43,16 @@ struct MainWindow {
         const auto* label = window->findChild<QLabel*>(name);
         return label && label->isVisible() ? label->text() : QString("(hidden)");
     }
+    // The client area, once the layout has taken in the newest texts.
+    QSize clientTwips() const {
+        QCoreApplication::sendPostedEvents();
+        return window->centralWidget()->size() * twipsPerPixel;
+    }
+    // Whether the field, at its laid-out width, shows the text without cutting it.
+    bool showsWhole(const char* name, const QString& text) const {
+        const auto* label = window->findChild<QLabel*>(name);
+        return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text);
+    }
     void circle(const QString& radius, const QString& re = "0") {
         prompts.answers = {re, "0"};
         item("menZentrum")->trigger();
@@ -57,6 +68,8 @@ class ArgumentBarTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whether a text fits its field depends on the program's own font.
+    void initTestCase() { applyApplicationLook(*qApp); }
     void init() { QSettings("Orbiskop", "Orbiskop").clear(); }
 
     void offAtFirstStartAndDesignedWindow();
@@ -145,6 +158,9 @@ void ArgumentBarTest::counts() {
     w.circle(radius, centre);
     QCOMPARE(w.field("umlaufzahl"), winding);
     QCOMPARE(w.field("nullstellen"), zeros);
+    QVERIFY(w.showsWhole("umlaufzahl", winding));
+    QVERIFY(w.showsWhole("nullstellen", zeros));
+    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
     QVERIFY(w.prompts.warned.empty());
 }
 
@@ -170,7 +186,11 @@ void ArgumentBarTest::pointerField() {
                      Qt::NoModifier);
     QApplication::sendEvent(plot, &move);
     QVERIFY(!w.field("zeiger").isEmpty());
+    // A text arriving in an empty field never takes room from the picture.
+    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
     QCOMPARE(w.field("zeiger"), plot->toolTip());
+    // The longest number text there is, in both parts.
+    QVERIFY(w.showsWhole("zeiger", "-1,23456789012345E-300 + -1,23456789012345E-300i"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(plot, &leave);
     QCOMPARE(w.field("zeiger"), QString());
