@@ -220,14 +220,12 @@ void frmKomplex::layOut() {
 
 bool frmKomplex::allOrNothing(Input input, const std::function<void()>& command) {
     const modKomplex before = m_model;
-    const QString formula = m_lblPolynom->text();
     try {
         command();
         return true;
     } catch (const ArithmeticError& error) {
         const QString message = failureMessage(input, error, m_model);
         m_model = before;
-        setCaption(m_lblPolynom, formula);
         setCaption(m_lblRadius, radiusCaption(m_model));
         setCaption(m_lblZentrum, centreCaption(m_model));
         m_prompts.warning(message, "Orbiskop");
@@ -257,6 +255,7 @@ void frmKomplex::polynom() {
                            if (allOrNothing(Input::Polynom, [this] { redraw(true); })) {
                                return true;
                            }
+                           // The zeros found are those of the refused polynomial.
                            m_zerosKnown = false;
                            // The formula shown belongs to the picture, which stayed.
                            setCaption(m_lblPolynom, shown);
@@ -330,6 +329,7 @@ void frmKomplex::markierungVergroessern() {
         enlargeToMarking(enlarged, marked);
         resolvable = ticksResolvable(enlarged);
     } catch (const ArithmeticError&) {
+        // No grid step for the marked window: it cannot be resolved either.
     }
     if (resolvable) {
         allOrNothing(Input::Markierung, [&] {

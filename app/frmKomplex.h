@@ -44,8 +44,8 @@ private:
                      const QKeySequence& shortcut = {});
     void layOut();
     // A command the user started, all or nothing: when an arithmetic fault
-    // ends it, the model and the captions are put back as they were, the
-    // picture has stayed, and the user learns which input to change.
+    // ends it, the model and the circle's captions are put back as they were,
+    // the picture has stayed, and the user learns which input to change.
     bool allOrNothing(Input input, const std::function<void()>& command);
     void redraw(bool fit);
     void polynom();
