@@ -19,30 +19,15 @@ bool labelsDiffer(double low, double high, double step) {
 
 } // namespace
 
-QString pointerText(const modKomplex& model, float x, float y) {
-    const double re = x + model.RandLinks;
-    const double im = model.RandOben - y;
-    QString text = numbers::text(re);
-    if (im > 0) {
-        text += " + " + numbers::text(im);
-    } else {
-        text += " - " + numbers::text(y - model.RandOben);
-    }
-    return text + "i";
-}
-
 bool marksArea(const Rahmen& rahmen) {
     return rahmen.width > 0 && rahmen.height > 0;
 }
 
 void enlargeToMarking(modKomplex& model, const Rahmen& rahmen) {
     const plot::Window marked = plot::markedWindow(model, rahmen);
-    model.RandLinks = marked.left;
-    model.RandRechts = marked.right;
-    model.RandOben = marked.top;
-    model.RandUnten = marked.bottom;
-    model.RasterRe = modKomplex::Raster(model.RandLinks, model.RandRechts);
-    model.RasterIm = modKomplex::Raster(model.RandUnten, model.RandOben);
+    model.setView(marked.left, marked.right, marked.bottom, marked.top,
+                  modKomplex::Raster(marked.left, marked.right),
+                  modKomplex::Raster(marked.bottom, marked.top));
 }
 
 bool ticksResolvable(const modKomplex& model) {

@@ -78,3 +78,14 @@ QString zoomTooSmallMessage() {
     return "Der markierte Bereich ist zu klein, um ihn zu vergrößern: Seine Teilstriche ließen "
            "sich nicht mehr unterscheiden. Markieren Sie einen größeren Bereich.";
 }
+
+QString outOfMemoryMessage() {
+    return "Für diesen Befehl ist nicht genug Arbeitsspeicher frei; es wurde nichts geändert. "
+           "Schließen Sie andere Programme und versuchen Sie es noch einmal.";
+}
+
+QString unexpectedFailureMessage(const std::exception& error) {
+    return QString("Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen (%1). Es wurde "
+                   "nichts geändert.")
+        .arg(QString::fromLocal8Bit(error.what()));
+}

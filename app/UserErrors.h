@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // The input of a command that ended in an impossible picture.
 enum class Input { Polynom, Radius, Zentrum, Ausschnitt, Markierung };
 
@@ -12,6 +14,11 @@ enum class Input { Polynom, Radius, Zentrum, Ausschnitt, Markierung };
 // the user can change, and the fault in parentheses. `attempted` is the model
 // as the command left it when the fault ended it.
 QString failureMessage(Input input, const ArithmeticError& error, const modKomplex& attempted);
+
+// What a command that ran out of memory, or met a fault nobody foresaw,
+// tells the user; either way nothing has changed.
+QString outOfMemoryMessage();
+QString unexpectedFailureMessage(const std::exception& error);
 
 // The refusal of a zoom into a region the plot can no longer resolve.
 QString zoomTooSmallMessage();

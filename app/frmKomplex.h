@@ -1,26 +1,28 @@
 #pragma once
 
+#include "Captions.h"
+#include "CommandGuard.h"
 #include "CommonDialog.h"
 #include "Prompts.h"
-#include "UserErrors.h"
-#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <QMainWindow>
-#include <QPrinter>
 
 #include <functional>
 #include <memory>
 
-class ArgumentBar;
+class ArgumentView;
+class CircleCommands;
+class MarkingCommand;
+class PictureCommands;
 class PlotArea;
 class QAction;
 class QCheckBox;
-class QLabel;
 
-// The main window: the formula, centre and radius labels, the check box that
-// decides whether circle changes refit the view, the plot area, and the menu
-// bar through which every command is reached.
+// The main window: the formula, centre and radius captions, the check box
+// that decides whether circle changes refit the view, the plot area, and the
+// menu bar through which every command is reached. It builds and lays these
+// out and hands each command to the room that owns it.
 class frmKomplex : public QMainWindow {
     Q_OBJECT
 public:
@@ -40,38 +42,12 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut = {});
+    // A menu item whose command runs as one transaction.
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
+                        std::function<void()> command, const QKeySequence& shortcut = {});
     void layOut();
-    // A command the user started, all or nothing: when an arithmetic fault
-    // ends it, the model and the circle's captions are put back as they were,
-    // the picture has stayed, and the user learns which input to change.
-    bool allOrNothing(Input input, const std::function<void()>& command);
+    // Redraws with everything the views add to the picture.
     void redraw(bool fit);
-    void polynom();
-    void ausschnitt();
-    void radius();
-    void zentrum();
-
-    void plotMouseDown(int button, float x, float y);
-    void plotMouseMove(int buttons, float x, float y);
-    void plotMouseUp();
-    void markierungVergroessern();
-
-    void bildSpeichern();
-    void bildDrucken();
-    void kopieren();
-    // One command for each of the four colour variables.
-    void farbeWaehlen(Farbe modKomplex::*farbe);
-    void hilfe();
-
-    // The two views beyond the designed window, both remembered across runs.
-    void buildExtraViews(QMenu* ansicht);
-    void showStatusBar(bool shown);
-    void showZeros();
-    // The zeros of the polynomial as it is, solved once per polynomial.
-    const ZeroSet& zeros();
-    void showCounts(std::optional<int> winding);
 
     modKomplex& m_model;
     std::unique_ptr<Prompts> m_ownPrompts;
@@ -79,22 +55,13 @@ private:
     std::unique_ptr<CommonDialog> m_ownCommonDialog;
     CommonDialog& m_cdgKomplex;
     QWidget* m_client = nullptr;
-    QLabel* m_lblPolynom = nullptr;
-    QLabel* m_lblZentrum = nullptr;
-    QLabel* m_lblRadius = nullptr;
+    Captions m_captions;
     QCheckBox* m_chkAusschnitt = nullptr;
     PlotArea* m_picGraph = nullptr;
     QAction* m_menMarkierung = nullptr;
-    QAction* m_menStatusleiste = nullptr;
-    QAction* m_menNullstellen = nullptr;
-    ArgumentBar* m_statusBar = nullptr;
-    ZeroSet m_zeros;
-    bool m_zerosKnown = false;
-    // Kept for the whole run, so that the next print starts with the printer
-    // and the settings chosen last.
-    QPrinter m_printer{QPrinter::HighResolution};
-
-    // Where the current marking drag began, in plot coordinates.
-    float StartX = 0;
-    float StartY = 0;
+    CommandGuard m_guard;
+    std::unique_ptr<CircleCommands> m_circle;
+    std::unique_ptr<MarkingCommand> m_marking;
+    std::unique_ptr<PictureCommands> m_picture;
+    ArgumentView* m_argument = nullptr;
 };

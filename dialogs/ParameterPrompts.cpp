@@ -1,5 +1,6 @@
 #include "ParameterPrompts.h"
 
+#include "CheckedArithmetic.h"
 #include "Numbers.h"
 #include "Ticks.h"
 
@@ -112,13 +113,13 @@ void askViewWindow(modKomplex& m, Prompts& prompts) {
           "Das Raster der realen Achse muß numerisch und kleiner als die Breite sein."},
          {[](double x) { return x > 0; }, "Das Raster der realen Achse muß größer als 0 sein."},
          {[&](double x) { return fitsTickCap(m.RandLinks, m.RandRechts, x); },
-          tickCapWarning("realen")}});
+          tickCapWarning("reale")}});
     ask(prompts, "Raster imaginäre Achse:", title, m.RasterIm,
         {{[&](double x) { return m.RandOben - m.RandUnten > x; },
           "Das Raster der imaginären Achse muß numerisch und kleiner als die Breite sein."},
          {[](double x) { return x > 0; }, "Das Raster der imaginären Achse muß größer als 0 sein."},
          {[&](double x) { return fitsTickCap(m.RandUnten, m.RandOben, x); },
-          tickCapWarning("imaginären")}});
+          tickCapWarning("imaginäre")}});
 }
 
 void askRadius(modKomplex& m, Prompts& prompts) {

@@ -20,16 +20,7 @@ std::int16_t askDegree(Prompts& prompts) {
 }
 
 void runPolynomCommand(QWidget* owner, modKomplex& model, Prompts& prompts, PolynomHooks hooks) {
-    const std::int16_t degree = askDegree(prompts);
-    const modKomplex previous = model;
-    model.setDegree(degree);
-    frmPolynom dialog(owner, model, prompts, std::move(hooks));
-    int result;
-    while ((result = dialog.exec()) == frmPolynom::RedrawFailed) {
-    }
-    if (result != QDialog::Accepted) {
-        model.Grad = previous.Grad;
-        model.KoeffRe = previous.KoeffRe;
-        model.KoeffIm = previous.KoeffIm;
+    frmPolynom dialog(owner, askDegree(prompts), model, prompts, std::move(hooks));
+    while (dialog.exec() == frmPolynom::RedrawFailed) {
     }
 }

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "DesignedWidgets.h"
 #include "Twips.h"
 
 #include <QGuiApplication>
@@ -16,15 +17,6 @@ constexpr int screenTop = 1935;
 // The picture box's sunken border: with it, the 32-pixel icon fills the
 // designed 540 twips.
 constexpr int iconBorder = 2;
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
-                  const QRect& geometry) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
 
 void makeBlack(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -48,6 +40,13 @@ void makeLine(QWidget* parent, const char* name, int x1, int x2, int y, int thic
 
 } // namespace
 
+QPixmap frmAbout::programIcon() {
+    // A resource of this static library, which no linker keeps unless
+    // something refers to it.
+    Q_INIT_RESOURCE(icon);
+    return QPixmap(":/orbiskop.xpm");
+}
+
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -67,7 +66,7 @@ frmAbout::frmAbout(QWidget* owner)
     icon->setObjectName("picIcon");
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon->setLineWidth(iconBorder);
-    icon->setPixmap(QPixmap(":/orbiskop.xpm"));
+    icon->setPixmap(programIcon());
     // Sized to its picture and its border, whatever the picture's size.
     icon->setGeometry(QRect(QPoint(twips::toPixels(240), twips::toPixels(240)),
                             icon->pixmap().deviceIndependentSize().toSize() +
@@ -75,19 +74,19 @@ frmAbout::frmAbout(QWidget* owner)
     icon->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(ok, icon);
 
-    makeBlack(makeLabel(this, "lblTitle", "Orbiskop", twips::rect(1050, 240, 3885, 480)));
-    makeLabel(this, "lblVersion", "Version 1.0.0", twips::rect(1050, 780, 3885, 225));
-    QLabel* description = makeLabel(
+    makeBlack(designedLabel(this, "lblTitle", "Orbiskop", twips::rect(1050, 240, 3885, 480)));
+    designedLabel(this, "lblVersion", "Version 1.0.0", twips::rect(1050, 780, 3885, 225));
+    QLabel* description = designedLabel(
         this, "lblDescription",
         "Abbildung von Kreisen in der komplexen Zahlenebene durch Polynomfunktionen n-ten Grades",
         twips::rect(1050, 1125, 3885, 1170));
     description->setWordWrap(true);
     makeBlack(description);
-    QLabel* disclaimer = makeLabel(this, "lblDisclaimer",
-                                   "Orbiskop ist freie Software unter der GNU GPL, Version 3 "
-                                   "oder später. Es dient dem Unterricht und wird ohne jede "
-                                   "Gewährleistung bereitgestellt.",
-                                   twips::rect(255, 2625, 3870, 825));
+    QLabel* disclaimer = designedLabel(this, "lblDisclaimer",
+                                       "Orbiskop ist freie Software unter der GNU GPL, Version 3 "
+                                       "oder später. Es dient dem Unterricht und wird ohne jede "
+                                       "Gewährleistung bereitgestellt.",
+                                       twips::rect(255, 2625, 3870, 825));
     disclaimer->setWordWrap(true);
     makeBlack(disclaimer);
 
@@ -97,7 +96,7 @@ frmAbout::frmAbout(QWidget* owner)
 
     // A fixed place on the owner's screen, not one the window system or
     // the owner's position chooses.
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(owner);
     const QSize size(twips::toPixels(clientWidth), twips::toPixels(clientHeight));
     setFixedSize(size);
     if (screen) {

@@ -1,5 +1,6 @@
 #include "frmPolynom.h"
 
+#include "DesignedWidgets.h"
 #include "Numbers.h"
 #include "Twips.h"
 
@@ -20,20 +21,12 @@ QString indexed(const char* family, int k) {
     return QString("%1(%2)").arg(family).arg(k);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* family, int k, const QString& caption,
-                  const QRect& geometry) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(indexed(family, k));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 } // namespace
 
-frmPolynom::frmPolynom(QWidget* owner, modKomplex& model, Prompts& prompts, PolynomHooks hooks)
+frmPolynom::frmPolynom(QWidget* owner, std::int16_t degree, modKomplex& model, Prompts& prompts,
+                       PolynomHooks hooks)
     : QDialog(owner), m_model(model), m_prompts(prompts), m_hooks(std::move(hooks)),
-      m_degree(model.Grad) {
+      m_degree(degree) {
     setObjectName("frmPolynom");
     setWindowTitle("Polynom");
     const int n = m_degree;
@@ -59,7 +52,7 @@ frmPolynom::frmPolynom(QWidget* owner, modKomplex& model, Prompts& prompts, Poly
 }
 
 void frmPolynom::fitScreen(QWidget* owner) {
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(owner);
     // What the window system's frame and title bar take of the screen.
     const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
                       2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -98,10 +91,12 @@ void frmPolynom::layOutRows() {
     m_im.resize(n + 1);
     for (int k = 0; k <= n; ++k) {
         const int top = 120 + (n - k) * rowPitch;
-        makeLabel(m_client, "lblA", k, k == n ? "w=(" : "+(", twips::rect(120, top + 60, 240, 240));
-        makeLabel(m_client, "lblB", k, " +i*", twips::rect(1560, top + 60, 360, 240));
-        makeLabel(m_client, "lblC", k, k == 0 ? QString(" )") : QString(" )*z^%1").arg(k),
-                  twips::rect(3120, top + 60, 480, 240));
+        designedLabel(m_client, indexed("lblA", k), k == n ? "w=(" : "+(",
+                      twips::rect(120, top + 60, 240, 240));
+        designedLabel(m_client, indexed("lblB", k), " +i*", twips::rect(1560, top + 60, 360, 240));
+        designedLabel(m_client, indexed("lblC", k),
+                      k == 0 ? QString(" )") : QString(" )*z^%1").arg(k),
+                      twips::rect(3120, top + 60, 480, 240));
         m_re[k] = new QLineEdit(m_client);
         m_re[k]->setObjectName(indexed("txtRe", k));
         m_re[k]->setGeometry(twips::rect(360, top, 1200, 360));
@@ -160,6 +155,8 @@ void frmPolynom::accept() {
         m_prompts.warning("Alle Koeffizienten müssen numerisch sein.", "Polynom");
         return;
     }
+    const std::int16_t drawn = m_model.Grad;
+    m_model.Grad = m_degree;
     std::swap(m_model.KoeffRe, re);
     std::swap(m_model.KoeffIm, im);
     m_hooks.showFormula(formula());
@@ -167,6 +164,7 @@ void frmPolynom::accept() {
     if (!m_hooks.redrawFitted()) {
         // The entries stay, so the user can mend the one that made the
         // picture impossible, or leave with "Abbrechen".
+        m_model.Grad = drawn;
         std::swap(m_model.KoeffRe, re);
         std::swap(m_model.KoeffIm, im);
         // Hiding has ended the modal loop; the command shows the dialog again.

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -20,9 +21,9 @@ struct PolynomHooks {
     std::function<bool()> redrawFitted;
 };
 
-// The coefficient dialog for the degree the model holds: one row per power,
-// the highest on top. "OK" accepts the dialog only once every box holds a
-// number.
+// The coefficient dialog for a degree: one row per power, the highest on top.
+// "OK" accepts the dialog only once every box holds a number; then the
+// polynomial becomes the model's, and stays so if it can be drawn.
 class frmPolynom : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +31,8 @@ public:
     // drawn: it is shown again with the entries as they were.
     static constexpr int RedrawFailed = 2;
 
-    frmPolynom(QWidget* owner, modKomplex& model, Prompts& prompts, PolynomHooks hooks);
+    frmPolynom(QWidget* owner, std::int16_t degree, modKomplex& model, Prompts& prompts,
+               PolynomHooks hooks);
 
     QLineEdit* txtRe(int k) const { return m_re[k]; }
     QLineEdit* txtIm(int k) const { return m_im[k]; }
@@ -49,7 +51,7 @@ private:
     modKomplex& m_model;
     Prompts& m_prompts;
     PolynomHooks m_hooks;
-    int m_degree;
+    std::int16_t m_degree;
     QWidget* m_client;
     QPushButton* m_ok;
     QPushButton* m_cancel;

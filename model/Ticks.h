@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArithmeticError.h"
+#include "CheckedArithmetic.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "modKomplex.h"
 
-#include "ArithmeticError.h"
+#include "CheckedArithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +44,16 @@ void modKomplex::setStartValues() {
     FarbeKoordinaten = 0;
     FarbeUrbild = 0xFF0000;
     FarbeBild = 0x0000FF;
+}
+
+void modKomplex::setView(double left, double right, double bottom, double top, double rasterRe,
+                         double rasterIm) {
+    RandLinks = left;
+    RandRechts = right;
+    RandUnten = bottom;
+    RandOben = top;
+    RasterRe = rasterRe;
+    RasterIm = rasterIm;
 }
 
 void modKomplex::setDegree(std::int16_t degree) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Farbe.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// 24-bit RGB with red in the low byte (0x00BBGGRR).
-using Farbe = std::uint32_t;
 
 // The state of the mapping w = f(z) = sum (a_k + i*b_k) * z^k and the
 // mathematics the plots need. One instance lives for the whole run; every
@@ -36,6 +35,10 @@ public:
     // The defaults the main window sets when it loads; the view edges and
     // grid steps get none and wait for the first fitted redraw.
     void setStartValues();
+
+    // The view window and its grid steps, as a fit or a zoom leaves them.
+    void setView(double left, double right, double bottom, double top, double rasterRe,
+                 double rasterIm);
 
     // Sets the degree and re-creates both coefficient arrays with zeros.
     void setDegree(std::int16_t degree);

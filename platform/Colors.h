@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modKomplex.h"
+#include "Farbe.h"
 
 #include <QColor>
 

@@ -83,6 +83,10 @@ Rahmen PlotArea::rahmen() const {
             float(bottomRight.y() - topLeft.y())};
 }
 
+std::optional<Rahmen> PlotArea::marking() const {
+    return m_rahmenVisible ? std::optional(rahmen()) : std::nullopt;
+}
+
 void PlotArea::setRahmenVisible(bool visible) {
     m_rahmenVisible = visible;
     update();

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Rahmen.h"
 
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
 
-// A rectangle in the plot area's current scale.
-struct Rahmen {
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-};
+#include <optional>
 
 // The drawing area behind picGraph: everything drawn goes into a persistent
 // image at the screen's pixel ratio, and the widget repaints from it. Its
@@ -36,6 +31,8 @@ public:
     Rahmen rahmen() const;
     void setRahmenVisible(bool visible);
     bool isRahmenVisible() const { return m_rahmenVisible; }
+    // The rectangle while it is shown.
+    std::optional<Rahmen> marking() const;
 
     // Changes the tooltip, also while it is being shown.
     void setPointerText(const QString& text);

@@ -1,6 +1,6 @@
 #include "PlotDrawing.h"
 
-#include "ArithmeticError.h"
+#include "CheckedArithmetic.h"
 #include "Numbers.h"
 #include "Ticks.h"
 
@@ -25,12 +25,12 @@ void sample(const modKomplex& model, Samples& samples) {
         samples.cosT[i] = std::cos(t);
         samples.sinT[i] = std::sin(t);
     }
-    samples.finite = model.Bilder(samples.cosT.data(), samples.sinT.data(), segments + 1,
-                                  samples.re.data(), samples.im.data());
+    samples.finiteCount = model.Bilder(samples.cosT.data(), samples.sinT.data(), segments + 1,
+                                       samples.re.data(), samples.im.data());
 }
 
 void requireFinite(const Samples& samples, int i) {
-    if (static_cast<std::size_t>(i) >= samples.finite) {
+    if (static_cast<std::size_t>(i) >= samples.finiteCount) {
         throw ArithmeticError(ArithmeticError::Overflow);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "PlotArea.h"
+#include "Rahmen.h"
 #include "Zeros.h"
 #include "modKomplex.h"
 
@@ -30,7 +30,7 @@ struct Samples {
     std::array<double, segments + 1> im;
     // How many leading samples are finite; the first one that is not is
     // where the evaluation overflowed.
-    std::size_t finite;
+    std::size_t finiteCount;
 };
 
 // The window a marking in the plot's current scale stands for: the inverse
@@ -40,7 +40,7 @@ Window markedWindow(const modKomplex& model, const Rahmen& rahmen);
 
 double angle(int i);
 
-// Evaluates f on the whole circle without raising; see Samples::finite.
+// Evaluates f on the whole circle without raising; see Samples::finiteCount.
 void sample(const modKomplex& model, Samples& samples);
 
 // Throws the overflow of sample i if its value left the double range.

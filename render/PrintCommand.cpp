@@ -14,22 +14,21 @@
 namespace {
 
 // The marked rectangle, widened to double, as the window the zoom would give.
-void printMarked(const modKomplex& model, const PlotArea& picGraph, PrinterPage& page,
+void printMarked(const modKomplex& model, const Rahmen& marked, PrinterPage& page,
                  const std::vector<Zero>* zeros) {
-    const plot::Window w = plot::markedWindow(model, picGraph.rahmen());
+    const plot::Window w = plot::markedWindow(model, marked);
     Drucken(model, page, w.left, w.right, w.bottom, w.top, zeros);
 }
 
 } // namespace
 
-void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDialog& cdgKomplex,
-                     QPrinter& printer, Prompts& prompts, PrinterPage* page,
-                     const std::vector<Zero>* zeros) {
+void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marked,
+                     const QFont& font, CommonDialog& cdgKomplex, QPrinter& printer,
+                     Prompts& prompts, PrinterPage* page, const std::vector<Zero>* zeros) {
     SkipOnError mode;
     mode.run([&] {
-        cdgKomplex.Flags = picGraph.isRahmenVisible()
-                               ? CommonDialog::Selection | CommonDialog::NoPageNums
-                               : CommonDialog::NoSelection | CommonDialog::NoPageNums;
+        cdgKomplex.Flags = marked ? CommonDialog::Selection | CommonDialog::NoPageNums
+                                  : CommonDialog::NoSelection | CommonDialog::NoPageNums;
     });
     // The job's name in the printer queue, and the name a PDF file starts with.
     printer.setDocName("Orbiskop");
@@ -38,10 +37,10 @@ void runPrintCommand(const modKomplex& model, const PlotArea& picGraph, CommonDi
         const bool printed = mode.run([&] {
             // Made once the dialog has set the printer up.
             std::optional<PageCanvas> printerPage;
-            PrinterPage& target = page ? *page : printerPage.emplace(printer, picGraph.font());
+            PrinterPage& target = page ? *page : printerPage.emplace(printer, font);
             const std::int32_t flags = cdgKomplex.Flags;
-            if ((flags & CommonDialog::Selection) > 0) {
-                printMarked(model, picGraph, target, zeros);
+            if ((flags & CommonDialog::Selection) > 0 && marked) {
+                printMarked(model, *marked, target, zeros);
             } else {
                 Drucken(model, target, model.RandLinks, model.RandRechts, model.RandUnten,
                         model.RandOben, zeros);

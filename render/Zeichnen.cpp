@@ -1,6 +1,6 @@
 #include "Zeichnen.h"
 
-#include "ArithmeticError.h"
+#include "CheckedArithmetic.h"
 #include "PlotDrawing.h"
 
 namespace {
@@ -106,12 +106,8 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     }
     frame.commit();
     if (fit) {
-        model.RandLinks = window.left;
-        model.RandRechts = window.right;
-        model.RandUnten = window.bottom;
-        model.RandOben = window.top;
-        model.RasterRe = view.stepRe;
-        model.RasterIm = view.stepIm;
+        model.setView(window.left, window.right, window.bottom, window.top, view.stepRe,
+                      view.stepIm);
     }
     if (extras.drawn) {
         extras.drawn(samples);

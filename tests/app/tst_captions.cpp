@@ -154,7 +154,8 @@ void tst_captions::coefficientDialog() {
     modKomplex model;
     model.setDegree(static_cast<std::int16_t>(degree));
     ScriptedPrompts prompts;
-    frmPolynom dialog(nullptr, model, prompts, {[](const QString&) {}, [] { return true; }});
+    frmPolynom dialog(nullptr, model.Grad, model, prompts,
+                      {[](const QString&) {}, [] { return true; }});
     dialog.ensurePolished();
     QStringList names = {"cmdOK", "cmdAbbrechen"};
     for (int k = 0; k <= degree; ++k) {

@@ -118,6 +118,10 @@ private slots:
     void zoomStopsWhereTicksMerge();
     void longCaptionsGetTooltips();
     void pointerBeyondSingleRangeStaysFinite();
+    void redrawDuringCommandShowsWhatIsDrawn_data();
+    void redrawDuringCommandShowsWhatIsDrawn();
+    void unexpectedFaultChangesNothing_data();
+    void unexpectedFaultChangesNothing();
 };
 
 using Command = std::function<void(MainWindow&)>;
@@ -312,6 +316,130 @@ void FailuresTest::pointerBeyondSingleRangeStaysFinite() {
     QVERIFY2(!w.plot->toolTip().contains("inf"), qPrintable(w.plot->toolTip()));
     const Rahmen marked = w.plot->rahmen();
     QVERIFY(std::isfinite(marked.left) && std::isfinite(marked.width));
+}
+
+void FailuresTest::redrawDuringCommandShowsWhatIsDrawn_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<int>("warnings");
+
+    // The window is resized while the coefficient dialog for degree 2 is
+    // open, then the dialog is left with Escape.
+    QTest::newRow("coefficient dialog left") << Command([](MainWindow& w) {
+        QTimer::singleShot(0, [&w] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            w.window.resize(683, 532);
+            QTest::qWait(0);
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        });
+        w.prompts.answers = {"2"};
+        w.trigger("menPolynom");
+    }) << 0;
+    // Resized at the second centre prompt; the centre then overflows f, so
+    // the command fails, and the first answer was drawable on its own.
+    QTest::newRow("centre prompts failing") << Command([](MainWindow& w) {
+        w.prompts.onAsk = [&w](const QString& prompt) {
+            if (prompt.startsWith("Imäginärteil")) {
+                w.window.resize(683, 532);
+                QTest::qWait(0);
+            }
+        };
+        w.prompts.answers = {"1e150", "1e160"};
+        w.trigger("menZentrum");
+    }) << 1;
+    QTest::newRow("view prompts") << Command([](MainWindow& w) {
+        w.prompts.onAsk = [&w](const QString& prompt) {
+            if (prompt.startsWith("Unterer")) {
+                w.window.resize(683, 532);
+                QTest::qWait(0);
+            }
+        };
+        w.prompts.answers = {"-4", "-3", "-1", "1", "0.5", "0.5"};
+        w.trigger("menAusschnitt");
+    }) << 0;
+}
+
+void FailuresTest::redrawDuringCommandShowsWhatIsDrawn() {
+    QFETCH(Command, command);
+    QFETCH(int, warnings);
+
+    MainWindow w;
+    QVERIFY(w.show());
+    w.model.setDegree(1);
+    w.model.KoeffRe[1] = 2;
+    w.prompts.answers = {"1"};
+    w.trigger("menRadius");
+    w.window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(false);
+
+    command(w);
+    QCOMPARE(int(w.prompts.warned.size()), warnings);
+    QCOMPARE(w.window.size(), QSize(683, 532));
+    const QImage shown = w.plot->image();
+    // Drawn anew from what the model holds at the end, at the same size.
+    w.window.resize(584, 449);
+    QTest::qWait(0);
+    w.window.resize(683, 532);
+    QTest::qWait(0);
+    QVERIFY(w.plot->image() == shown);
+}
+
+void FailuresTest::unexpectedFaultChangesNothing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("failingPrompt");
+    QTest::addColumn<bool>("outOfMemory");
+    QTest::addColumn<QString>("message");
+
+    const QString memory =
+        "Für diesen Befehl ist nicht genug Arbeitsspeicher frei; es wurde nichts "
+        "geändert. Schließen Sie andere Programme und versuchen Sie es noch "
+        "einmal.";
+    QTest::newRow("radius, out of memory")
+        << "menRadius" << QStringList{} << "Neuer Radius:" << true << memory;
+    QTest::newRow("centre, second prompt out of memory")
+        << "menZentrum" << QStringList{"5"} << "Imäginärteil des Zentrums:" << true << memory;
+    QTest::newRow("view window, last prompt out of memory")
+        << "menAusschnitt" << QStringList{"-4", "4", "-2", "2", "1"}
+        << "Raster imaginäre Achse:" << true << memory;
+    QTest::newRow("degree, out of memory")
+        << "menPolynom" << QStringList{} << "Grad des Polynoms:" << true << memory;
+    QTest::newRow("centre, another fault")
+        << "menZentrum" << QStringList{"5"} << "Imäginärteil des Zentrums:" << false
+        << "Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen (kaputt). Es wurde "
+           "nichts geändert.";
+}
+
+void FailuresTest::unexpectedFaultChangesNothing() {
+    QFETCH(QString, item);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, failingPrompt);
+    QFETCH(bool, outOfMemory);
+    QFETCH(QString, message);
+
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawPower(3);
+    const Seen before = w.seen();
+    const modKomplex model = w.model;
+
+    w.prompts.onAsk = [&](const QString& prompt) {
+        if (prompt == failingPrompt) {
+            if (outOfMemory) {
+                throw std::bad_alloc();
+            }
+            throw std::runtime_error("kaputt");
+        }
+    };
+    w.prompts.answers = answers;
+    w.trigger(qPrintable(item));
+    w.prompts.onAsk = nullptr;
+
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].text, message);
+    QCOMPARE(w.prompts.warned[0].title, QString("Orbiskop"));
+    QVERIFY(w.seen() == before);
+    QCOMPARE(w.model.ZentrumRe, model.ZentrumRe);
+    QCOMPARE(w.model.RasterRe, model.RasterRe);
+    QCOMPARE(w.model.Grad, model.Grad);
 }
 
 QTEST_MAIN(FailuresTest)

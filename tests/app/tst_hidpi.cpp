@@ -272,7 +272,8 @@ void HiDpiTest::dialogsKeepTheirDesignedSize() {
         dialog = std::make_unique<frmAbout>(m_window.get());
     } else {
         m_model->setDegree(std::int16_t(degree));
-        dialog = std::make_unique<frmPolynom>(m_window.get(), *m_model, *m_prompts, PolynomHooks{});
+        dialog = std::make_unique<frmPolynom>(m_window.get(), m_model->Grad, *m_model, *m_prompts,
+                                              PolynomHooks{});
     }
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -2,6 +2,7 @@
 #include "CompareBits.h"
 #include "Marking.h"
 #include "PlotArea.h"
+#include "PointerText.h"
 #include "ScriptedPrompts.h"
 #include "UserErrors.h"
 #include "frmKomplex.h"

@@ -188,7 +188,7 @@ void PrintCommandTest::printedWindow() {
     QPrinter printer(QPrinter::HighResolution);
     RecordingPage page;
 
-    runPrintCommand(w.model, *w.plot, w.cdg, printer, w.prompts, &page);
+    runPrintCommand(w.model, w.plot->marking(), w.plot->font(), w.cdg, printer, w.prompts, &page);
 
     QCOMPARE(w.cdg.shown.size(), std::size_t(1));
     QCOMPARE(w.cdg.shown[0].dialog, QString("print"));
@@ -236,7 +236,7 @@ void PrintCommandTest::viewPromptStepsStayOffPage() {
     QPrinter printer(QPrinter::HighResolution);
     RecordingPage page;
 
-    runPrintCommand(w.model, *w.plot, w.cdg, printer, w.prompts, &page);
+    runPrintCommand(w.model, w.plot->marking(), w.plot->font(), w.cdg, printer, w.prompts, &page);
 
     QStringList labels;
     for (const Op& op : page.texts()) {

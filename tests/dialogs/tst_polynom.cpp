@@ -280,7 +280,7 @@ void tst_polynom::layout() {
     model.setDegree(static_cast<std::int16_t>(n));
     ScriptedPrompts prompts;
     HookLog log;
-    frmPolynom dialog(nullptr, model, prompts, log.hooks(model));
+    frmPolynom dialog(nullptr, model.Grad, model, prompts, log.hooks(model));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -410,9 +410,9 @@ void tst_polynom::badCoefficientsKeepDialogOpen() {
         QCOMPARE(prompts.warned[0].title, "Polynom");
         QVERIFY(dialog->isVisible());
         QCOMPARE(typed(dialog, n), texts);
-        QCOMPARE(model.Grad, std::int16_t(n));
-        QCOMPARE(bits(model.KoeffRe), bits(std::vector<double>(n + 1, 0.0)));
-        QCOMPARE(bits(model.KoeffIm), bits(std::vector<double>(n + 1, 0.0)));
+        // Still the polynomial drawn before the command: none.
+        QCOMPARE(model.Grad, std::int16_t(0));
+        QVERIFY(model.KoeffRe.empty() && model.KoeffIm.empty());
         QVERIFY(log.calls.isEmpty());
 
         press(dialog, "cmdOK");
@@ -521,9 +521,10 @@ void tst_polynom::leavingRestoresPreviousPolynomial() {
     prompts.answers = {"2"};
     whenModal<frmPolynom>(m_timers.get(), [&](frmPolynom* dialog) {
         QCOMPARE(dialog->parentWidget(), &owner);
-        QCOMPARE(model.Grad, std::int16_t(2));
-        QCOMPARE(bits(model.KoeffRe), bits({0.0, 0.0, 0.0}));
-        QCOMPARE(bits(model.KoeffIm), bits({0.0, 0.0, 0.0}));
+        // A redraw while the dialog is open draws what the captions show.
+        QCOMPARE(model.Grad, before.Grad);
+        QCOMPARE(bits(model.KoeffRe), bits(before.KoeffRe));
+        QCOMPARE(bits(model.KoeffIm), bits(before.KoeffIm));
         QCOMPARE(typed(dialog, 2), QStringList(6, QString()));
         fill(dialog, 2, {"1", "2", "3", "4", "5", "6"});
         if (how == "Abbrechen") {
@@ -590,7 +591,7 @@ void tst_polynom::tallDialogScrollsToFocus() {
     model.setDegree(static_cast<std::int16_t>(n));
     ScriptedPrompts prompts;
     HookLog log;
-    frmPolynom dialog(nullptr, model, prompts, log.hooks(model));
+    frmPolynom dialog(nullptr, model.Grad, model, prompts, log.hooks(model));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.activateWindow();

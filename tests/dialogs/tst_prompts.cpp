@@ -433,7 +433,7 @@ void PromptsTest::gridStepsKeepTickLimit() {
     askViewWindow(model, scripted);
     QCOMPARE(scripted.warned.size(), std::size_t(refused ? 1 : 0));
     if (refused) {
-        const QString axis = position == 4 ? "realen" : "imaginären";
+        const QString axis = position == 4 ? "reale" : "imaginäre";
         QCOMPARE(scripted.warned[0].text,
                  QString("Mit diesem Raster hätte die %1 Achse mehr als 1000 Teilstriche. "
                          "Wählen Sie ein größeres Raster.")

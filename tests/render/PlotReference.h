@@ -3,7 +3,7 @@
 #include <QList>
 #include <QLocale>
 
-#include "ArithmeticError.h"
+#include "CheckedArithmetic.h"
 #include "RecordingCanvas.h"
 #include "modKomplex.h"
 

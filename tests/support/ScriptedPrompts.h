@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,12 +24,18 @@ public:
     };
 
     QStringList answers;
+    // Runs as a prompt opens, before it is answered: what the user might do
+    // meanwhile, or a fault.
+    std::function<void(const QString& prompt)> onAsk;
     std::vector<Asked> asked;
     std::vector<Warned> warned;
 
     QString input(const QString& prompt, const QString& title,
                   const QString& defaultText) override {
         asked.push_back({prompt, title, defaultText});
+        if (onAsk) {
+            onAsk(prompt);
+        }
         if (answers.isEmpty()) {
             throw std::logic_error("ScriptedPrompts: no answer left for " + prompt.toStdString());
         }

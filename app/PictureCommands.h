@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CommonDialog.h"
+#include "Prompts.h"
+#include "Zeros.h"
+#include "modKomplex.h"
+
+#include <QPrinter>
+
+#include <functional>
+#include <vector>
+
+class PlotArea;
+
+// What the user does with the picture as it is: save it, copy it, print it,
+// choose its colours; and the help text.
+class PictureCommands {
+public:
+    // `markedZeros` gives the zeros a printed page marks, or none.
+    PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
+                    Prompts& prompts, std::function<void()> redraw,
+                    std::function<const std::vector<Zero>*()> markedZeros);
+
+    void bildSpeichern();
+    void bildDrucken();
+    void kopieren();
+    // One command for each of the four colour variables.
+    void farbeWaehlen(Farbe modKomplex::*farbe);
+    void hilfe();
+
+private:
+    modKomplex& m_model;
+    PlotArea& m_picGraph;
+    CommonDialog& m_cdgKomplex;
+    Prompts& m_prompts;
+    std::function<void()> m_redraw;
+    std::function<const std::vector<Zero>*()> m_markedZeros;
+    // Kept for the whole run, so that the next print starts with the printer
+    // and the settings chosen last.
+    QPrinter m_printer{QPrinter::HighResolution};
+};
