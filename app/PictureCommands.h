@@ -1,14 +1,13 @@
 #pragma once
 
 #include "CommonDialog.h"
+#include "Drucken.h"
 #include "Prompts.h"
-#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <QPrinter>
 
 #include <functional>
-#include <vector>
 
 class PlotArea;
 
@@ -16,10 +15,10 @@ class PlotArea;
 // choose its colours; and the help text.
 class PictureCommands {
 public:
-    // `markedZeros` gives the zeros a printed page marks, or none.
+    // `printed` gives what the views add to a printed page.
     PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                     Prompts& prompts, std::function<void()> redraw,
-                    std::function<const std::vector<Zero>*()> markedZeros);
+                    std::function<DruckenExtras()> printed);
 
     void bildSpeichern();
     void bildDrucken();
@@ -34,7 +33,7 @@ private:
     CommonDialog& m_cdgKomplex;
     Prompts& m_prompts;
     std::function<void()> m_redraw;
-    std::function<const std::vector<Zero>*()> m_markedZeros;
+    std::function<DruckenExtras()> m_printed;
     // Kept for the whole run, so that the next print starts with the printer
     // and the settings chosen last.
     QPrinter m_printer{QPrinter::HighResolution};

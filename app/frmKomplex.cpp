@@ -3,12 +3,14 @@
 #include "ArgumentView.h"
 #include "CircleCommands.h"
 #include "DesignedWidgets.h"
+#include "EqualScaleView.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
 #include "PictureCommands.h"
 #include "PlotArea.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
+#include "TraversalView.h"
 #include "Twips.h"
 #include "Zeichnen.h"
 #include "frmAbout.h"
@@ -108,9 +110,12 @@ void frmKomplex::buildMenus() {
 
     m_argument = new ArgumentView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
                                   redrawShown);
-    m_picture = std::make_unique<PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts,
-                                                  redrawShown,
-                                                  [this] { return m_argument->markedZeros(); });
+    m_equalScale = new EqualScaleView(this, *m_picGraph, m_model, m_guard, redrawShown);
+    m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, *m_argument, redrawShown);
+    m_picture = std::make_unique<
+        PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts, redrawShown, [this] {
+        return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn()};
+    });
     m_circle = std::make_unique<CircleCommands>(
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
         [this](bool fit) { redraw(fit); }, [this] { m_argument->forgetZeros(); });
@@ -153,6 +158,8 @@ void frmKomplex::buildMenus() {
     farbe("menBkf", "&Bildkreis", &modKomplex::FarbeBild);
     ansicht->addSeparator();
     m_argument->addItems(ansicht);
+    m_equalScale->addItem(ansicht);
+    m_traversal->addItem(ansicht);
 
     addCommand(
         hilfe, "menIndex", "&Hilfe", [this] { m_picture->hilfe(); }, QKeySequence(Qt::Key_F1));
@@ -162,8 +169,14 @@ void frmKomplex::buildMenus() {
     });
 
     m_marking = std::make_unique<MarkingCommand>(
-        *m_picGraph, *m_menMarkierung, m_model, m_prompts, m_guard, redrawShown,
-        [this](const QString& pointer) { m_argument->showPointer(pointer); });
+        *m_picGraph, *m_menMarkierung, m_model, m_prompts, m_guard,
+        [this] {
+            m_equalScale->marked();
+            redraw(false);
+        },
+        [this](float x, float y, const QString& pointer) {
+            m_traversal->pointerMoved(x, y, pointer);
+        });
     connect(m_picGraph, &PlotArea::mouseDown, this, [this](int button, int, float x, float y) {
         m_guard.run({}, [&] { m_marking->mouseDown(button, x, y); });
     });
@@ -198,7 +211,10 @@ void frmKomplex::layOut() {
 void frmKomplex::redraw(bool fit) {
     ZeichnenExtras extras;
     m_argument->addTo(extras);
+    m_equalScale->addTo(extras, fit);
+    m_traversal->addTo(extras);
     Zeichnen(m_model, *m_picGraph, fit, extras);
+    m_equalScale->drawn();
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

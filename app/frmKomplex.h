@@ -13,11 +13,13 @@
 
 class ArgumentView;
 class CircleCommands;
+class EqualScaleView;
 class MarkingCommand;
 class PictureCommands;
 class PlotArea;
 class QAction;
 class QCheckBox;
+class TraversalView;
 
 // The main window: the formula, centre and radius captions, the check box
 // that decides whether circle changes refit the view, the plot area, and the
@@ -64,4 +66,6 @@ private:
     std::unique_ptr<MarkingCommand> m_marking;
     std::unique_ptr<PictureCommands> m_picture;
     ArgumentView* m_argument = nullptr;
+    EqualScaleView* m_equalScale = nullptr;
+    TraversalView* m_traversal = nullptr;
 };

@@ -99,6 +99,15 @@ void PlotArea::setPointerText(const QString& text) {
     }
 }
 
+void PlotArea::setRings(const std::optional<PointRings>& rings) {
+    m_rings = rings;
+    if (rings) {
+        m_ringPoint = toPixels(rings->point);
+        m_ringImage = toPixels(rings->image);
+    }
+    update();
+}
+
 QPointF PlotArea::eventPosition(const QMouseEvent* event) const {
     const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
     const QPointF scaled = fromPixels(inner);
@@ -219,6 +228,11 @@ void PlotArea::paintEvent(QPaintEvent* event) {
         // The outline lies inside the rectangle, as a shape's border does:
         // its far sides one device pixel in, not one logical pixel.
         p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1) / ratio));
+    }
+    if (m_rings) {
+        p.resetTransform();
+        const QPointF inner = contentsRect().topLeft();
+        paintRings(p, m_ringPoint + inner, m_ringImage + inner, *m_rings);
     }
 }
 

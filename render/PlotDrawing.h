@@ -2,25 +2,20 @@
 
 #include "Canvas.h"
 #include "Rahmen.h"
+#include "View.h"
 #include "Zeros.h"
 #include "modKomplex.h"
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 // What both the screen plot and the printed plot draw, by one set of rules.
 namespace plot {
 
 constexpr int segments = 1000;
 
-// The part of the plane shown: real range left .. right, imaginary range
-// bottom .. top.
-struct Window {
-    double left;
-    double right;
-    double bottom;
-    double top;
-};
+using Window = plane::Window;
 
 // The circle at the angles (2*pi*i)/1000 and the image of each of its points.
 struct Samples {
@@ -50,10 +45,10 @@ void requireFinite(const Samples& samples, int i);
 // (u - left, top - v).
 void setScale(Canvas& canvas, const Window& window);
 
-// Circle and image curve segment by segment, then both axes with their
-// ticks and labels.
+// Circle and image curve segment by segment, then whatever `overCurves`
+// draws, then both axes with their ticks and labels.
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
-          double stepIm, const Samples& samples);
+          double stepIm, const Samples& samples, const std::function<void()>& overCurves = {});
 
 // A small diagonal cross at each zero inside the window, in the axes'
 // colour, drawn after the axes: seven pixels of the screen wide and high.
