@@ -2,6 +2,7 @@
 
 #include "ArgumentBar.h"
 #include "ArithmeticError.h"
+#include "ClientArea.h"
 #include "PlotArea.h"
 #include "RememberedView.h"
 #include "Winding.h"
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace {
 
@@ -74,16 +74,13 @@ bool ArgumentView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ArgumentView::showStatusBar(bool shown) {
-    // Until the window is first shown its client area is not laid out.
-    const QSize client = m_window.isVisible() ? m_client.size() : m_designedClient;
+    const QSize client = clientSize(m_window, m_client, m_designedClient);
     if (!m_statusBar) {
         m_statusBar = new ArgumentBar(&m_window);
         m_window.setStatusBar(m_statusBar);
     }
     m_statusBar->setVisible(shown);
-    // The client area keeps its designed size; the window grows by the bar.
-    m_window.resize(client.width(), client.height() + m_window.menuBar()->sizeHint().height() +
-                                        (shown ? m_statusBar->sizeHint().height() : 0));
+    fitAroundClient(m_window, client);
     if (!shown) {
         return;
     }

@@ -40,6 +40,8 @@ public:
     const std::vector<Zero>* markedZeros();
     // The zeros known are those of another polynomial.
     void forgetZeros() { m_zerosKnown = false; }
+    // The zeros of the polynomial the model holds, solved once for it.
+    const ZeroSet& zeros();
     void showPointer(const QString& text);
 
 protected:
@@ -48,7 +50,6 @@ protected:
 private:
     void showStatusBar(bool shown);
     void showZeros();
-    const ZeroSet& zeros();
     void showCounts(std::optional<int> winding);
 
     QMainWindow& m_window;

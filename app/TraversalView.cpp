@@ -2,6 +2,7 @@
 
 #include "ArgumentView.h"
 #include "ArithmeticError.h"
+#include "CircleRings.h"
 #include "NearestCirclePoint.h"
 #include "PlotArea.h"
 #include "PointerText.h"
@@ -9,8 +10,6 @@
 
 #include <QAction>
 #include <QEvent>
-
-#include <cmath>
 
 namespace {
 
@@ -80,14 +79,5 @@ std::optional<PointRings> TraversalView::ringsAt(float x, float y) const {
     if (!nearest || nearest->distance > reach) {
         return std::nullopt;
     }
-    const double c = std::cos(nearest->t);
-    const double s = std::sin(nearest->t);
-    double re, im;
-    if (m.Bilder(&c, &s, 1, &re, &im) != 1) {
-        return std::nullopt;
-    }
-    const QPointF z(m.Radius * c + m.ZentrumRe - m.RandLinks,
-                    m.RandOben - m.Radius * s - m.ZentrumIm);
-    const QPointF image(re - m.RandLinks, m.RandOben - im);
-    return PointRings{z, m.FarbeUrbild, image, m.FarbeBild, m.FarbeKoordinaten};
+    return circlePointRings(m, nearest->t);
 }

@@ -2,12 +2,14 @@
 
 #include "ArgumentView.h"
 #include "CircleCommands.h"
+#include "CirclePanelView.h"
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
 #include "PictureCommands.h"
 #include "PlotArea.h"
+#include "PlotMouse.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
 #include "TraversalView.h"
@@ -53,6 +55,7 @@ frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts, CommonDialog* common
     m_model.setStartValues();
     resize(designedClient() + QSize(0, menuBar()->sizeHint().height()));
     m_argument->restore();
+    m_panel->restore();
 }
 
 frmKomplex::~frmKomplex() = default;
@@ -112,6 +115,9 @@ void frmKomplex::buildMenus() {
                                   redrawShown);
     m_equalScale = new EqualScaleView(this, *m_picGraph, m_model, m_guard, redrawShown);
     m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, *m_argument, redrawShown);
+    m_panel = new CirclePanelView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
+                                  m_prompts, m_captions, m_chkAusschnitt, *m_argument,
+                                  [this](bool fit) { redraw(fit); });
     m_picture = std::make_unique<
         PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts, redrawShown, [this] {
         return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn()};
@@ -160,6 +166,7 @@ void frmKomplex::buildMenus() {
     m_argument->addItems(ansicht);
     m_equalScale->addItem(ansicht);
     m_traversal->addItem(ansicht);
+    m_panel->addItem(ansicht);
 
     addCommand(
         hilfe, "menIndex", "&Hilfe", [this] { m_picture->hilfe(); }, QKeySequence(Qt::Key_F1));
@@ -177,14 +184,7 @@ void frmKomplex::buildMenus() {
         [this](float x, float y, const QString& pointer) {
             m_traversal->pointerMoved(x, y, pointer);
         });
-    connect(m_picGraph, &PlotArea::mouseDown, this, [this](int button, int, float x, float y) {
-        m_guard.run({}, [&] { m_marking->mouseDown(button, x, y); });
-    });
-    connect(m_picGraph, &PlotArea::mouseMove, this, [this](int buttons, int, float x, float y) {
-        m_guard.run({}, [&] { m_marking->mouseMove(buttons, x, y); });
-    });
-    connect(m_picGraph, &PlotArea::mouseUp, this,
-            [this] { m_guard.run({}, [&] { m_marking->mouseUp(); }); });
+    m_mouse = std::make_unique<PlotMouse>(*m_picGraph, m_guard, *m_panel, *m_marking);
 }
 
 bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {
@@ -213,8 +213,10 @@ void frmKomplex::redraw(bool fit) {
     m_argument->addTo(extras);
     m_equalScale->addTo(extras, fit);
     m_traversal->addTo(extras);
+    m_panel->addTo(extras);
     Zeichnen(m_model, *m_picGraph, fit, extras);
     m_equalScale->drawn();
+    m_panel->drawn();
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

@@ -13,8 +13,10 @@
 
 class ArgumentView;
 class CircleCommands;
+class CirclePanelView;
 class EqualScaleView;
 class MarkingCommand;
+class PlotMouse;
 class PictureCommands;
 class PlotArea;
 class QAction;
@@ -65,7 +67,9 @@ private:
     std::unique_ptr<CircleCommands> m_circle;
     std::unique_ptr<MarkingCommand> m_marking;
     std::unique_ptr<PictureCommands> m_picture;
+    std::unique_ptr<PlotMouse> m_mouse;
     ArgumentView* m_argument = nullptr;
     EqualScaleView* m_equalScale = nullptr;
     TraversalView* m_traversal = nullptr;
+    CirclePanelView* m_panel = nullptr;
 };

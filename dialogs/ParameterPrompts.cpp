@@ -17,28 +17,36 @@ struct Rule {
 };
 
 // The first rule's warning also answers a text that is not a number.
+Judged judge(const QString& text, const std::vector<Rule>& rules) {
+    const auto x = numbers::parse(text);
+    if (!x) {
+        return {std::nullopt, rules.front().warning};
+    }
+    for (const Rule& rule : rules) {
+        if (rule.holds && !rule.holds(*x)) {
+            return {std::nullopt, rule.warning};
+        }
+    }
+    return {x, {}};
+}
+
 void ask(Prompts& prompts, const QString& prompt, const QString& title, double& parameter,
          const std::vector<Rule>& rules) {
     for (;;) {
-        const auto x = numbers::parse(prompts.input(prompt, title, numbers::text(parameter)));
-        const Rule* broken = nullptr;
-        if (!x) {
-            broken = &rules.front();
-        } else {
-            for (const Rule& rule : rules) {
-                if (rule.holds && !rule.holds(*x)) {
-                    broken = &rule;
-                    break;
-                }
-            }
-        }
-        if (!broken) {
-            parameter = *x;
+        const Judged answer = judge(prompts.input(prompt, title, numbers::text(parameter)), rules);
+        if (answer.value) {
+            parameter = *answer.value;
             return;
         }
-        prompts.warning(broken->warning, title);
+        prompts.warning(answer.warning, title);
     }
 }
+
+const std::vector<Rule> radiusRules{
+    {[](double x) { return x > 0; }, "Der Radius muß eine positive Zahl sein."}};
+const std::vector<Rule> centreReRules{{nullptr, "Der Realteil des Zentrums muß numerisch sein."}};
+const std::vector<Rule> centreImRules{
+    {nullptr, "Der Imaginärteil des Zentrums muß numerisch sein."}};
 
 // An edge so far from the other that the window's width or height leaves
 // the number range.
@@ -108,16 +116,24 @@ void askViewWindow(modKomplex& m, Prompts& prompts) {
 }
 
 void askRadius(modKomplex& m, Prompts& prompts) {
-    ask(prompts, "Neuer Radius:", "Radius", m.Radius,
-        {{[](double x) { return x > 0; }, "Der Radius muß eine positive Zahl sein."}});
+    ask(prompts, "Neuer Radius:", radiusTitle, m.Radius, radiusRules);
 }
 
 void askCentre(modKomplex& m, Prompts& prompts) {
-    const QString title = "Zentrum";
-    ask(prompts, "Realteil des Zentrums:", title, m.ZentrumRe,
-        {{nullptr, "Der Realteil des Zentrums muß numerisch sein."}});
-    ask(prompts, "Imäginärteil des Zentrums:", title, m.ZentrumIm,
-        {{nullptr, "Der Imaginärteil des Zentrums muß numerisch sein."}});
+    ask(prompts, "Realteil des Zentrums:", centreTitle, m.ZentrumRe, centreReRules);
+    ask(prompts, "Imäginärteil des Zentrums:", centreTitle, m.ZentrumIm, centreImRules);
+}
+
+Judged judgeRadius(const QString& text) {
+    return judge(text, radiusRules);
+}
+
+Judged judgeCentreRe(const QString& text) {
+    return judge(text, centreReRules);
+}
+
+Judged judgeCentreIm(const QString& text) {
+    return judge(text, centreImRules);
 }
 
 QString radiusCaption(const modKomplex& m) {

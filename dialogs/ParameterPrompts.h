@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The prompt commands for the view window, the radius and the centre. Each
 // prompt offers the parameter's current value, repeats until its answer is
 // valid and stores the value at once, so a later prompt of the same command
@@ -14,6 +16,19 @@
 void askViewWindow(modKomplex& model, Prompts& prompts);
 void askRadius(modKomplex& model, Prompts& prompts);
 void askCentre(modKomplex& model, Prompts& prompts);
+
+inline const QString radiusTitle = "Radius";
+inline const QString centreTitle = "Zentrum";
+
+// An answer as the prompt for that parameter judges it: the value it stores,
+// or the warning, titled as the prompt, that refuses the text.
+struct Judged {
+    std::optional<double> value;
+    QString warning;
+};
+Judged judgeRadius(const QString& text);
+Judged judgeCentreRe(const QString& text);
+Judged judgeCentreIm(const QString& text);
 
 QString radiusCaption(const modKomplex& model);
 QString centreCaption(const modKomplex& model);

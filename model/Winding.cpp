@@ -38,6 +38,11 @@
 // change of quadrant index along it, taken in -1 .. 1, is its net crossing
 // count. Round the closed polygon every ray is crossed net N times, so the
 // steps add up to exactly 4N.
+//
+// Along part of the circle the same chords give the quadrants passed, and
+// the angles of the first and the last value within their quadrants the
+// rest; there the computed end values do not cancel, and their rounding is
+// what the result may be off by.
 
 namespace {
 
@@ -316,27 +321,30 @@ private:
     std::vector<Block> m_blocks;
 };
 
-// Settles the chords from each sample to the next (the last one back to the
-// first, at 2*pi) with one bound for the whole circle: the quarter steps of
-// those it settles; the others are left in unsettled.
-int firstPass(std::span<const double> re, std::span<const double> im, double scale, double stray2,
-              std::vector<Piece>& unsettled) {
-    const std::size_t count = re.size();
+// The angle of sample k of count taken round the circle; the last is at 2*pi.
+double sampleAngle(std::size_t k, std::size_t count) {
     const double twoPi = modKomplex::Pi() + modKomplex::Pi();
-    auto angle = [&](std::size_t k) {
-        return k + 1 < count ? twoPi * static_cast<double>(k) / static_cast<double>(count - 1)
-                             : twoPi;
-    };
+    return k + 1 < count ? twoPi * static_cast<double>(k) / static_cast<double>(count - 1) : twoPi;
+}
 
+// Settles the first `pieces` chords from each sample to the next (the one
+// after the last sample goes back to the first, at 2*pi) with one bound for
+// the whole circle: the quarter steps of those it settles; the others are
+// left in unsettled.
+int firstPass(std::span<const double> re, std::span<const double> im, double scale, double stray2,
+              std::size_t pieces, std::vector<Piece>& unsettled) {
+    const std::size_t count = re.size();
     const Vertex first = vertexOf(re[0] * scale, im[0] * scale);
     Vertex a = first;
     int quarters = 0;
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < pieces; ++k) {
         const Vertex b = k + 1 < count ? vertexOf(re[k + 1] * scale, im[k + 1] * scale) : first;
         if (settled(a, b, stray2)) {
             quarters += quarterStep(a, b);
         } else {
-            unsettled.push_back({{angle(k), a.x, a.y}, {angle(k + 1), b.x, b.y}, k / blockSize});
+            unsettled.push_back({{sampleAngle(k, count), a.x, a.y},
+                                 {sampleAngle(k + 1, count), b.x, b.y},
+                                 k / blockSize});
         }
         a = b;
     }
@@ -362,11 +370,35 @@ std::optional<double> scaleFor(std::span<const double> re, std::span<const doubl
     return std::ldexp(1.0, std::clamp(-std::ilogb(largest), -1000, 1000));
 }
 
-} // namespace
+// The angle of a value past the start of its quadrant, 0 .. pi/2: the
+// value turned back by whole quarters, which is exact.
+double withinQuadrant(const Vertex& v) {
+    switch (v.quadrant) {
+    case 0:
+        return std::atan2(v.y, v.x);
+    case 1:
+        return std::atan2(-v.x, v.y);
+    case 2:
+        return std::atan2(-v.y, -v.x);
+    default:
+        return std::atan2(v.x, -v.y);
+    }
+}
 
-std::optional<int> windingNumber(const modKomplex& model, std::span<const double> cosT,
-                                 std::span<const double> sinT, std::span<const double> re,
-                                 std::span<const double> im) {
+// The exact curve walked from angle 0: its quarter turns, and its values
+// where the walk began and ended (scaled).
+struct Walk {
+    int quarters;
+    Vertex from;
+    Vertex to;
+};
+
+// Walks the first `pieces` chords of the samples and then, when given, on
+// from the last sample reached to the circle point at angle `tail`.
+std::optional<Walk> walk(const modKomplex& model, std::span<const double> cosT,
+                         std::span<const double> sinT, std::span<const double> re,
+                         std::span<const double> im, std::size_t pieces,
+                         std::optional<double> tail) {
     const std::size_t count = re.size();
     if (model.Grad < 1 || count < 2 || im.size() != count || cosT.size() != count ||
         sinT.size() != count || !(model.Radius > 0) || !std::isfinite(model.Radius) ||
@@ -384,11 +416,59 @@ std::optional<int> windingNumber(const modKomplex& model, std::span<const double
     }
     Refinement refinement(model, bounds, *scale, cosT, sinT);
     std::vector<Piece> unsettled;
-    const int quarters =
-        firstPass(re, im, *scale, bounds.stray2(refinement.circleMajorant(), width), unsettled);
+    const int quarters = firstPass(
+        re, im, *scale, bounds.stray2(refinement.circleMajorant(), width), pieces, unsettled);
+    const std::size_t last = pieces < count ? pieces : 0;
+    const Sample reached{sampleAngle(last, count), re[last] * *scale, im[last] * *scale};
+    Sample end = reached;
+    if (tail) {
+        const double c = std::cos(*tail);
+        const double s = std::sin(*tail);
+        double x, y;
+        if (model.Bilder(&c, &s, 1, &x, &y) != 1) {
+            return std::nullopt;
+        }
+        end = {*tail, x * *scale, y * *scale};
+        unsettled.push_back({reached, end, last / blockSize});
+    }
     const std::optional<int> rest = refinement.quarters(std::move(unsettled));
     if (!rest) {
         return std::nullopt;
     }
-    return (quarters + *rest) / 4;
+    return Walk{quarters + *rest, vertexOf(re[0] * *scale, im[0] * *scale), vertexOf(end.x, end.y)};
+}
+
+} // namespace
+
+std::optional<int> windingNumber(const modKomplex& model, std::span<const double> cosT,
+                                 std::span<const double> sinT, std::span<const double> re,
+                                 std::span<const double> im) {
+    const std::optional<Walk> round = walk(model, cosT, sinT, re, im, re.size(), std::nullopt);
+    if (!round) {
+        return std::nullopt;
+    }
+    return round->quarters / 4;
+}
+
+std::optional<double> turnsUpTo(const modKomplex& model, std::span<const double> cosT,
+                                std::span<const double> sinT, std::span<const double> re,
+                                std::span<const double> im, double t) {
+    if (!(t >= 0) || re.size() < 2) {
+        return std::nullopt;
+    }
+    if (t >= 1) {
+        const std::optional<int> winding = windingNumber(model, cosT, sinT, re, im);
+        return winding ? std::optional<double>(*winding) : std::nullopt;
+    }
+    const double twoPi = modKomplex::Pi() + modKomplex::Pi();
+    const double along = t * static_cast<double>(re.size() - 1);
+    const auto pieces = static_cast<std::size_t>(along);
+    const std::optional<Walk> part =
+        walk(model, cosT, sinT, re, im, pieces,
+             along > static_cast<double>(pieces) ? std::optional(twoPi * t) : std::nullopt);
+    if (!part) {
+        return std::nullopt;
+    }
+    // The quadrants passed, and the angles within the first and the last.
+    return part->quarters / 4.0 + (withinQuadrant(part->to) - withinQuadrant(part->from)) / twoPi;
 }

@@ -21,3 +21,11 @@ class modKomplex;
 std::optional<int> windingNumber(const modKomplex& model, std::span<const double> cosT,
                                  std::span<const double> sinT, std::span<const double> re,
                                  std::span<const double> im);
+
+// The change of the argument of f along the circle from z(0) = Zentrum +
+// Radius to z(t) = Zentrum + Radius * e^(2*pi*i*t), 0 <= t <= 1, in whole
+// turns (2*pi), from the same samples and certified in the same way; at
+// t = 1 it is the winding number. Empty where that cannot be certified.
+std::optional<double> turnsUpTo(const modKomplex& model, std::span<const double> cosT,
+                                std::span<const double> sinT, std::span<const double> re,
+                                std::span<const double> im, double t);

@@ -100,12 +100,27 @@ void PlotArea::setPointerText(const QString& text) {
 }
 
 void PlotArea::setRings(const std::optional<PointRings>& rings) {
-    m_rings = rings;
+    place(m_rings, rings);
+}
+
+void PlotArea::setTraversalRings(const std::optional<PointRings>& rings) {
+    place(m_traversal, rings);
+}
+
+void PlotArea::place(PlacedRings& placed, const std::optional<PointRings>& rings) {
+    placed.rings = rings;
     if (rings) {
-        m_ringPoint = toPixels(rings->point);
-        m_ringImage = toPixels(rings->image);
+        placed.point = toPixels(rings->point);
+        placed.image = toPixels(rings->image);
     }
     update();
+}
+
+void PlotArea::paintPlaced(QPainter& painter, const PlacedRings& placed) const {
+    if (placed.rings) {
+        const QPointF inner = contentsRect().topLeft();
+        paintRings(painter, placed.point + inner, placed.image + inner, *placed.rings);
+    }
 }
 
 QPointF PlotArea::eventPosition(const QMouseEvent* event) const {
@@ -229,11 +244,9 @@ void PlotArea::paintEvent(QPaintEvent* event) {
         // its far sides one device pixel in, not one logical pixel.
         p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1) / ratio));
     }
-    if (m_rings) {
-        p.resetTransform();
-        const QPointF inner = contentsRect().topLeft();
-        paintRings(p, m_ringPoint + inner, m_ringImage + inner, *m_rings);
-    }
+    p.resetTransform();
+    paintPlaced(p, m_traversal);
+    paintPlaced(p, m_rings);
 }
 
 void PlotArea::resizeEvent(QResizeEvent* event) {

@@ -41,7 +41,11 @@ public:
     // Rings over the picture at two points of the current scale, never part
     // of the image; they stay where they are on screen until set again.
     void setRings(const std::optional<PointRings>& rings);
-    const std::optional<PointRings>& rings() const { return m_rings; }
+    const std::optional<PointRings>& rings() const { return m_rings.rings; }
+    // A second pair, kept apart from the pointer's: a point that moves along
+    // the circle on its own, and its image.
+    void setTraversalRings(const std::optional<PointRings>& rings);
+    const std::optional<PointRings>& traversalRings() const { return m_traversal.rings; }
 
 signals:
     // button: the one that changed; buttons: all held; shift: 1 Shift, 2 Ctrl, 4 Alt.
@@ -102,8 +106,16 @@ private:
     // Relative to the inner area, in device-independent pixels.
     QRectF m_rahmenPixels;
 
-    std::optional<PointRings> m_rings;
-    // Both centres relative to the inner area, in device-independent pixels.
-    QPointF m_ringPoint;
-    QPointF m_ringImage;
+    struct PlacedRings {
+        std::optional<PointRings> rings;
+        // Both centres relative to the inner area, in device-independent
+        // pixels.
+        QPointF point;
+        QPointF image;
+    };
+    void place(PlacedRings& placed, const std::optional<PointRings>& rings);
+    void paintPlaced(QPainter& painter, const PlacedRings& placed) const;
+
+    PlacedRings m_rings;
+    PlacedRings m_traversal;
 };

@@ -353,6 +353,7 @@ void TestFrmKomplex::menuBar() {
         "  menNullstellen | &Nullstellen zeigen |  | checkable or hidden",
         "  menGleicherMassstab | &Gleicher Maßstab |  | checkable or hidden",
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
+        "  menRegler | &Regler |  | checkable or hidden",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",
         "  menInfo | &Info... | ",

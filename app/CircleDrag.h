@@ -1,0 +1,34 @@
+#pragma once
+
+#include "modKomplex.h"
+
+#include <optional>
+
+// A drag on the plot that takes the circle along: with Shift the circle
+// moves with the pointer, with Ctrl its radius becomes the pointer's
+// distance from the centre. The view stays while the drag lasts, so plot
+// coordinates stand for the same numbers throughout.
+class CircleDrag {
+public:
+    enum Kind { Move, Radius };
+
+    // The drag a left press with these shift keys (1 Shift, 2 Ctrl, 4 Alt)
+    // starts; none for other buttons and combinations.
+    static std::optional<Kind> kindFor(int button, int shift);
+
+    // Begun at plot point (x, y) on the circle the model holds.
+    CircleDrag(Kind kind, const modKomplex& model, float x, float y);
+
+    Kind kind() const { return m_kind; }
+    // Gives the model the circle for the pointer at plot point (x, y);
+    // false, and the model unchanged, where no circle follows from it (the
+    // pointer at the centre, or numbers beyond the range).
+    bool follow(modKomplex& model, float x, float y) const;
+
+private:
+    Kind m_kind;
+    float m_startX;
+    float m_startY;
+    double m_centreRe;
+    double m_centreIm;
+};

@@ -1,0 +1,231 @@
+#include "CirclePanel.h"
+
+#include "Numbers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One turn of the walk takes this long when played.
+constexpr double playedTurnMs = 6000;
+constexpr int frameMs = 16;
+constexpr int tSteps = 1000;
+
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    // Room for a radius such as 0,000125 or a centre such as -12,5.
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("-0,0000000000") +
+                        edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 4);
+    return edit;
+}
+
+QString markTip(const RadiusMark& mark) {
+    const QString radius = numbers::text(mark.distance);
+    if (mark.multiplicity == 1) {
+        return QString("Bei Radius %1 liegt eine Nullstelle auf dem Kreis.").arg(radius);
+    }
+    return QString("Bei Radius %1 liegen %2 Nullstellen auf dem Kreis.")
+        .arg(radius)
+        .arg(mark.multiplicity);
+}
+
+} // namespace
+
+CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("regler");
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
+    const auto caption = [&](const QString& text, int row) {
+        grid->addWidget(new QLabel(text, this), row, 0);
+    };
+
+    caption("Radius:", 0);
+    m_radiusSlider = new MarkedSlider(this);
+    m_radiusSlider->setObjectName("sldRadius");
+    m_radiusSlider->setRange(0, RadiusScale::steps);
+    m_radiusSlider->setPageStep(RadiusScale::steps / 20);
+    m_radius = field(this, "txtRadius");
+    auto* radiusRow = new QHBoxLayout;
+    radiusRow->addWidget(m_radiusSlider, 1);
+    radiusRow->addWidget(m_radius);
+    grid->addLayout(radiusRow, 0, 1);
+
+    caption("Zentrum:", 1);
+    m_centreRe = field(this, "txtZentrumRe");
+    m_centreIm = field(this, "txtZentrumIm");
+    auto* centreRow = new QHBoxLayout;
+    centreRow->addWidget(m_centreRe);
+    centreRow->addWidget(new QLabel("+", this));
+    centreRow->addWidget(m_centreIm);
+    centreRow->addWidget(new QLabel("i", this));
+    centreRow->addStretch(1);
+    grid->addLayout(centreRow, 1, 1);
+
+    caption("Durchlauf:", 2);
+    m_playButton = new QToolButton(this);
+    m_playButton->setObjectName("cmdDurchlauf");
+    m_tSlider = new QSlider(Qt::Horizontal, this);
+    m_tSlider->setObjectName("sldDurchlauf");
+    m_tSlider->setRange(0, tSteps);
+    m_tSlider->setPageStep(tSteps / 8);
+    m_tSlider->installEventFilter(this);
+    m_turns = new QLabel(this);
+    m_turns->setObjectName("lblDurchlauf");
+    m_turns->setMinimumWidth(m_turns->fontMetrics().horizontalAdvance("bisher nicht definiert"));
+    auto* walkRow = new QHBoxLayout;
+    walkRow->addWidget(m_playButton);
+    walkRow->addWidget(m_tSlider, 1);
+    walkRow->addWidget(m_turns);
+    grid->addLayout(walkRow, 2, 1);
+    grid->setColumnStretch(1, 1);
+    showPlaying();
+
+    connect(m_radiusSlider, &QSlider::valueChanged, this, [this](int position) {
+        emit radiusSlid(m_scale.radiusAt(position));
+        if (!m_radiusSlider->isSliderDown()) {
+            emit radiusSettled();
+        }
+    });
+    connect(m_radiusSlider, &QSlider::sliderReleased, this, &CirclePanel::radiusSettled);
+    connect(m_radius, &QLineEdit::editingFinished, this,
+            [this] { typed(m_radius, m_shown ? m_shown->radius : 0, &CirclePanel::radiusTyped); });
+    connect(m_centreRe, &QLineEdit::editingFinished, this, [this] {
+        typed(m_centreRe, m_shown ? m_shown->centreRe : 0, &CirclePanel::centreReTyped);
+    });
+    connect(m_centreIm, &QLineEdit::editingFinished, this, [this] {
+        typed(m_centreIm, m_shown ? m_shown->centreIm : 0, &CirclePanel::centreImTyped);
+    });
+    connect(m_tSlider, &QSlider::valueChanged, this,
+            [this](int position) { emit tMoved(position / double(tSteps)); });
+    // The hand on the slider takes over from the player.
+    connect(m_tSlider, &QSlider::sliderPressed, this, [this] { setPlaying(false); });
+    connect(m_playButton, &QToolButton::clicked, this, [this] { setPlaying(!isPlaying()); });
+    m_play.setInterval(frameMs);
+    connect(&m_play, &QTimer::timeout, this, &CirclePanel::advance);
+}
+
+void CirclePanel::showCircle(double radius, double centreRe, double centreIm,
+                             const RadiusScale& scale) {
+    // The scale never changes under the hand that drags the slider.
+    const bool sliding = isRadiusSliding();
+    if (!sliding && !(scale == m_scale)) {
+        m_scale = scale;
+        showMarks(m_marks);
+    }
+    if (!m_shown || m_shown->radius != radius) {
+        m_radius->setText(numbers::text(radius));
+    }
+    if (!m_shown || m_shown->centreRe != centreRe) {
+        m_centreRe->setText(numbers::text(centreRe));
+    }
+    if (!m_shown || m_shown->centreIm != centreIm) {
+        m_centreIm->setText(numbers::text(centreIm));
+    }
+    if (!sliding) {
+        const QSignalBlocker quiet(m_radiusSlider);
+        const double position = m_scale.positionOf(radius);
+        m_radiusSlider->setValue(std::isfinite(position)
+                                     ? static_cast<int>(std::lround(
+                                           std::clamp(position, 0.0, double(RadiusScale::steps))))
+                                     : 0);
+    }
+    m_shown = Shown{radius, centreRe, centreIm};
+}
+
+void CirclePanel::restoreFields() {
+    if (m_shown) {
+        m_radius->setText(numbers::text(m_shown->radius));
+        m_centreRe->setText(numbers::text(m_shown->centreRe));
+        m_centreIm->setText(numbers::text(m_shown->centreIm));
+    }
+}
+
+void CirclePanel::showMarks(const std::vector<RadiusMark>& marks) {
+    m_marks = marks;
+    std::vector<MarkedSlider::Mark> shown;
+    for (const RadiusMark& mark : marks) {
+        const double from = m_scale.positionOf(mark.low);
+        const double to = m_scale.positionOf(mark.high);
+        if (to >= 0 && from <= RadiusScale::steps) {
+            shown.push_back({from, to, markTip(mark)});
+        }
+    }
+    m_radiusSlider->setMarks(std::move(shown));
+}
+
+void CirclePanel::showTurns(const QString& text) {
+    m_turns->setText(text);
+}
+
+double CirclePanel::t() const {
+    return m_tSlider->value() / double(tSteps);
+}
+
+bool CirclePanel::isRadiusSliding() const {
+    return m_radiusSlider->isSliderDown();
+}
+
+void CirclePanel::setPlaying(bool playing) {
+    if (playing == isPlaying()) {
+        return;
+    }
+    if (playing) {
+        // Played again from its end, the walk starts anew.
+        if (m_tSlider->value() == tSteps) {
+            m_tSlider->setValue(0);
+        }
+        m_playFrom = t();
+        m_playClock.start();
+        m_play.start();
+    } else {
+        m_play.stop();
+    }
+    showPlaying();
+}
+
+bool CirclePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tSlider && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        setPlaying(!isPlaying());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CirclePanel::typed(QLineEdit* field, double shown,
+                        void (CirclePanel::*signal)(const QString&)) {
+    // Leaving a field unchanged, or leaving it again after a refusal put
+    // its text back, is no new answer.
+    if (m_shown && field->text() == numbers::text(shown)) {
+        return;
+    }
+    emit(this->*signal)(field->text());
+}
+
+void CirclePanel::showPlaying() {
+    const bool playing = isPlaying();
+    m_playButton->setIcon(
+        style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_playButton->setToolTip(playing ? "Durchlauf anhalten (Leertaste)"
+                                     : "Durchlauf abspielen (Leertaste)");
+}
+
+void CirclePanel::advance() {
+    const double t = std::min(1.0, m_playFrom + m_playClock.elapsed() / playedTurnMs);
+    m_tSlider->setValue(static_cast<int>(std::lround(t * tSteps)));
+    if (t >= 1) {
+        setPlaying(false);
+    }
+}

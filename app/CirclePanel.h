@@ -1,0 +1,80 @@
+#pragma once
+
+#include "MarkedSlider.h"
+#include "RadiusMarks.h"
+#include "RadiusScale.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QToolButton;
+
+// The controls below the plot: the radius on a logarithmic slider, marked
+// at the radii where the count of zeros inside changes, and as a number; the
+// centre's two parts; and the walk round the circle, a parameter t from 0 to
+// 1 that a button plays, with the turns the image has made so far. The
+// panel only shows and reports; what a change does is its owner's.
+class CirclePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit CirclePanel(QWidget* parent = nullptr);
+
+    // The circle, in the scale the radius slider is to have. A field shows
+    // another value only when the value changed, so that a redraw that
+    // changed nothing leaves what is being typed.
+    void showCircle(double radius, double centreRe, double centreIm, const RadiusScale& scale);
+    // Every field back at the circle last shown.
+    void restoreFields();
+    void showMarks(const std::vector<RadiusMark>& marks);
+    void showTurns(const QString& text);
+
+    const RadiusScale& scale() const { return m_scale; }
+    double t() const;
+    bool isPlaying() const { return m_play.isActive(); }
+    bool isRadiusSliding() const;
+    void setPlaying(bool playing);
+
+signals:
+    // The radius slider moved, dragged or stepped.
+    void radiusSlid(double radius);
+    // The slider came to rest: released, or moved in one step.
+    void radiusSettled();
+    void radiusTyped(const QString& text);
+    void centreReTyped(const QString& text);
+    void centreImTyped(const QString& text);
+    void tMoved(double t);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Shown {
+        double radius;
+        double centreRe;
+        double centreIm;
+    };
+    void typed(QLineEdit* field, double shown, void (CirclePanel::*signal)(const QString&));
+    void showPlaying();
+    void advance();
+
+    MarkedSlider* m_radiusSlider;
+    QLineEdit* m_radius;
+    QLineEdit* m_centreRe;
+    QLineEdit* m_centreIm;
+    QSlider* m_tSlider;
+    QToolButton* m_playButton;
+    QLabel* m_turns;
+    RadiusScale m_scale = RadiusScale::around(1, 1);
+    std::optional<Shown> m_shown;
+    std::vector<RadiusMark> m_marks;
+    QTimer m_play;
+    QElapsedTimer m_playClock;
+    double m_playFrom = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "PointRings.h"
+#include "modKomplex.h"
+
+#include <optional>
+
+// The point of the circle at angle t, Zentrum + Radius * e^(i*t), and its
+// image, as rings in the curves' colours at their places in the plot's
+// scale; nothing when the image leaves the number range.
+std::optional<PointRings> circlePointRings(const modKomplex& model, double t);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSize>
+
+class QMainWindow;
+class QWidget;
+
+// The client area keeps its size when a bar beside it comes or goes: the
+// window grows or shrinks by the bar instead.
+
+// The client area's size now: as laid out once the window is shown, as
+// designed until then.
+QSize clientSize(const QMainWindow& window, const QWidget& client, QSize designed);
+
+// Resizes the window so that it holds a client area of `client` with every
+// bar it shows: the menu bar, the panels below the client area and the
+// status bar.
+void fitAroundClient(QMainWindow& window, QSize client);
