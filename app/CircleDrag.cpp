@@ -1,8 +1,23 @@
 #include "CircleDrag.h"
 
+#include "Decimals.h"
 #include "PlotArea.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The value on the decimal place below a pixel's size; unchanged where the
+// pixel has no size.
+double onPixel(double value, double pixel) {
+    if (!(pixel > 0) || !std::isfinite(pixel)) {
+        return value;
+    }
+    return toDecimalPlace(value, static_cast<int>(std::floor(std::log10(pixel))));
+}
+
+} // namespace
 
 std::optional<CircleDrag::Kind> CircleDrag::kindFor(int button, int shift) {
     if (button != PlotArea::LeftButton) {
@@ -18,15 +33,16 @@ std::optional<CircleDrag::Kind> CircleDrag::kindFor(int button, int shift) {
     }
 }
 
-CircleDrag::CircleDrag(Kind kind, const modKomplex& model, float x, float y)
+CircleDrag::CircleDrag(Kind kind, const modKomplex& model, float x, float y, double pixelRe,
+                       double pixelIm)
     : m_kind(kind), m_startX(x), m_startY(y), m_centreRe(model.ZentrumRe),
-      m_centreIm(model.ZentrumIm) {}
+      m_centreIm(model.ZentrumIm), m_pixelRe(pixelRe), m_pixelIm(pixelIm) {}
 
 bool CircleDrag::follow(modKomplex& model, float x, float y) const {
     if (m_kind == Move) {
         // A plot unit is a unit of the plane; y grows downward.
-        const double re = m_centreRe + (double(x) - m_startX);
-        const double im = m_centreIm - (double(y) - m_startY);
+        const double re = onPixel(m_centreRe + (double(x) - m_startX), m_pixelRe);
+        const double im = onPixel(m_centreIm - (double(y) - m_startY), m_pixelIm);
         if (!std::isfinite(re) || !std::isfinite(im)) {
             return false;
         }
@@ -34,8 +50,9 @@ bool CircleDrag::follow(modKomplex& model, float x, float y) const {
         model.ZentrumIm = im;
         return true;
     }
-    const double radius =
-        std::hypot(x + model.RandLinks - model.ZentrumRe, model.RandOben - y - model.ZentrumIm);
+    const double radius = onPixel(
+        std::hypot(x + model.RandLinks - model.ZentrumRe, model.RandOben - y - model.ZentrumIm),
+        std::min(m_pixelRe, m_pixelIm));
     if (!(radius > 0) || !std::isfinite(radius)) {
         return false;
     }

@@ -7,7 +7,9 @@
 // A drag on the plot that takes the circle along: with Shift the circle
 // moves with the pointer, with Ctrl its radius becomes the pointer's
 // distance from the centre. The view stays while the drag lasts, so plot
-// coordinates stand for the same numbers throughout.
+// coordinates stand for the same numbers throughout. Centre and radius are
+// rounded to the decimal place a pixel of the picture stands for: finer
+// digits would only be the pointer's noise, and the captions stay readable.
 class CircleDrag {
 public:
     enum Kind { Move, Radius };
@@ -16,8 +18,10 @@ public:
     // starts; none for other buttons and combinations.
     static std::optional<Kind> kindFor(int button, int shift);
 
-    // Begun at plot point (x, y) on the circle the model holds.
-    CircleDrag(Kind kind, const modKomplex& model, float x, float y);
+    // Begun at plot point (x, y) on the circle the model holds, on a plot
+    // whose pixel is `pixelRe` wide and `pixelIm` high in the plane's units.
+    CircleDrag(Kind kind, const modKomplex& model, float x, float y, double pixelRe,
+               double pixelIm);
 
     Kind kind() const { return m_kind; }
     // Gives the model the circle for the pointer at plot point (x, y);
@@ -31,4 +35,6 @@ private:
     float m_startY;
     double m_centreRe;
     double m_centreIm;
+    double m_pixelRe;
+    double m_pixelIm;
 };

@@ -71,7 +71,9 @@ bool CirclePanelView::mouseDown(int button, int shift, float x, float y) {
     if (!isOn() || !kind || m_model.Grad == 0 || !m_picGraph.isUserScale()) {
         return false;
     }
-    m_drag.emplace(*kind, m_model, x, y);
+    const double pixel = m_picGraph.unitsPerPixel();
+    const QPointF perPixel = m_picGraph.fromDefaultUnits(QPointF(pixel, pixel));
+    m_drag.emplace(*kind, m_model, x, y, perPixel.x(), perPixel.y());
     showCursor(kind);
     return true;
 }

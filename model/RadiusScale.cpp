@@ -1,5 +1,7 @@
 #include "RadiusScale.h"
 
+#include "Decimals.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,15 +41,7 @@ double RadiusScale::high() const {
 double RadiusScale::radiusAt(int position) const {
     const double exponent = m_decade - 3 + decadesShown * static_cast<double>(position) / steps;
     const double value = std::pow(10.0, exponent);
-    // Divided or multiplied by an exact power of ten, the rounding is the
-    // value's nearest double to the three digits.
-    const int shift = static_cast<int>(std::floor(std::log10(value))) - 2;
-    if (shift < 0) {
-        const double scale = std::pow(10.0, -shift);
-        return std::round(value * scale) / scale;
-    }
-    const double scale = std::pow(10.0, shift);
-    return std::round(value / scale) * scale;
+    return toDecimalPlace(value, static_cast<int>(std::floor(std::log10(value))) - 2);
 }
 
 double RadiusScale::positionOf(double radius) const {
