@@ -100,12 +100,24 @@ void PlotArea::setPointerText(const QString& text) {
 }
 
 void PlotArea::setRings(const std::optional<PointRings>& rings) {
+    const QRect before = ringsArea();
     m_rings = rings;
     if (rings) {
         m_ringPoint = toPixels(rings->point);
         m_ringImage = toPixels(rings->image);
     }
-    update();
+    // They follow the pointer: repainting all of the picture on every move
+    // would cost more than the rest of it.
+    update(before | ringsArea());
+}
+
+QRect PlotArea::ringsArea() const {
+    if (!m_rings) {
+        return {};
+    }
+    // A far image is cut at the widget before the numbers become whole.
+    const QRectF span = ringsBounds(m_ringPoint, m_ringImage).translated(contentsRect().topLeft());
+    return (span & QRectF(rect())).toAlignedRect();
 }
 
 QPointF PlotArea::eventPosition(const QMouseEvent* event) const {

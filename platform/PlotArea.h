@@ -77,6 +77,8 @@ private:
     QPointF toPixels(QPointF point) const;
     QPointF fromPixels(QPointF pixels) const;
     QPointF eventPosition(const QMouseEvent* event) const;
+    // What the rings cover on the widget.
+    QRect ringsArea() const;
     // The shown image, or the one a frame is being drawn into.
     QImage& target() { return m_inFrame ? m_frame : m_image; }
     // Opens the target for the drawing of one redraw; the shown image also

@@ -171,7 +171,7 @@ void EqualScaleViewTest::markedZoomIsRound() {
     QVERIFY2(isRound(curvesBox(w.picture())), qPrintable(describeBox(curvesBox(w.picture()))));
 
     // A tall rectangle round the circle.
-    const QRect circle = curvesBox(w.picture());
+    const QRect circle = w.inInnerArea(curvesBox(w.picture()));
     const QPoint from = circle.topLeft() - QPoint(5, 40);
     const QPoint to = circle.bottomRight() + QPoint(5, 40);
     w.drag(from, to);
@@ -282,7 +282,7 @@ void EqualScaleViewTest::printedPageIsRound() {
     if (selection) {
         w.typeView({"-4", "4", "-2", "2", "1,5", "1,5"});
         // A wide rectangle round the circle, for a portrait page.
-        const QRect circle = curvesBox(w.picture());
+        const QRect circle = w.inInnerArea(curvesBox(w.picture()));
         w.drag(circle.topLeft() - QPoint(60, 5), circle.bottomRight() + QPoint(60, 5));
     }
     const plane::View before = viewOf(w.model);

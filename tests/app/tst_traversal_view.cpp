@@ -38,10 +38,7 @@ int countMatching(const QImage& image, QRgb color) {
 
 // The plot as the screen shows it: the picture and whatever is over it.
 QImage onScreen(const ViewsWindow& w) {
-    QImage shown =
-        w.plot()->grab(w.plot()->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
+    return ViewsWindow::pixelsOf(w.plot()->grab(w.plot()->contentsRect()).toImage());
 }
 
 } // namespace
@@ -104,12 +101,12 @@ void TraversalViewTest::marksArePartOfThePicture() {
     const QString saved = dir.filePath("bild.bmp");
     w.cdg.saveAnswers = {saved};
     w.trigger("menBild");
-    QCOMPARE(QImage(saved, "BMP").convertToFormat(QImage::Format_RGB32), marked);
+    QCOMPARE(ViewsWindow::pixelsOf(QImage(saved, "BMP")), marked);
     w.trigger("menKopieren");
     if (QApplication::clipboard()->image().isNull()) {
         QSKIP("no clipboard on this platform");
     }
-    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), marked);
+    QCOMPARE(ViewsWindow::pixelsOf(QApplication::clipboard()->image()), marked);
 
     // And printed.
     w.cdg.printerOutput = dir.filePath("mit.pdf");
@@ -271,10 +268,10 @@ void TraversalViewTest::ringsNeverReachThePicture() {
     const QString saved = dir.filePath("bild.bmp");
     w.cdg.saveAnswers = {saved};
     w.trigger("menBild");
-    QCOMPARE(QImage(saved, "BMP").convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(ViewsWindow::pixelsOf(QImage(saved, "BMP")), picture);
     w.trigger("menKopieren");
     if (!QApplication::clipboard()->image().isNull()) {
-        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
+        QCOMPARE(ViewsWindow::pixelsOf(QApplication::clipboard()->image()), picture);
     }
 }
 

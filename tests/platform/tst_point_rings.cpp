@@ -81,8 +81,9 @@ void PointRingsTest::ringsStandAtTheirPointsOverThePicture() {
 
     m_area->setRings(std::nullopt);
     QVERIFY(!m_area->rings());
-    QCOMPARE(shown().convertToFormat(QImage::Format_RGB32),
-             picture.convertToFormat(QImage::Format_RGB32).scaled(shown().size()));
+    QImage plain = picture.convertToFormat(QImage::Format_RGB32);
+    plain.setDevicePixelRatio(1);
+    QCOMPARE(shown().convertToFormat(QImage::Format_RGB32), plain.scaled(shown().size()));
 }
 
 void PointRingsTest::farImageCutsTheLine() {

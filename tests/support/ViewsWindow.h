@@ -73,9 +73,17 @@ struct ViewsWindow {
                 (model.RandOben - v) / (model.RandOben - model.RandUnten) * inner.height()};
     }
 
-    // The picture's pixels alone, whatever the screen's pixel ratio.
-    QImage picture() const {
-        QImage pixels = plot()->image().convertToFormat(QImage::Format_RGB32);
+    // The picture's device pixels.
+    QImage picture() const { return pixelsOf(plot()->image()); }
+    // A box of device pixels in the inner area's own.
+    QRect inInnerArea(const QRect& pixels) const {
+        const qreal ratio = plot()->devicePixelRatioF();
+        return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toRect();
+    }
+
+    // The pixels alone, whatever the screen's pixel ratio.
+    static QImage pixelsOf(const QImage& image) {
+        QImage pixels = image.convertToFormat(QImage::Format_RGB32);
         pixels.setDevicePixelRatio(1);
         return pixels;
     }
