@@ -13,6 +13,19 @@ constexpr int coarse = 1000;
 // last digits of an angle.
 constexpr int refinements = 60;
 
+// The coarse angles' cosines and sines, the same for every circle.
+struct Coarse {
+    double cos[coarse];
+    double sin[coarse];
+    Coarse() {
+        for (int i = 0; i < coarse; ++i) {
+            const double t = (modKomplex::Pi() + modKomplex::Pi()) * i / coarse;
+            cos[i] = std::cos(t);
+            sin[i] = std::sin(t);
+        }
+    }
+};
+
 } // namespace
 
 std::optional<NearestCirclePoint> nearestCirclePoint(const modKomplex& model, double re, double im,
@@ -26,23 +39,25 @@ std::optional<NearestCirclePoint> nearestCirclePoint(const modKomplex& model, do
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(x) || !std::isfinite(y)) {
         return std::nullopt;
     }
-    const auto squared = [&](double t) {
-        const double dx = a * std::cos(t) - x;
-        const double dy = b * std::sin(t) - y;
+    const auto squaredAt = [&](double c, double s) {
+        const double dx = a * c - x;
+        const double dy = b * s - y;
         return dx * dx + dy * dy;
     };
+    const auto squared = [&](double t) { return squaredAt(std::cos(t), std::sin(t)); };
+    static const Coarse angles;
     const double twoPi = modKomplex::Pi() + modKomplex::Pi();
     const double step = twoPi / coarse;
-    double best = 0;
-    double bestSquared = squared(0);
+    int nearest = 0;
+    double bestSquared = squaredAt(angles.cos[0], angles.sin[0]);
     for (int i = 1; i < coarse; ++i) {
-        const double t = twoPi * i / coarse;
-        const double d = squared(t);
+        const double d = squaredAt(angles.cos[i], angles.sin[i]);
         if (d < bestSquared) {
-            best = t;
+            nearest = i;
             bestSquared = d;
         }
     }
+    const double best = twoPi * nearest / coarse;
     // The distance has one minimum between the neighbours of the nearest
     // coarse angle, unless the point is about as far from several parts of
     // the curve, where any of them will do.

@@ -108,12 +108,25 @@ void PlotArea::setTraversalRings(const std::optional<PointRings>& rings) {
 }
 
 void PlotArea::place(PlacedRings& placed, const std::optional<PointRings>& rings) {
+    const QRect before = ringsArea(placed);
     placed.rings = rings;
     if (rings) {
         placed.point = toPixels(rings->point);
         placed.image = toPixels(rings->image);
     }
-    update();
+    // They follow the pointer: repainting all of the picture on every move
+    // would cost more than the rest of it.
+    update(before | ringsArea(placed));
+}
+
+QRect PlotArea::ringsArea(const PlacedRings& placed) const {
+    if (!placed.rings) {
+        return {};
+    }
+    // A far image is cut at the widget before the numbers become whole.
+    const QRectF span =
+        ringsBounds(placed.point, placed.image).translated(contentsRect().topLeft());
+    return (span & QRectF(rect())).toAlignedRect();
 }
 
 void PlotArea::paintPlaced(QPainter& painter, const PlacedRings& placed) const {

@@ -114,6 +114,8 @@ private:
         QPointF image;
     };
     void place(PlacedRings& placed, const std::optional<PointRings>& rings);
+    // What the rings cover on the widget.
+    QRect ringsArea(const PlacedRings& placed) const;
     void paintPlaced(QPainter& painter, const PlacedRings& placed) const;
 
     PlacedRings m_rings;

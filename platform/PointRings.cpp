@@ -10,12 +10,13 @@
 namespace {
 
 constexpr double ringRadius = 4.5;
+constexpr double ringPen = 1.5;
 // An image further from its point than this lies far outside any screen; the
 // line is cut there, and no painter meets a coordinate it cannot handle.
 constexpr double farthest = 10000;
 
 void ring(QPainter& painter, QPointF centre, Farbe color) {
-    painter.setPen(QPen(toQColor(color), 1.5));
+    painter.setPen(QPen(toQColor(color), ringPen));
     painter.drawEllipse(centre, ringRadius, ringRadius);
 }
 
@@ -40,4 +41,10 @@ void paintRings(QPainter& painter, QPointF point, QPointF image, const PointRing
         ring(painter, image, rings.imageColor);
     }
     painter.restore();
+}
+
+QRectF ringsBounds(QPointF point, QPointF image) {
+    // One pixel more for the smoothing at the edges.
+    const double reach = ringRadius + ringPen + 1;
+    return QRectF(point, image).normalized().adjusted(-reach, -reach, reach, reach);
 }

@@ -3,6 +3,7 @@
 #include "Farbe.h"
 
 #include <QPointF>
+#include <QRectF>
 
 class QPainter;
 
@@ -19,3 +20,6 @@ struct PointRings {
 // Paints `rings` in their colours with the centres at `point` and `image`,
 // pixels of the painter; the positions in `rings` are the plot's.
 void paintRings(QPainter& painter, QPointF point, QPointF image, const PointRings& rings);
+
+// What paintRings covers with those centres, the pen included.
+QRectF ringsBounds(QPointF point, QPointF image);

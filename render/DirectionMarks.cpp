@@ -1,6 +1,8 @@
 #include "DirectionMarks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plot {
 
@@ -9,9 +11,10 @@ namespace {
 constexpr double dotRadius = 2.5;
 constexpr double arrowLength = 8;
 constexpr double arrowHalfWidth = 3;
-// The target has lines only: a filled shape is hatched with lines this many
-// pixels apart, which leaves no gap on a screen of up to four device pixels
-// to one of ours, nor under a printer's pen.
+// The target has lines only: a filled shape is drawn row by row, this many
+// pixels apart. Rows never leave a gap between them on a screen of up to four
+// device pixels to one of ours, nor under a printer's pen; slanted lines
+// would.
 constexpr double hatch = 0.25;
 constexpr int arrowSamples[] = {segments / 8, 3 * segments / 8, 5 * segments / 8, 7 * segments / 8};
 
@@ -56,15 +59,39 @@ public:
         }
         const QPointF d = along / length;
         const QPointF across(-d.y(), d.x());
-        const QPointF base = -d * (arrowLength / 2);
-        for (double s = 0; s <= arrowLength; s += hatch) {
-            const double half = arrowHalfWidth * (1 - s / arrowLength);
-            const QPointF middle = base + d * s;
-            line(at, middle - across * half, middle + across * half);
-        }
+        const QPointF tip = d * (arrowLength / 2);
+        const QPointF base = -tip;
+        triangle(at, tip, base + across * arrowHalfWidth, base - across * arrowHalfWidth);
     }
 
 private:
+    // Corners in pixels about `at`.
+    void triangle(QPointF at, QPointF a, QPointF b, QPointF c) {
+        const double top = std::min({a.y(), b.y(), c.y()});
+        const double bottom = std::max({a.y(), b.y(), c.y()});
+        const QPointF edges[][2] = {{a, b}, {b, c}, {c, a}};
+        for (double y = top; y <= bottom; y += hatch) {
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            for (const auto& [p, q] : edges) {
+                if ((y < p.y() && y < q.y()) || (y > p.y() && y > q.y())) {
+                    continue;
+                }
+                if (p.y() == q.y()) {
+                    low = std::min({low, p.x(), q.x()});
+                    high = std::max({high, p.x(), q.x()});
+                    continue;
+                }
+                const double x = p.x() + (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y());
+                low = std::min(low, x);
+                high = std::max(high, x);
+            }
+            if (low <= high) {
+                line(at, {low, y}, {high, y});
+            }
+        }
+    }
+
     Canvas& m_canvas;
     Farbe m_color;
     QPointF m_perPixel;

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -88,53 +89,88 @@ std::vector<Mark> group(const std::vector<Op>& ops, double pixelsX, double pixel
     return marks;
 }
 
-// Longest and shortest line of a mark: an arrowhead's base and tip.
-std::pair<Line, Line> baseAndTip(const Mark& mark) {
-    Line base = mark.lines.front();
-    Line tip = mark.lines.front();
-    for (const Line& line : mark.lines) {
-        if (line.length() > base.length()) {
-            base = line;
-        }
-        if (line.length() < tip.length()) {
-            tip = line;
+// How far p lies from the segment a .. b.
+double distanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double squared = ab.x() * ab.x() + ab.y() * ab.y();
+    const double s =
+        squared > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / squared, 0.0, 1.0) : 0.0;
+    return distance(p, a + ab * s);
+}
+
+// Whether the lines of a mark fill a shape: every point of the shape's
+// inside, on a fine grid, lies within a quarter pixel of one of them.
+template <typename Inside> bool fills(const Mark& mark, QPointF centre, Inside inside) {
+    for (double dy = -5; dy <= 5; dy += 0.1) {
+        for (double dx = -5; dx <= 5; dx += 0.1) {
+            const QPointF p = centre + QPointF(dx, dy);
+            if (!inside(p)) {
+                continue;
+            }
+            bool covered = false;
+            for (const Line& line : mark.lines) {
+                covered = covered || distanceToSegment(p, line.from, line.to) <= 0.26;
+            }
+            if (!covered) {
+                return false;
+            }
         }
     }
-    return {base, tip};
+    return true;
+}
+
+// A centre for telling marks apart: the middle of all their lines' ends.
+QPointF centreOf(const Mark& mark) {
+    QPointF sum;
+    for (const Line& line : mark.lines) {
+        sum += line.from + line.to;
+    }
+    return sum / (2.0 * double(mark.lines.size()));
 }
 
 void checkDot(const Mark& mark, Farbe color, QPointF centre) {
     QCOMPARE(mark.color, color);
-    QVERIFY(mark.lines.size() >= 5);
-    double widest = 0;
     for (const Line& line : mark.lines) {
-        // Filled row by row.
-        QCOMPARE(line.from.y(), line.to.y());
         QVERIFY(distance(line.from, centre) <= 2.5 + 1e-3);
         QVERIFY(distance(line.to, centre) <= 2.5 + 1e-3);
-        widest = std::max(widest, line.length());
     }
-    QVERIFY(std::abs(widest - 5) < 1e-3);
+    // About five pixels wide, filled.
+    QVERIFY(fills(mark, centre, [&](QPointF p) { return distance(p, centre) < 2.4; }));
 }
 
-// An arrowhead centred at `at`, pointing along `direction` (pixels, y down).
+// The side of the line a .. b that p is on.
+double side(QPointF p, QPointF a, QPointF b) {
+    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+}
+
+// A filled arrowhead eight pixels long and six wide centred at `at`, its
+// tip along `direction` (pixels, y down), and nothing of it elsewhere.
 void checkArrowhead(const Mark& mark, Farbe color, QPointF at, QPointF direction) {
     QCOMPARE(mark.color, color);
-    const auto [base, tip] = baseAndTip(mark);
-    QVERIFY2(std::abs(base.length() - 6) < 1e-3, qPrintable(QString::number(base.length())));
-    QVERIFY(tip.length() < 1e-3);
-    const QPointF axis = tip.middle() - base.middle();
-    QVERIFY2(std::abs(std::hypot(axis.x(), axis.y()) - 8) < 1e-3,
-             qPrintable(QString::number(std::hypot(axis.x(), axis.y()))));
-    QVERIFY2(distance((base.middle() + tip.middle()) / 2, at) < 1e-2,
-             qPrintable(QString("(%1, %2) instead of (%3, %4)")
-                            .arg(base.middle().x())
-                            .arg(base.middle().y())
-                            .arg(at.x())
-                            .arg(at.y())));
-    const double turn = std::atan2(axis.x() * direction.y() - axis.y() * direction.x(),
-                                   axis.x() * direction.x() + axis.y() * direction.y());
-    QVERIFY2(std::abs(turn) < 0.01, qPrintable(QString("off by %1 rad").arg(turn)));
+    const QPointF d = direction / std::hypot(direction.x(), direction.y());
+    const QPointF across(-d.y(), d.x());
+    const QPointF tip = at + d * 4;
+    const QPointF left = at - d * 4 + across * 3;
+    const QPointF right = at - d * 4 - across * 3;
+    // Inside all three edges, by `margin` pixels at least.
+    const auto within = [&](QPointF p, double margin) {
+        const auto inner = [&](QPointF a, QPointF b, QPointF opposite) {
+            const double length = distance(a, b);
+            return side(p, a, b) * (side(opposite, a, b) > 0 ? 1 : -1) / length >= margin;
+        };
+        return inner(tip, left, right) && inner(left, right, tip) && inner(right, tip, left);
+    };
+    for (const Line& line : mark.lines) {
+        QVERIFY2(within(line.from, -1e-3) && within(line.to, -1e-3),
+                 qPrintable(QString("(%1, %2) .. (%3, %4) outside the arrowhead at (%5, %6)")
+                                .arg(line.from.x())
+                                .arg(line.from.y())
+                                .arg(line.to.x())
+                                .arg(line.to.y())
+                                .arg(at.x())
+                                .arg(at.y())));
+    }
+    QVERIFY(fills(mark, at, [&](QPointF p) { return within(p, 0.05); }));
 }
 
 } // namespace
@@ -203,10 +239,7 @@ void DirectionTest::runTwiceGivesPairs() {
                                         345 / marked.scaleHeight());
         return std::vector<Mark>(marks.begin() + 6, marks.end());
     };
-    const auto centre = [](const Mark& mark) {
-        const auto [base, tip] = baseAndTip(mark);
-        return (base.middle() + tip.middle()) / 2;
-    };
+    const auto centre = centreOf;
     const auto sameLines = [](const Mark& a, const Mark& b) {
         if (a.lines.size() != b.lines.size()) {
             return false;
