@@ -51,8 +51,8 @@ QRect MarkedSlider::markRect(const Mark& mark) const {
     // At least `thinnest` pixels, about the middle of the range.
     const double middle = (from + to) / 2;
     const double half = std::max((to - from) / 2, thinnest / 2.0);
-    const int left = static_cast<int>(std::floor(middle - half));
-    const int right = static_cast<int>(std::ceil(middle + half));
+    const int left = static_cast<int>(std::lround(middle - half));
+    const int right = std::max(left + thinnest, static_cast<int>(std::lround(middle + half)));
     return QRect(left, groove.top() - overhang, right - left, groove.height() + 2 * overhang)
         .intersected(rect());
 }

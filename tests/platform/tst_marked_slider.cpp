@@ -1,0 +1,128 @@
+#include "MarkedSlider.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+// The slider shown at a width of its own.
+struct Shown {
+    MarkedSlider slider;
+    Shown() {
+        slider.setRange(0, 1000);
+        slider.resize(400, 30);
+        slider.show();
+    }
+    // Where the style puts the handle's centre at a value.
+    int handleCentre(int value) {
+        slider.setValue(value);
+        QStyleOptionSlider option;
+        option.initFrom(&slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider.minimum();
+        option.maximum = slider.maximum();
+        option.sliderPosition = value;
+        option.sliderValue = value;
+        return slider.style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider)
+            .center()
+            .x();
+    }
+    QString tipAt(int x) {
+        QToolTip::hideText();
+        const QPoint at(x, slider.height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, slider.mapToGlobal(at));
+        QApplication::sendEvent(&slider, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+};
+
+} // namespace
+
+class MarkedSliderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void markStandsWhereTheHandleWouldBe_data();
+    void markStandsWhereTheHandleWouldBe();
+    void widerForAWiderRange();
+    void keptInsideTheSlider();
+    void tipOverAMark();
+    void drawnUnderTheHandle();
+};
+
+void MarkedSliderTest::markStandsWhereTheHandleWouldBe_data() {
+    QTest::addColumn<int>("value");
+    for (int value : {0, 1, 250, 500, 999, 1000}) {
+        QTest::addRow("%d", value) << value;
+    }
+}
+
+void MarkedSliderTest::markStandsWhereTheHandleWouldBe() {
+    QFETCH(int, value);
+    Shown s;
+    const QRect mark = s.slider.markRect({double(value), double(value), "tip"});
+    // A point value is a thin bar, two pixels wide, about the handle's centre.
+    QCOMPARE(mark.width(), 2);
+    QVERIFY2(
+        std::abs(mark.center().x() - s.handleCentre(value)) <= 1,
+        qPrintable(QString("%1 against %2").arg(mark.center().x()).arg(s.handleCentre(value))));
+}
+
+void MarkedSliderTest::widerForAWiderRange() {
+    Shown s;
+    const QRect narrow = s.slider.markRect({500, 501, {}});
+    const QRect wide = s.slider.markRect({400, 600, {}});
+    QCOMPARE(narrow.width(), 2);
+    const int span = s.handleCentre(600) - s.handleCentre(400);
+    QVERIFY(std::abs(wide.width() - span) <= 2);
+    QVERIFY(std::abs(wide.center().x() - s.handleCentre(500)) <= 1);
+    // From high to low is the same range.
+    QCOMPARE(s.slider.markRect({600, 400, {}}), wide);
+}
+
+void MarkedSliderTest::keptInsideTheSlider() {
+    Shown s;
+    const QRect beyond = s.slider.markRect({-1e9, 2e9, {}});
+    QVERIFY(s.slider.rect().contains(beyond));
+    QVERIFY(beyond.width() > 300);
+}
+
+void MarkedSliderTest::tipOverAMark() {
+    Shown s;
+    s.slider.setToolTip("own tip");
+    s.slider.setMarks({{250, 250, "bei 250"}, {750, 760, "bei 750"}});
+    QCOMPARE(s.tipAt(s.slider.markRect(s.slider.marks()[0]).center().x()), QString("bei 250"));
+    // A little beside it still counts: a thin bar is hard to hit.
+    QCOMPARE(s.tipAt(s.slider.markRect(s.slider.marks()[0]).right() + 2), QString("bei 250"));
+    QCOMPARE(s.tipAt(s.slider.markRect(s.slider.marks()[1]).center().x()), QString("bei 750"));
+    // Elsewhere the slider's own tip.
+    QCOMPARE(s.tipAt(s.handleCentre(500)), QString("own tip"));
+    QToolTip::hideText();
+}
+
+void MarkedSliderTest::drawnUnderTheHandle() {
+    Shown s;
+    s.slider.setMarks({{250, 250, {}}, {500, 500, {}}});
+    s.handleCentre(500);
+    const QImage image = s.slider.grab().toImage();
+    const QRgb ink = s.slider.palette().color(QPalette::WindowText).rgb();
+    const qreal ratio = image.devicePixelRatio();
+    const auto inked = [&](QPoint at) {
+        return image.pixel((QPointF(at) * ratio).toPoint()) == ink;
+    };
+    const QRect free = s.slider.markRect(s.slider.marks()[0]);
+    const QRect covered = s.slider.markRect(s.slider.marks()[1]);
+    QVERIFY(inked(free.center()));
+    QVERIFY(inked(QPoint(free.center().x(), free.top())));
+    // The handle stands over the mark at its own value.
+    QVERIFY(!inked(covered.center()));
+}
+
+QTEST_MAIN(MarkedSliderTest)
+#include "tst_marked_slider.moc"
