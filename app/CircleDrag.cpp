@@ -40,14 +40,11 @@ CircleDrag::CircleDrag(Kind kind, const modKomplex& model, float x, float y, dou
 
 bool CircleDrag::follow(modKomplex& model, float x, float y) const {
     if (m_kind == Move) {
-        // A plot unit is a unit of the plane; y grows downward.
-        const double re = onPixel(m_centreRe + (double(x) - m_startX), m_pixelRe);
-        const double im = onPixel(m_centreIm - (double(y) - m_startY), m_pixelIm);
-        if (!std::isfinite(re) || !std::isfinite(im)) {
-            return false;
-        }
-        model.ZentrumRe = re;
-        model.ZentrumIm = im;
+        // A plot unit is a unit of the plane; y grows downward. A pointer's
+        // single-precision offset cannot carry a finite centre beyond the
+        // number range.
+        model.ZentrumRe = onPixel(m_centreRe + (double(x) - m_startX), m_pixelRe);
+        model.ZentrumIm = onPixel(m_centreIm - (double(y) - m_startY), m_pixelIm);
         return true;
     }
     const double radius = onPixel(

@@ -25,8 +25,8 @@ public:
 
     Kind kind() const { return m_kind; }
     // Gives the model the circle for the pointer at plot point (x, y);
-    // false, and the model unchanged, where no circle follows from it (the
-    // pointer at the centre, or numbers beyond the range).
+    // false, and the model unchanged, where no radius follows from it (the
+    // pointer at the centre, or a distance beyond the number range).
     bool follow(modKomplex& model, float x, float y) const;
 
 private:
