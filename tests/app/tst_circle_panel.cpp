@@ -1,0 +1,533 @@
+#include "MarkedSlider.h"
+#include "PanelWindow.h"
+#include "RadiusScale.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr QSize designedClient(8760, 6465);
+
+// What a refused text must leave as it was.
+struct Shown {
+    double radius;
+    double centreRe;
+    double centreIm;
+    double left;
+    double top;
+    QString zentrum;
+    QString radiusCaption;
+    QString winding;
+    QString zeros;
+    QImage picture;
+
+    static Shown of(const PanelWindow& w) {
+        const modKomplex& m = w.model;
+        return {m.Radius,
+                m.ZentrumRe,
+                m.ZentrumIm,
+                m.RandLinks,
+                m.RandOben,
+                w.text("lblZentrum"),
+                w.text("lblRadius"),
+                w.text("umlaufzahl"),
+                w.text("nullstellen"),
+                w.picture()};
+    }
+    bool operator==(const Shown&) const = default;
+};
+
+// The window with f(z) = z^2 - 1, the status bar and the panel on, and the
+// circle set.
+std::unique_ptr<PanelWindow> panelShown(const QString& radius, const QString& re = "0",
+                                        std::vector<double> coefficients = {-1, 0, 1}) {
+    auto w = std::make_unique<PanelWindow>(std::move(coefficients));
+    if (!w->show()) {
+        return nullptr;
+    }
+    w->item("menStatusleiste")->trigger();
+    w->item("menRegler")->trigger();
+    w->circle(radius, re);
+    return w;
+}
+
+// The same circle through the prompts alone, for the picture they give.
+std::unique_ptr<PanelWindow> prompted(const modKomplex& model) {
+    auto w = std::make_unique<PanelWindow>(model.KoeffRe);
+    if (!w->show()) {
+        return nullptr;
+    }
+    w->circle(QLocale().toString(model.Radius, 'g', 15),
+              QLocale().toString(model.ZentrumRe, 'g', 15),
+              QLocale().toString(model.ZentrumIm, 'g', 15));
+    return w;
+}
+
+MarkedSlider* radiusSlider(const PanelWindow& w) {
+    return w.control<MarkedSlider>("sldRadius");
+}
+
+// Where the slider's handle stands, in its coordinates.
+QPoint handleOf(QSlider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    option.sliderValue = slider->value();
+    return slider->style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+        .center();
+}
+
+void typeInto(PanelWindow& w, const char* field, const QString& text) {
+    QLineEdit* edit = w.control<QLineEdit>(field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+class CirclePanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void init() { QSettings("Orbiskop", "Orbiskop").clear(); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void offAtFirstStartGrowsTheWindowAndIsRemembered();
+    void belowThePlotAboveTheStatusBar();
+    void noContextMenuOfTheBars();
+    void panelFollowsThePrompts();
+    void addsNothingToThePicture();
+    void sliderStepIsAPromptedRadius_data();
+    void sliderStepIsAPromptedRadius();
+    void slidingKeepsTheViewUntilReleased();
+    void draggingAcrossAMarkChangesTheCount();
+    void marksAtTheRadiiOfTheZeros();
+    void typedValuesAreTheModels_data();
+    void typedValuesAreTheModels();
+    void refusedTextChangesNothing_data();
+    void refusedTextChangesNothing();
+    void impossiblePictureWarnsAsThePrompt();
+    void runningCount_data();
+    void runningCount();
+    void ringsMarkTheWalkOverThePicture();
+    void playWalksToTheEnd();
+    void spacePausesThePlay();
+};
+
+void CirclePanelTest::offAtFirstStartGrowsTheWindowAndIsRemembered() {
+    int height = 0;
+    {
+        PanelWindow w;
+        QVERIFY(w.show());
+        QVERIFY(!w.item("menRegler")->isChecked());
+        QVERIFY(!w.window->findChild<QToolBar*>());
+        height = w.window->height();
+        w.item("menRegler")->trigger();
+        auto* bar = w.window->findChild<QToolBar*>();
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(w.clientTwips(), designedClient);
+        QCOMPARE(w.window->height(), height + bar->height());
+        // Before the first polynomial the walk counts nothing.
+        QCOMPARE(w.text("lblDurchlauf"), QString());
+    }
+    PanelWindow again;
+    QVERIFY(again.show());
+    QVERIFY(again.item("menRegler")->isChecked());
+    auto* bar = again.window->findChild<QToolBar*>();
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(again.clientTwips(), designedClient);
+    again.item("menRegler")->trigger();
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(again.window->height(), height);
+    QCOMPARE(again.clientTwips(), designedClient);
+}
+
+void CirclePanelTest::belowThePlotAboveTheStatusBar() {
+    PanelWindow w;
+    QVERIFY(w.show());
+    const int height = w.window->height();
+    w.item("menRegler")->trigger();
+    w.item("menStatusleiste")->trigger();
+    auto* panel = w.window->findChild<QToolBar*>();
+    auto* status = w.window->findChild<QStatusBar*>();
+    QTRY_COMPARE(w.clientTwips(), designedClient);
+    QCOMPARE(w.window->height(), height + panel->height() + status->height());
+    QVERIFY(w.window->centralWidget()->geometry().bottom() < panel->geometry().top());
+    QVERIFY(panel->geometry().bottom() < status->geometry().top());
+    QCOMPARE(panel->width(), w.window->width());
+    // The panel stays where it is; there is no handle to drag it away.
+    QVERIFY(!panel->isMovable() && !panel->isFloatable());
+}
+
+void CirclePanelTest::noContextMenuOfTheBars() {
+    PanelWindow w;
+    QVERIFY(w.show());
+    w.item("menRegler")->trigger();
+    for (QWidget* bar : {static_cast<QWidget*>(w.window->findChild<QToolBar*>()),
+                         static_cast<QWidget*>(w.window->menuBar())}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                bar->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bar, &event);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+void CirclePanelTest::panelFollowsThePrompts() {
+    const auto w = panelShown("2", "1");
+    QVERIFY(w);
+    w->prompts.answers = {"1", "-0,5"};
+    w->item("menZentrum")->trigger();
+    QCOMPARE(w->fieldText("txtRadius"), QString("2"));
+    QCOMPARE(w->fieldText("txtZentrumRe"), QString("1"));
+    QCOMPARE(w->fieldText("txtZentrumIm"), QString("-0,5"));
+    const modKomplex& m = w->model;
+    const RadiusScale scale =
+        RadiusScale::around(std::max(m.RandRechts - m.RandLinks, m.RandOben - m.RandUnten), 2);
+    QCOMPARE(radiusSlider(*w)->value(), int(std::lround(scale.positionOf(2))));
+}
+
+void CirclePanelTest::addsNothingToThePicture() {
+    PanelWindow plain;
+    QVERIFY(plain.show());
+    plain.circle("1,5", "0,5");
+    const auto w = panelShown("1,5", "0,5");
+    QVERIFY(w);
+    QCOMPARE(w->plot()->contentsRect(), plain.plot()->contentsRect());
+    QCOMPARE(w->picture(), plain.picture());
+    QCOMPARE(w->plot()->traversalRings(), std::nullopt);
+}
+
+void CirclePanelTest::sliderStepIsAPromptedRadius_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("a page up") << int(Qt::Key_PageUp) << RadiusScale::steps / 20;
+    QTest::newRow("a page down") << int(Qt::Key_PageDown) << -RadiusScale::steps / 20;
+    QTest::newRow("one step") << int(Qt::Key_Right) << 1;
+}
+
+void CirclePanelTest::sliderStepIsAPromptedRadius() {
+    QFETCH(int, key);
+    QFETCH(int, steps);
+    const auto w = panelShown("1,5");
+    QVERIFY(w);
+    MarkedSlider* slider = radiusSlider(*w);
+    const int from = slider->value();
+    const modKomplex& m = w->model;
+    const RadiusScale scale =
+        RadiusScale::around(std::max(m.RandRechts - m.RandLinks, m.RandOben - m.RandUnten), 1.5);
+    QTest::keyClick(slider, Qt::Key(key));
+    const double radius = scale.radiusAt(from + steps);
+    QCOMPARE(w->model.Radius, radius);
+    QCOMPARE(w->text("lblRadius"), "Radius des Urbildkreises: " + QLocale().toString(radius));
+    QCOMPARE(w->fieldText("txtRadius"), QLocale().toString(radius));
+    // One step at rest is one prompted radius: fitted, with the same bar.
+    const auto same = prompted(w->model);
+    QVERIFY(same);
+    QCOMPARE(w->model.RandLinks, same->model.RandLinks);
+    QCOMPARE(w->model.RandOben, same->model.RandOben);
+    QCOMPARE(w->picture(), same->picture());
+    same->item("menStatusleiste")->trigger();
+    QCOMPARE(w->text("umlaufzahl"), same->text("umlaufzahl"));
+    QCOMPARE(w->text("nullstellen"), same->text("nullstellen"));
+    QVERIFY(w->prompts.warned.empty());
+}
+
+void CirclePanelTest::slidingKeepsTheViewUntilReleased() {
+    const auto w = panelShown("0,5");
+    QVERIFY(w);
+    MarkedSlider* slider = radiusSlider(*w);
+    const modKomplex before = w->model;
+    slider->setSliderDown(true);
+    slider->setValue(slider->value() + 200);
+    const double radius = w->model.Radius;
+    QVERIFY(radius > before.Radius);
+    QCOMPARE(w->model.RandLinks, before.RandLinks);
+    QCOMPARE(w->model.RandRechts, before.RandRechts);
+    QCOMPARE(w->model.RandOben, before.RandOben);
+    // The counts follow every step.
+    QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 2"));
+    slider->setSliderDown(false);
+    QCOMPARE(w->model.Radius, radius);
+    QVERIFY(w->model.RandLinks != before.RandLinks);
+    const auto same = prompted(w->model);
+    QVERIFY(same);
+    QCOMPARE(w->picture(), same->picture());
+}
+
+void CirclePanelTest::draggingAcrossAMarkChangesTheCount() {
+    const auto w = panelShown("0,5");
+    QVERIFY(w);
+    QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 0"));
+    MarkedSlider* slider = radiusSlider(*w);
+    QCOMPARE(slider->marks().size(), std::size_t(1));
+    const QRect mark = slider->markRect(slider->marks().front());
+    const QPoint handle = handleOf(slider);
+    QVERIFY(handle.x() < mark.left());
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    for (int x = handle.x(); x <= mark.right() + 20; x += 5) {
+        QTest::mouseMove(slider, QPoint(x, handle.y()));
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(mark.right() + 20, handle.y()));
+    QVERIFY(w->model.Radius > 1);
+    QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 2"));
+    QCOMPARE(w->text("umlaufzahl"), QString("Umlaufzahl um 0: 2"));
+    QCOMPARE(w->fieldText("txtRadius"), QLocale().toString(w->model.Radius));
+}
+
+void CirclePanelTest::marksAtTheRadiiOfTheZeros() {
+    // (z - 1)^2 (z + 2): a double zero at 1 and a simple one at -2.
+    const auto w = panelShown("1,5", "0", {2, -3, 0, 1});
+    QVERIFY(w);
+    const std::vector<MarkedSlider::Mark>& marks = radiusSlider(*w)->marks();
+    QCOMPARE(marks.size(), std::size_t(2));
+    QCOMPARE(marks[0].tip, QString("Bei Radius 1 liegen 2 Nullstellen auf dem Kreis."));
+    QCOMPARE(marks[1].tip, QString("Bei Radius 2 liegt eine Nullstelle auf dem Kreis."));
+    const RadiusScale scale = RadiusScale::around(
+        std::max(w->model.RandRechts - w->model.RandLinks, w->model.RandOben - w->model.RandUnten),
+        1.5);
+    QVERIFY(std::abs(marks[0].from - scale.positionOf(1)) < 0.01);
+    QVERIFY(std::abs(marks[1].to - scale.positionOf(2)) < 0.01);
+    // Moved to the double zero, the circle has it at its centre: one mark
+    // at the distance of the other zero.
+    typeInto(*w, "txtZentrumRe", "1");
+    QCOMPARE(marks.size(), std::size_t(1));
+    QCOMPARE(marks[0].tip, QString("Bei Radius 3 liegt eine Nullstelle auf dem Kreis."));
+}
+
+void CirclePanelTest::typedValuesAreTheModels_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("centreRe");
+    QTest::addColumn<double>("centreIm");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("radius") << "txtRadius"
+                            << "2,5" << 2.5 << 0.0 << 0.0 << "2,5";
+    QTest::newRow("radius with a point") << "txtRadius"
+                                         << " 2.50 " << 2.5 << 0.0 << 0.0 << "2,5";
+    QTest::newRow("real part") << "txtZentrumRe"
+                               << "-1" << 1.0 << -1.0 << 0.0 << "-1";
+    QTest::newRow("imaginary part") << "txtZentrumIm"
+                                    << "0,25" << 1.0 << 0.0 << 0.25 << "0,25";
+    QTest::newRow("with an exponent") << "txtZentrumIm"
+                                      << "1e-3" << 1.0 << 0.0 << 0.001 << "0,001";
+}
+
+void CirclePanelTest::typedValuesAreTheModels() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(double, radius);
+    QFETCH(double, centreRe);
+    QFETCH(double, centreIm);
+    QFETCH(QString, shown);
+    const auto w = panelShown("1");
+    QVERIFY(w);
+    typeInto(*w, qPrintable(field), text);
+    QVERIFY(w->prompts.warned.empty());
+    QCOMPARE(w->model.Radius, radius);
+    QCOMPARE(w->model.ZentrumRe, centreRe);
+    QCOMPARE(w->model.ZentrumIm, centreIm);
+    QCOMPARE(w->fieldText(qPrintable(field)), shown);
+    const auto same = prompted(w->model);
+    QVERIFY(same);
+    QCOMPARE(w->text("lblRadius"), same->text("lblRadius"));
+    QCOMPARE(w->text("lblZentrum"), same->text("lblZentrum"));
+    QCOMPARE(w->model.RandLinks, same->model.RandLinks);
+    QCOMPARE(w->model.RandOben, same->model.RandOben);
+    QCOMPARE(w->picture(), same->picture());
+    same->item("menStatusleiste")->trigger();
+    QCOMPARE(w->text("umlaufzahl"), same->text("umlaufzahl"));
+    QCOMPARE(w->text("nullstellen"), same->text("nullstellen"));
+}
+
+void CirclePanelTest::refusedTextChangesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("title");
+    const QString radius = "Der Radius muß eine positive Zahl sein.";
+    QTest::newRow("radius 0") << "txtRadius"
+                              << "0" << radius << "Radius";
+    QTest::newRow("negative radius") << "txtRadius"
+                                     << "-2" << radius << "Radius";
+    QTest::newRow("radius not a number") << "txtRadius"
+                                         << "zwei" << radius << "Radius";
+    QTest::newRow("empty radius") << "txtRadius"
+                                  << "" << radius << "Radius";
+    QTest::newRow("grouped digits") << "txtRadius"
+                                    << "1.000,5" << radius << "Radius";
+    QTest::newRow("real part") << "txtZentrumRe"
+                               << "x"
+                               << "Der Realteil des Zentrums muß numerisch sein."
+                               << "Zentrum";
+    QTest::newRow("imaginary part") << "txtZentrumIm"
+                                    << "1,2,3"
+                                    << "Der Imaginärteil des Zentrums muß numerisch sein."
+                                    << "Zentrum";
+    QTest::newRow("infinite") << "txtZentrumIm"
+                              << "1e400"
+                              << "Der Imaginärteil des Zentrums muß numerisch sein."
+                              << "Zentrum";
+}
+
+void CirclePanelTest::refusedTextChangesNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    QFETCH(QString, title);
+    const auto w = panelShown("1,5", "0,5");
+    QVERIFY(w);
+    const Shown before = Shown::of(*w);
+    const QString shownText = w->fieldText(qPrintable(field));
+    typeInto(*w, qPrintable(field), text);
+    QCOMPARE(w->prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w->prompts.warned[0].text, warning);
+    QCOMPARE(w->prompts.warned[0].title, title);
+    QVERIFY(Shown::of(*w) == before);
+    QCOMPARE(w->fieldText(qPrintable(field)), shownText);
+    // Leaving the field afterwards is no second answer.
+    w->control<QLineEdit>(qPrintable(field))->clearFocus();
+    QCOMPARE(w->prompts.warned.size(), std::size_t(1));
+}
+
+void CirclePanelTest::impossiblePictureWarnsAsThePrompt() {
+    const auto w = panelShown("1,5");
+    QVERIFY(w);
+    const Shown before = Shown::of(*w);
+    typeInto(*w, "txtRadius", "1e200");
+    PanelWindow prompt;
+    QVERIFY(prompt.show());
+    prompt.circle("1e200");
+    QCOMPARE(prompt.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w->prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w->prompts.warned[0].text, prompt.prompts.warned[0].text);
+    QCOMPARE(w->prompts.warned[0].title, QString("Orbiskop"));
+    QVERIFY(Shown::of(*w) == before);
+    QCOMPARE(w->fieldText("txtRadius"), QString("1,5"));
+}
+
+void CirclePanelTest::runningCount_data() {
+    QTest::addColumn<std::vector<double>>("coefficients");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("winding");
+    const std::vector<double> squareMinusOne{-1, 0, 1};
+    const std::vector<double> squarePlusOne{1, 0, 1};
+    const QString undefined = "Umlaufzahl um 0: nicht definiert (Nullstelle auf dem Kreis)";
+    // On the unit circle z^2 + 1 = 2 cos(2 pi t) e^(2 pi i t): its argument
+    // turns with t until the zero i at t = 1/4.
+    QTest::newRow("around both zeros") << squareMinusOne << "2"
+                                       << "0" << 1000 << "bisher 2,00 Umläufe"
+                                       << "Umlaufzahl um 0: 2";
+    QTest::newRow("half way round both") << squareMinusOne << "2"
+                                         << "0" << 500 << "bisher 1,00 Umläufe"
+                                         << "Umlaufzahl um 0: 2";
+    QTest::newRow("around one") << squareMinusOne << "0,5"
+                                << "1" << 1000 << "bisher 1,00 Umläufe"
+                                << "Umlaufzahl um 0: 1";
+    QTest::newRow("around none") << squareMinusOne << "0,5"
+                                 << "0" << 1000 << "bisher 0,00 Umläufe"
+                                 << "Umlaufzahl um 0: 0";
+    QTest::newRow("at the start") << squareMinusOne << "2"
+                                  << "0" << 0 << "bisher 0,00 Umläufe"
+                                  << "Umlaufzahl um 0: 2";
+    QTest::newRow("before the zero at i") << squarePlusOne << "1"
+                                          << "0" << 200 << "bisher 0,20 Umläufe" << undefined;
+    QTest::newRow("past the zero at i") << squarePlusOne << "1"
+                                        << "0" << 300 << "bisher nicht definiert" << undefined;
+    QTest::newRow("a zero at the start") << squareMinusOne << "1"
+                                         << "0" << 100 << "bisher nicht definiert" << undefined;
+}
+
+void CirclePanelTest::runningCount() {
+    QFETCH(std::vector<double>, coefficients);
+    QFETCH(QString, radius);
+    QFETCH(QString, centre);
+    QFETCH(int, t);
+    QFETCH(QString, count);
+    QFETCH(QString, winding);
+    const auto w = panelShown(radius, centre, coefficients);
+    QVERIFY(w);
+    w->control<QSlider>("sldDurchlauf")->setValue(t);
+    QCOMPARE(w->text("lblDurchlauf"), count);
+    QCOMPARE(w->text("umlaufzahl"), winding);
+}
+
+void CirclePanelTest::ringsMarkTheWalkOverThePicture() {
+    const auto w = panelShown("2");
+    QVERIFY(w);
+    const QImage picture = w->picture();
+    QCOMPARE(w->plot()->traversalRings(), std::nullopt);
+    w->control<QSlider>("sldDurchlauf")->setValue(250);
+    const std::optional<PointRings> rings = w->plot()->traversalRings();
+    QVERIFY(rings);
+    const modKomplex& m = w->model;
+    // z(1/4) = 2i and f(2i) = -5, in the plot's coordinates.
+    QVERIFY(std::abs(rings->point.x() - (0 - m.RandLinks)) < 1e-12);
+    QVERIFY(std::abs(rings->point.y() - (m.RandOben - 2)) < 1e-12);
+    QVERIFY(std::abs(rings->image.x() - (-5 - m.RandLinks)) < 1e-12);
+    QVERIFY(std::abs(rings->image.y() - m.RandOben) < 1e-12);
+    QCOMPARE(rings->pointColor, m.FarbeUrbild);
+    QCOMPARE(rings->imageColor, m.FarbeBild);
+    // Over the picture, never in it.
+    QCOMPARE(w->picture(), picture);
+    // The circle moved: the rings go with it.
+    typeInto(*w, "txtZentrumRe", "1");
+    QVERIFY(std::abs(w->plot()->traversalRings()->point.x() - (1 - w->model.RandLinks)) < 1e-12);
+    w->item("menRegler")->trigger();
+    QCOMPARE(w->plot()->traversalRings(), std::nullopt);
+}
+
+void CirclePanelTest::playWalksToTheEnd() {
+    const auto w = panelShown("2");
+    QVERIFY(w);
+    auto* t = w->control<QSlider>("sldDurchlauf");
+    t->setValue(900);
+    QTest::keyClick(t, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(t->value() > 900, 3000);
+    QVERIFY(w->plot()->traversalRings());
+    QTRY_COMPARE_WITH_TIMEOUT(t->value(), 1000, 5000);
+    QCOMPARE(w->text("lblDurchlauf"), QString("bisher 2,00 Umläufe"));
+    // At its end the walk rests; played again it starts anew.
+    QTest::qWait(100);
+    QCOMPARE(t->value(), 1000);
+    w->control<QToolButton>("cmdDurchlauf")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(t->value() < 1000, 3000);
+}
+
+void CirclePanelTest::spacePausesThePlay() {
+    const auto w = panelShown("2");
+    QVERIFY(w);
+    auto* t = w->control<QSlider>("sldDurchlauf");
+    QTest::keyClick(t, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(t->value() > 0, 3000);
+    QTest::keyClick(t, Qt::Key_Space);
+    const int paused = t->value();
+    QTest::qWait(200);
+    QCOMPARE(t->value(), paused);
+    QVERIFY(paused < 1000);
+}
+
+QTEST_MAIN(CirclePanelTest)
+#include "tst_circle_panel.moc"
