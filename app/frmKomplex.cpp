@@ -112,10 +112,11 @@ void frmKomplex::buildMenus() {
                                   redrawShown);
     m_equalScale = new EqualScaleView(this, *m_picGraph, m_model, m_guard, redrawShown);
     m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, *m_argument, redrawShown);
-    m_picture = std::make_unique<
-        PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts, redrawShown, [this] {
+    const auto printed = [this] {
         return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn()};
-    });
+    };
+    m_picture = std::make_unique<PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts,
+                                                  redrawShown, printed);
     m_circle = std::make_unique<CircleCommands>(
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
         [this](bool fit) { redraw(fit); }, [this] { m_argument->forgetZeros(); });
