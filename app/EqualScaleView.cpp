@@ -78,11 +78,17 @@ void EqualScaleView::toggled(bool on) {
         store(m_model, m_asked->view);
         m_shown = m_asked->view;
     }
+    const auto putBack = [&] {
+        store(m_model, before);
+        m_shown = shownBefore;
+    };
     try {
         m_redraw();
     } catch (const ArithmeticError&) {
         // The picture stays as it was, as after a resize, and so does its view.
-        store(m_model, before);
-        m_shown = shownBefore;
+        putBack();
+    } catch (...) {
+        putBack();
+        throw;
     }
 }

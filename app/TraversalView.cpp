@@ -29,7 +29,6 @@ TraversalView::TraversalView(QObject* parent, PlotArea& picGraph, const modKompl
 void TraversalView::addItem(QMenu* menu) {
     m_item = addRememberedView(menu, "menDurchlaufsinn", "&Durchlaufsinn zeigen");
     connect(m_item, &QAction::toggled, this, [this] {
-        m_picGraph.setRings(std::nullopt);
         m_guard.run({}, [&] {
             try {
                 m_redraw();

@@ -118,10 +118,11 @@ void frmKomplex::buildMenus() {
     m_panel = new CirclePanelView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
                                   m_prompts, m_captions, m_chkAusschnitt, *m_argument,
                                   [this](bool fit) { redraw(fit); });
-    m_picture = std::make_unique<
-        PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts, redrawShown, [this] {
+    const auto printed = [this] {
         return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn()};
-    });
+    };
+    m_picture = std::make_unique<PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts,
+                                                  redrawShown, printed);
     m_circle = std::make_unique<CircleCommands>(
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
         [this](bool fit) { redraw(fit); }, [this] { m_argument->forgetZeros(); });
