@@ -14,6 +14,11 @@ void Captions::showCircle(const modKomplex& model) const {
 }
 
 void Captions::set(QLabel* label, const QString& text) {
+    // A circle dragged changes one caption at a time; the other keeps its
+    // text, and its tooltip need not be measured again.
+    if (label->text() == text) {
+        return;
+    }
     label->setText(text);
     updateTip(label);
 }

@@ -22,48 +22,65 @@ constexpr int overhang = 3;
 MarkedSlider::MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
 
 void MarkedSlider::setMarks(std::vector<Mark> marks) {
-    if (marks != m_marks) {
-        m_marks = std::move(marks);
+    // Marks that move by less than a pixel, as a circle dragged slowly moves
+    // them, need no repaint.
+    const std::vector<QRect> before = markRects();
+    m_marks = std::move(marks);
+    if (markRects() != before) {
         update();
     }
 }
 
-double MarkedSlider::centreAt(double value) const {
+MarkedSlider::Geometry MarkedSlider::geometry() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect groove =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const QRect handle =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    const double span = groove.width() - handle.width();
+    return {
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this),
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).width()};
+}
+
+double MarkedSlider::centreAt(const Geometry& geometry, double value) const {
+    const double span = geometry.groove.width() - geometry.handleWidth;
     const double range = maximum() - minimum();
     const double along = range > 0 ? std::clamp((value - minimum()) / range, 0.0, 1.0) : 0;
-    return groove.left() + handle.width() / 2.0 + along * span;
+    return geometry.groove.left() + geometry.handleWidth / 2.0 + along * span;
 }
 
 QRect MarkedSlider::markRect(const Mark& mark) const {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect groove =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const double from = centreAt(std::min(mark.from, mark.to));
-    const double to = centreAt(std::max(mark.from, mark.to));
+    return markRect(geometry(), mark);
+}
+
+QRect MarkedSlider::markRect(const Geometry& geometry, const Mark& mark) const {
+    const double from = centreAt(geometry, std::min(mark.from, mark.to));
+    const double to = centreAt(geometry, std::max(mark.from, mark.to));
     // At least `thinnest` pixels, about the middle of the range.
     const double middle = (from + to) / 2;
     const double half = std::max((to - from) / 2, thinnest / 2.0);
     const int left = static_cast<int>(std::lround(middle - half));
     const int right = std::max(left + thinnest, static_cast<int>(std::lround(middle + half)));
+    const QRect& groove = geometry.groove;
     return QRect(left, groove.top() - overhang, right - left, groove.height() + 2 * overhang)
         .intersected(rect());
+}
+
+std::vector<QRect> MarkedSlider::markRects() const {
+    const Geometry shape = geometry();
+    std::vector<QRect> rects;
+    rects.reserve(m_marks.size());
+    for (const Mark& mark : m_marks) {
+        rects.push_back(markRect(shape, mark));
+    }
+    return rects;
 }
 
 bool MarkedSlider::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        for (const Mark& mark : m_marks) {
-            const QRect near = markRect(mark).adjusted(-tipReach, 0, tipReach, 0);
+        const std::vector<QRect> rects = markRects();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const QRect near = rects[i].adjusted(-tipReach, 0, tipReach, 0);
             if (near.left() <= help->pos().x() && help->pos().x() <= near.right()) {
-                QToolTip::showText(help->globalPos(), mark.tip, this, near);
+                QToolTip::showText(help->globalPos(), m_marks[i].tip, this, near);
                 return true;
             }
         }
@@ -78,8 +95,8 @@ void MarkedSlider::paintEvent(QPaintEvent*) {
     option.subControls = QStyle::SC_SliderGroove;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     const QColor color = palette().color(QPalette::WindowText);
-    for (const Mark& mark : m_marks) {
-        painter.fillRect(markRect(mark), color);
+    for (const QRect& mark : markRects()) {
+        painter.fillRect(mark, color);
     }
     option.subControls = QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);

@@ -31,8 +31,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the groove lies and how wide the handle is, as the style draws
+    // them.
+    struct Geometry {
+        QRect groove;
+        int handleWidth;
+    };
+    Geometry geometry() const;
     // The x coordinate of the handle's centre at a value.
-    double centreAt(double value) const;
+    double centreAt(const Geometry& geometry, double value) const;
+    QRect markRect(const Geometry& geometry, const Mark& mark) const;
+    std::vector<QRect> markRects() const;
 
     std::vector<Mark> m_marks;
 };

@@ -170,7 +170,7 @@ void PlotArea::beginDrawing() {
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         if (!m_inFrame) {
             // One repaint covers everything drawn until the painter is closed.
-            update();
+            update(contentsRect());
         }
     }
 }
@@ -190,7 +190,7 @@ void PlotArea::closeFrame(bool keep) {
     m_inFrame = false;
     if (keep) {
         std::swap(m_image, m_frame);
-        update();
+        update(contentsRect());
     }
 }
 
@@ -236,7 +236,10 @@ void PlotArea::drawText(QPointF topLeft, const QString& text) {
 
 void PlotArea::paintEvent(QPaintEvent* event) {
     finishPainting();
-    QFrame::paintEvent(event);
+    // A new picture leaves the frame around it as it was.
+    if (!contentsRect().contains(event->rect())) {
+        QFrame::paintEvent(event);
+    }
     QPainter p(this);
     p.setClipRect(contentsRect());
     p.drawImage(contentsRect().topLeft(), m_image);
