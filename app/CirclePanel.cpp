@@ -67,7 +67,7 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     m_centreIm = field(this, "txtZentrumIm");
     auto* centreRow = new QHBoxLayout;
     centreRow->addWidget(m_centreRe);
-    centreRow->addWidget(new QLabel("+", this));
+    centreRow->addWidget(new QLabel(" + ", this));
     centreRow->addWidget(m_centreIm);
     centreRow->addWidget(new QLabel("i", this));
     centreRow->addStretch(1);
