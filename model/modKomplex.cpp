@@ -9,7 +9,8 @@
 
 namespace {
 
-// z^k from z^(k-1), with z as the first factor of the product.
+// z^k from z^(k-1), with z as the first factor of the product: the powers
+// and the image of the circle follow this one recurrence.
 inline void nextPower(double x, double y, double& r, double& s) {
     const double re = modKomplex::ProduktRe(x, r, y, s);
     const double im = modKomplex::ProduktIm(x, r, y, s);
@@ -62,6 +63,13 @@ void modKomplex::setDegree(std::int16_t degree) {
     KoeffRe.assign(static_cast<std::size_t>(degree) + 1, 0.0);
 }
 
+std::size_t modKomplex::termCount() const {
+    // An index outside the arrays cannot occur while they span 0 .. Grad; if
+    // they ever did not, the missing terms count as no terms at all.
+    return std::min(
+        {static_cast<std::size_t>(std::max<int>(Grad, 0)) + 1, KoeffRe.size(), KoeffIm.size()});
+}
+
 double modKomplex::Pi() {
     return std::atan(1.0) * 4.0;
 }
@@ -106,10 +114,7 @@ std::size_t modKomplex::Bilder(const double* cosT, const double* sinT, std::size
     // dependence between points, so the compiler can vectorise them.
     constexpr std::size_t block = 256;
     double x[block], y[block], p[block], q[block];
-    // An index outside the arrays cannot occur while they span 0 .. Grad; if
-    // they ever did not, the missing terms count as no terms at all.
-    const std::size_t terms = std::min(
-        {static_cast<std::size_t>(std::max<int>(Grad, 0)) + 1, KoeffRe.size(), KoeffIm.size()});
+    const std::size_t terms = termCount();
     for (std::size_t start = 0; start < count; start += block) {
         const std::size_t n = std::min(block, count - start);
         double* sumRe = re + start;
@@ -127,10 +132,7 @@ std::size_t modKomplex::Bilder(const double* cosT, const double* sinT, std::size
             const double b = KoeffIm[k];
             if (k > 0) {
                 for (std::size_t i = 0; i < n; ++i) {
-                    const double r = ProduktRe(x[i], p[i], y[i], q[i]);
-                    const double s = ProduktIm(x[i], p[i], y[i], q[i]);
-                    p[i] = r;
-                    q[i] = s;
+                    nextPower(x[i], y[i], p[i], q[i]);
                 }
             }
             for (std::size_t i = 0; i < n; ++i) {
