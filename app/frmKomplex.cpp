@@ -345,6 +345,7 @@ void frmKomplex::markierungVergroessern() {
 }
 
 void frmKomplex::bildSpeichern() {
+    const QString lastSaved = m_cdgKomplex.FileName;
     SkipOnError mode;
     mode.run([&] { m_cdgKomplex.ShowSave(); });
     if (!mode.cancelled() &&
@@ -354,6 +355,8 @@ void frmKomplex::bildSpeichern() {
             QString("Das Bild konnte nicht als „%1“ gespeichert werden.\n%2")
                 .arg(QDir::toNativeSeparators(m_cdgKomplex.FileName), mode.pendingReason()),
             "Bild speichern");
+        // The next dialog starts from the last name that worked, not from one that failed.
+        m_cdgKomplex.FileName = lastSaved;
     }
     mode.clear();
 }

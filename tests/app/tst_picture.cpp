@@ -87,6 +87,8 @@ private slots:
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOlderFileAndWarns();
     void saveToMissingFolderWarns();
+    void failedNameIsNotOfferedAgain_data();
+    void failedNameIsNotOfferedAgain();
     void realSaveDialogAddsExtension();
     void copyPutsPictureOnClipboard();
 
@@ -205,6 +207,30 @@ void PictureTest::saveToMissingFolderWarns() {
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QCOMPARE(w.prompts.warned[0].title, QString("Bild speichern"));
     QVERIFY(w.prompts.warned[0].text.contains("Ordner"));
+}
+
+void PictureTest::failedNameIsNotOfferedAgain_data() {
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("after a saved picture") << true;
+    QTest::newRow("before any") << false;
+}
+
+void PictureTest::failedNameIsNotOfferedAgain() {
+    QFETCH(bool, savedBefore);
+    MainWindow w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    const QString saved = savedBefore ? dir.filePath("eins.bmp") : QString();
+    if (savedBefore) {
+        w.cdg.saveAnswers = {saved};
+        w.trigger("menBild");
+    }
+    w.cdg.saveAnswers = {dir.filePath("fehlt/zwei.bmp"), std::nullopt};
+    w.trigger("menBild");
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.cdg.FileName, saved);
+    w.trigger("menBild");
+    QCOMPARE(w.cdg.shown.back().fileName, saved);
 }
 
 void PictureTest::realSaveDialogAddsExtension() {
