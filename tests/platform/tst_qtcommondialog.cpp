@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +76,27 @@ bool listedWithTypes(const QFileSystemModel& model, const QString& folder,
     return true;
 }
 
+// A file whose name does not tell what it holds, and a pipe nobody writes into.
+bool addUntoldFileAndPipe(const QTemporaryDir& dir) {
+    return writeFile(dir.filePath("ohne"), "kein Bild") &&
+           mkfifo(QFile::encodeName(dir.filePath("rohr")).constData(), 0600) == 0;
+}
+
+// Whether the dialog that `show` opens and the test closes ends as cancelled.
+// One stuck in a read can only be ended from outside, by the log's time limit.
+bool cancelledInTime(const QString& what, const std::function<void()>& show) {
+    StepLog log(what, std::chrono::seconds(30));
+    log.begin(1, "open, list and close the dialog");
+    bool cancelled = false;
+    try {
+        show();
+    } catch (const DialogCancelled&) {
+        cancelled = true;
+    }
+    log.end();
+    return cancelled;
+}
+
 } // namespace
 
 class QtCommonDialogTest : public QObject {
@@ -105,8 +128,7 @@ void QtCommonDialogTest::saveDialogListsWithoutReading() {
     if (folder.isEmpty()) {
         folder = dir.path();
         names = {"ohne"};
-        QVERIFY(writeFile(dir.filePath("ohne"), "kein Bild"));
-        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("rohr")).constData(), 0600), 0);
+        QVERIFY(addUntoldFileAndPipe(dir));
     }
     const OpenedFiles opened(dir.path());
     QVERIFY(opened.watching());
@@ -126,13 +148,7 @@ void QtCommonDialogTest::saveDialogListsWithoutReading() {
         listed = model && QTest::qWaitFor([&] { return listedWithTypes(*model, folder, names); });
         dialog->reject();
     });
-    {
-        // A dialog stuck in a read can only be ended from outside.
-        StepLog log("Save As in " + folder, std::chrono::seconds(30));
-        log.begin(1, "open, list and close the dialog");
-        QVERIFY_THROWS_EXCEPTION(DialogCancelled, cdg.ShowSave());
-        log.end();
-    }
+    QVERIFY(cancelledInTime("Save As in " + folder, [&] { cdg.ShowSave(); }));
     QVERIFY(listed);
     const QStringList read = opened.names();
     QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
@@ -141,8 +157,7 @@ void QtCommonDialogTest::saveDialogListsWithoutReading() {
 void QtCommonDialogTest::printFileNameCompletesWithoutReading() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(writeFile(dir.filePath("ohne"), "kein Bild"));
-    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("rohr")).constData(), 0600), 0);
+    QVERIFY(addUntoldFileAndPipe(dir));
     const OpenedFiles opened(dir.path());
     QVERIFY(opened.watching());
 
@@ -164,12 +179,7 @@ void QtCommonDialogTest::printFileNameCompletesWithoutReading() {
             model && QTest::qWaitFor([&] { return listedWithTypes(*model, dir.path(), {"ohne"}); });
         dialog->reject();
     });
-    {
-        StepLog log("Print to file in " + dir.path(), std::chrono::seconds(30));
-        log.begin(1, "complete a file name in the print dialog");
-        QVERIFY_THROWS_EXCEPTION(DialogCancelled, cdg.ShowPrinter(printer));
-        log.end();
-    }
+    QVERIFY(cancelledInTime("Print to file in " + dir.path(), [&] { cdg.ShowPrinter(printer); }));
     QVERIFY(listed);
     const QStringList read = opened.names();
     QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
