@@ -16,6 +16,7 @@ PictureCommands::PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDi
       m_redraw(std::move(redraw)), m_markedZeros(std::move(markedZeros)) {}
 
 void PictureCommands::bildSpeichern() {
+    const QString lastSaved = m_cdgKomplex.FileName;
     SkipOnError mode;
     mode.run([&] { m_cdgKomplex.ShowSave(); });
     if (!mode.cancelled() &&
@@ -25,6 +26,8 @@ void PictureCommands::bildSpeichern() {
             QString("Das Bild konnte nicht als „%1“ gespeichert werden.\n%2")
                 .arg(QDir::toNativeSeparators(m_cdgKomplex.FileName), mode.pendingReason()),
             "Bild speichern");
+        // The next dialog starts from the last name that worked, not from one that failed.
+        m_cdgKomplex.FileName = lastSaved;
     }
     mode.clear();
 }

@@ -2,7 +2,7 @@
 
 #include "Colors.h"
 #include "DeviceError.h"
-#include "FileRefusal.h"
+#include "FileSaving.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -78,9 +78,7 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
     // The page goes to a spool file first and replaces the file named only
     // when it is complete, so a failure leaves an older file as it was.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw DeviceError(DeviceError::Printer, fileRefusal(fileName));
-    }
+    openForSaving(file, DeviceError::Printer);
     QTemporaryFile spool(QDir::temp().filePath("orbiskop-XXXXXX.pdf"));
     if (!spool.open()) {
         throw DeviceError(DeviceError::Printer,
@@ -95,12 +93,15 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
     }
     m_printer.setOutputFileName(fileName);
     const QByteArray page = spool.readAll();
-    if (!page.endsWith("%%EOF\n") || file.write(page) != page.size() || !file.commit()) {
+    if (!page.endsWith("%%EOF\n")) {
+        // Qt's PDF writer keeps the reason to itself.
         throw DeviceError(DeviceError::Printer,
                           QString("Die Datei „%1“ konnte nicht vollständig geschrieben werden. "
                                   "Ist der Datenträger voll?")
                               .arg(QDir::toNativeSeparators(fileName)));
     }
+    file.write(page);
+    commitSaving(file, DeviceError::Printer);
 }
 
 void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {

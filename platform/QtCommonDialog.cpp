@@ -32,6 +32,7 @@ QStringList qtNameFilters(const QString& filter) {
 
 void QtCommonDialog::ShowSave() {
     QFileDialog dialog(m_owner, DialogTitle);
+    m_fileIcons.serve(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtNameFilters(Filter));
@@ -95,6 +96,8 @@ void QtCommonDialog::ShowPrinter(QPrinter& printer) {
     }
     const bool pageRange = !(Flags & NoPageNums);
     PrintDialog dialog(&printer, m_owner, pageRange);
+    // The completion of the file name lists folders too.
+    m_fileIcons.serve(dialog);
     QAbstractPrintDialog::PrintDialogOptions options =
         QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
     const bool selectable = !(Flags & NoSelection);

@@ -1,6 +1,7 @@
 #include "CommonDialog.h"
 #include "FileContents.h"
 #include "FileSizeLimit.h"
+#include "FullDisk.h"
 #include "PlotArea.h"
 #include "ScriptedCommonDialog.h"
 #include "ScriptedPrompts.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +90,10 @@ private slots:
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOlderFileAndWarns();
     void saveToMissingFolderWarns();
+    void saveOntoLinkToDeviceIsRefused();
+    void saveOntoFullDiskSaysSo();
+    void failedNameIsNotOfferedAgain_data();
+    void failedNameIsNotOfferedAgain();
     void realSaveDialogAddsExtension();
     void copyPutsPictureOnClipboard();
 
@@ -205,6 +212,74 @@ void PictureTest::saveToMissingFolderWarns() {
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QCOMPARE(w.prompts.warned[0].title, QString("Bild speichern"));
     QVERIFY(w.prompts.warned[0].text.contains("Ordner"));
+}
+
+void PictureTest::saveOntoLinkToDeviceIsRefused() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    QTemporaryDir dir;
+    const QString link = dir.filePath("bild.bmp");
+    QVERIFY(QFile::link("/dev/full", link));
+    w.cdg.saveAnswers = {link};
+    w.trigger("menBild");
+
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Bild speichern"));
+    QCOMPARE(w.prompts.warned[0].text,
+             QString("Das Bild konnte nicht als „%1“ gespeichert werden.\n"
+                     "„%1“ verweist auf „/dev/full“, und das ist ein Gerät.")
+                 .arg(QDir::toNativeSeparators(link)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"bild.bmp"});
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QString("/dev/full"));
+    struct stat device {};
+    QCOMPARE(stat("/dev/full", &device), 0);
+    QVERIFY(S_ISCHR(device.st_mode));
+}
+
+void PictureTest::saveOntoFullDiskSaysSo() {
+    const FullDisk disk;
+    if (!disk.mounted()) {
+        QSKIP("a disk of the test's own can only be mounted by root");
+    }
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawDoubling();
+    w.cdg.saveAnswers = {disk.olderFile()};
+    w.trigger("menBild");
+
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(
+        w.prompts.warned[0].text,
+        QString("Das Bild konnte nicht als „%1“ gespeichert werden.\nDer Datenträger ist voll.")
+            .arg(QDir::toNativeSeparators(disk.olderFile())));
+    QCOMPARE(contents(disk.olderFile()), FullDisk::olderContents());
+    QCOMPARE(disk.entries(), QStringList{"alt"});
+}
+
+void PictureTest::failedNameIsNotOfferedAgain_data() {
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("after a saved picture") << true;
+    QTest::newRow("before any") << false;
+}
+
+void PictureTest::failedNameIsNotOfferedAgain() {
+    QFETCH(bool, savedBefore);
+    MainWindow w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    const QString saved = savedBefore ? dir.filePath("eins.bmp") : QString();
+    if (savedBefore) {
+        w.cdg.saveAnswers = {saved};
+        w.trigger("menBild");
+    }
+    w.cdg.saveAnswers = {dir.filePath("fehlt/zwei.bmp"), std::nullopt};
+    w.trigger("menBild");
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.cdg.FileName, saved);
+    w.trigger("menBild");
+    QCOMPARE(w.cdg.shown.back().fileName, saved);
 }
 
 void PictureTest::realSaveDialogAddsExtension() {
