@@ -1,9 +1,32 @@
 #include "NameOnlyIconProvider.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMimeDatabase>
 
 namespace {
+
+// A dialog is polished before it shows and before its file list reports
+// anything, which happens only once the event loop runs.
+class FileDialogWatch : public QObject {
+public:
+    explicit FileDialogWatch(NameOnlyIconProvider& provider) : m_provider(provider) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish && qobject_cast<QFileDialog*>(watched)) {
+            m_provider.serve(*watched);
+        }
+        return false;
+    }
+
+private:
+    NameOnlyIconProvider& m_provider;
+};
 
 QMimeType byName(const QFileInfo& info) {
     return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
@@ -36,4 +59,8 @@ void NameOnlyIconProvider::serve(QObject& dialog) {
     for (QFileSystemModel* files : dialog.findChildren<QFileSystemModel*>()) {
         files->setIconProvider(this);
     }
+}
+
+std::unique_ptr<QObject> NameOnlyIconProvider::serveFileDialogs() {
+    return std::make_unique<FileDialogWatch>(*this);
 }

@@ -2,6 +2,8 @@
 
 #include <QFileIconProvider>
 
+#include <memory>
+
 class QObject;
 
 // Icons and types for the file lists of the dialogs, told by the names alone.
@@ -17,4 +19,7 @@ public:
     // Every file list inside the dialog, before it first lists a folder. The
     // provider must outlive the dialog.
     void serve(QObject& dialog);
+    // Every file dialog that opens while the returned object lives, also those
+    // Qt makes on its own, like the one behind the print dialog's browse button.
+    [[nodiscard]] std::unique_ptr<QObject> serveFileDialogs();
 };

@@ -96,8 +96,10 @@ void QtCommonDialog::ShowPrinter(QPrinter& printer) {
     }
     const bool pageRange = !(Flags & NoPageNums);
     PrintDialog dialog(&printer, m_owner, pageRange);
-    // The completion of the file name lists folders too.
+    // The completion of the file name lists folders too, and the browse
+    // button opens a file dialog of Qt's own.
     m_fileIcons.serve(dialog);
+    const auto browsing = m_fileIcons.serveFileDialogs();
     QAbstractPrintDialog::PrintDialogOptions options =
         QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
     const bool selectable = !(Flags & NoSelection);

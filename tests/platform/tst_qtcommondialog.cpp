@@ -3,6 +3,7 @@
 #include "StepLog.h"
 #include "WhenModal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
@@ -105,6 +106,7 @@ private slots:
     void saveDialogListsWithoutReading_data();
     void saveDialogListsWithoutReading();
     void printFileNameCompletesWithoutReading();
+    void printBrowseListsWithoutReading();
 };
 
 void QtCommonDialogTest::saveDialogListsWithoutReading_data() {
@@ -180,6 +182,44 @@ void QtCommonDialogTest::printFileNameCompletesWithoutReading() {
         dialog->reject();
     });
     QVERIFY(cancelledInTime("Print to file in " + dir.path(), [&] { cdg.ShowPrinter(printer); }));
+    QVERIFY(listed);
+    const QStringList read = opened.names();
+    QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
+}
+
+void QtCommonDialogTest::printBrowseListsWithoutReading() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(addUntoldFileAndPipe(dir));
+    const OpenedFiles opened(dir.path());
+    QVERIFY(opened.watching());
+
+    QWidget owner;
+    QtCommonDialog cdg(&owner);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("seite.pdf"));
+    bool listed = false;
+    bool browsed = false;
+    whenModal<QPrintDialog>([&](QPrintDialog* print) {
+        auto* browse = print->findChild<QAbstractButton*>("fileBrowser");
+        if (browse) {
+            whenModal<QFileDialog>([&](QFileDialog* files) {
+                browsed = true;
+                files->setDirectory(dir.path());
+                const auto* model = files->findChild<QFileSystemModel*>();
+                listed = model && QTest::qWaitFor([&] {
+                             return listedWithTypes(*model, dir.path(), {"ohne"});
+                         });
+                files->reject();
+            });
+            browse->click();
+        }
+        print->reject();
+    });
+    QVERIFY(cancelledInTime("Browsing from the print dialog in " + dir.path(),
+                            [&] { cdg.ShowPrinter(printer); }));
+    QVERIFY(browsed);
     QVERIFY(listed);
     const QStringList read = opened.names();
     QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
