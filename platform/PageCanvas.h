@@ -35,16 +35,18 @@ protected:
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawPicture(QRectF area, const PictureMaker& make) override;
 
 private:
-    // A line from `from` to `to`, or a label with its top-left corner at
-    // `from`; positions in device pixels.
+    // A line from `from` to `to`, a label with its top-left corner at `from`,
+    // or a picture from corner to corner; positions in device pixels.
     struct Mark {
-        bool label;
+        enum Kind { Line, Label, Picture } kind;
         QPointF from;
         QPointF to;
         Farbe color;
         QString text;
+        QImage picture;
     };
     void paint(const std::vector<Mark>& marks);
     void paintOnPrinter(const std::vector<Mark>& marks);

@@ -197,6 +197,23 @@ void PlotArea::drawText(QPointF topLeft, const QString& text) {
     p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), text);
 }
 
+void PlotArea::drawPicture(QRectF area, const PictureMaker& make) {
+    QImage& image = target();
+    if (image.isNull()) {
+        return;
+    }
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF pixels(toPixels(area.topLeft()) * ratio, toPixels(area.bottomRight()) * ratio);
+    const QSize size = pixels.size().toSize();
+    if (size.isEmpty()) {
+        return;
+    }
+    const QImage picture = make(size);
+    if (!picture.isNull()) {
+        painter().drawImage(QRectF(pixels.topLeft() / ratio, pixels.size() / ratio), picture);
+    }
+}
+
 void PlotArea::paintEvent(QPaintEvent* event) {
     finishPainting();
     QFrame::paintEvent(event);
