@@ -23,11 +23,14 @@ Polynomial polynomialOf(const modKomplex& model);
 // end: gentle, so that curves, axes and labels stay readable on top.
 constexpr double bandDepth = 0.25;
 
-// The colour of one value w as numbers. The hue is arg w / 2pi in [0, 1):
+// The colour of a value w as numbers. The hue is arg w / 2pi in [0, 1):
 // 0 red, 1/6 yellow, 1/3 green, 1/2 cyan, 2/3 blue, 5/6 magenta, going round
 // counter-clockwise. The brightness is 1 where |w| is a power of two and
 // falls to 1 - bandDepth towards the next one. A value without an argument
-// (0) or without a size (not finite: f overflowed) is neutral.
+// (0) or without a size (not finite: f overflowed) is neutral: brightness 0.
+void shade(const double* re, const double* im, std::size_t n, double* hue, double* value);
+
+// One value's shade, as shade gives it.
 struct Shade {
     double hue;
     double value;

@@ -1,5 +1,6 @@
 #include "PhaseImage.h"
 
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -9,41 +10,39 @@
 
 namespace {
 
-constexpr QRgb neutral = qRgb(128, 128, 128);
-
 // The points of one row evaluated together, as many as fit the fastest cache.
 constexpr int chunk = 256;
 
-int channel(double share) {
-    return static_cast<int>(std::lround(share * 255));
+// One channel of HSV at full saturation: the brightness less the share that
+// the hue, six sixths round, takes from it; `offset` is 5 for red, 3 for
+// green, 1 for blue.
+inline int channel(double offset, double sixths, double value) {
+    const double turned = offset + sixths;
+    const double k = turned >= 6 ? turned - 6 : turned;
+    const double rest = 4 - k;
+    const double nearer = k < rest ? k : rest;
+    const double capped = nearer > 1 ? 1 : nearer;
+    const double share = capped < 0 ? 0 : capped;
+    return static_cast<int>((value - value * share) * 255 + 0.5);
+}
+
+// Every value is computed and one chosen, without branches, so the loop
+// vectorises; the build for the wider vector units is chosen at the start.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void
+colours(const double* hue, const double* value, int n, QRgb* out) {
+    constexpr QRgb neutral = 0xff808080;
+    for (int i = 0; i < n; ++i) {
+        const double sixths = hue[i] * 6;
+        const double v = value[i];
+        const int red = channel(5, sixths, v);
+        const int green = channel(3, sixths, v);
+        const int blue = channel(1, sixths, v);
+        const QRgb rgb = 0xff000000u | static_cast<QRgb>(red << 16 | green << 8 | blue);
+        out[i] = v == 0 ? neutral : rgb;
+    }
 }
 
 } // namespace
-
-QRgb phaseColour(const phase::Shade& shade) {
-    if (shade.neutral) {
-        return neutral;
-    }
-    const double sixths = shade.hue * 6;
-    const int sector = std::clamp(static_cast<int>(sixths), 0, 5);
-    const double rising = shade.value * (sixths - sector);
-    const double falling = shade.value - rising;
-    const double full = shade.value;
-    switch (sector) {
-    case 0:
-        return qRgb(channel(full), channel(rising), 0);
-    case 1:
-        return qRgb(channel(falling), channel(full), 0);
-    case 2:
-        return qRgb(0, channel(full), channel(rising));
-    case 3:
-        return qRgb(0, channel(falling), channel(full));
-    case 4:
-        return qRgb(channel(rising), 0, channel(full));
-    default:
-        return qRgb(channel(full), 0, channel(falling));
-    }
-}
 
 QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize pixels) {
     QImage image(pixels, QImage::Format_RGB32);
@@ -60,19 +59,29 @@ QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize 
     // Taken before the threads start: scanLine would detach on each call.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    std::vector<int> rows(pixels.height());
-    std::iota(rows.begin(), rows.end(), 0);
-    QtConcurrent::blockingMap(rows, [&](int row) {
+    const auto colourRow = [&](int row) {
         const double y = window.top - (row + 0.5) * dy;
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
         double re[chunk];
         double im[chunk];
+        double hue[chunk];
+        double value[chunk];
         for (int start = 0; start < width; start += chunk) {
             const int n = std::min(chunk, width - start);
             phase::evaluate(f, x.data() + start, y, n, re, im);
-            for (int i = 0; i < n; ++i) {
-                line[start + i] = phaseColour(phase::shadeOf(re[i], im[i]));
-            }
+            phase::shade(re, im, n, hue, value);
+            colours(hue, value, n, line + start);
+        }
+    };
+    // A few bands of rows for each core: enough that none waits long for the
+    // last, few enough that handing them out costs nothing.
+    const int height = pixels.height();
+    const int bands = std::min(height, 4 * std::max(1, QThread::idealThreadCount()));
+    std::vector<int> band(bands);
+    std::iota(band.begin(), band.end(), 0);
+    QtConcurrent::blockingMap(band, [&](int b) {
+        for (int row = b * height / bands; row < (b + 1) * height / bands; ++row) {
+            colourRow(row);
         }
     });
     return image;

@@ -8,12 +8,9 @@
 
 // The phase portrait of f over `window` as a picture of `pixels`: each pixel
 // gets the colour of f at its centre. Made on all cores; a pixel where f has
-// no argument is neutral grey.
+// no argument is neutral grey, every other one the HSV colour of its shade
+// at full saturation.
 QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize pixels);
-
-// A shade as the screen shows it: hue and brightness through HSV at full
-// saturation.
-QRgb phaseColour(const phase::Shade& shade);
 
 // The last portrait made, made again only when f, the window or the size is
 // another: moving the circle or choosing a colour reuses it.
