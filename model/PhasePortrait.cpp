@@ -101,7 +101,7 @@ shadeBlock(const double* re, const double* im, std::size_t n, double* hue, doubl
         const double ay = std::fabs(y);
         const double larger = ax > ay ? ax : ay;
         const double smaller = ax > ay ? ay : ax;
-        const bool neutral = !(larger <= largest) | (larger == 0);
+        const bool neutral = !(ax <= largest) | !(ay <= largest) | (larger == 0);
         // A neutral point computes with 1 and is dropped at the end.
         const double big = neutral ? 1 : larger;
         const double ratio = (neutral ? 0 : smaller) / big;
