@@ -202,15 +202,18 @@ void PlotArea::drawPicture(QRectF area, const PictureMaker& make) {
     if (image.isNull()) {
         return;
     }
+    // Whole device pixels, so that each picture pixel covers one of them
+    // exactly instead of being blended into its neighbours.
     const qreal ratio = image.devicePixelRatio();
-    const QRectF pixels(toPixels(area.topLeft()) * ratio, toPixels(area.bottomRight()) * ratio);
-    const QSize size = pixels.size().toSize();
-    if (size.isEmpty()) {
+    const QRect pixels =
+        QRectF(toPixels(area.topLeft()) * ratio, toPixels(area.bottomRight()) * ratio).toRect();
+    if (pixels.isEmpty()) {
         return;
     }
-    const QImage picture = make(size);
+    QImage picture = make(pixels.size());
     if (!picture.isNull()) {
-        painter().drawImage(QRectF(pixels.topLeft() / ratio, pixels.size() / ratio), picture);
+        picture.setDevicePixelRatio(ratio);
+        painter().drawImage(QPointF(pixels.topLeft()) / ratio, picture);
     }
 }
 
