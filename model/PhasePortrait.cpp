@@ -143,13 +143,6 @@ Polynomial polynomialOf(const modKomplex& model) {
             std::vector<double>(model.KoeffIm.begin(), model.KoeffIm.begin() + terms)};
 }
 
-Shade shadeOf(double re, double im) {
-    double hue;
-    double value;
-    shade(&re, &im, 1, &hue, &value);
-    return {hue, value, value == 0};
-}
-
 void shade(const double* re, const double* im, std::size_t n, double* hue, double* value) {
     for (std::size_t start = 0; start < n; start += block) {
         shadeBlock(re + start, im + start, std::min(block, n - start), hue + start, value + start);

@@ -30,14 +30,6 @@ constexpr double bandDepth = 0.25;
 // (0) or without a size (not finite: f overflowed) is neutral: brightness 0.
 void shade(const double* re, const double* im, std::size_t n, double* hue, double* value);
 
-// One value's shade, as shade gives it.
-struct Shade {
-    double hue;
-    double value;
-    bool neutral;
-};
-Shade shadeOf(double re, double im);
-
 // f at the n points x[k] + i*y by Horner's rule, into re and im. Values that
 // overflow come out as infinities or NaNs; nothing is thrown.
 void evaluate(const Polynomial& f, const double* x, double y, std::size_t n, double* re,

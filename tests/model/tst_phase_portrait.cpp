@@ -71,12 +71,25 @@ double hueDistance(double a, double b) {
     return std::min(d, 1 - d);
 }
 
-phase::Shade shadeAt(const phase::Polynomial& f, Complex z) {
+// One value's shade; neutral ones have no brightness.
+struct Shade {
+    double hue;
+    double value;
+    bool neutral;
+};
+Shade shadeOf(double re, double im) {
+    double hue = -1;
+    double value = -1;
+    phase::shade(&re, &im, 1, &hue, &value);
+    return {hue, value, value == 0};
+}
+
+Shade shadeAt(const phase::Polynomial& f, Complex z) {
     const double x = z.real();
     double re = 0;
     double im = 0;
     phase::evaluate(f, &x, z.imag(), 1, &re, &im);
-    return phase::shadeOf(re, im);
+    return shadeOf(re, im);
 }
 
 Points ring(double radius, int count) {
@@ -144,7 +157,7 @@ void PhasePortraitTest::hueOfValue() {
     QFETCH(double, re);
     QFETCH(double, im);
     QFETCH(double, hue);
-    const phase::Shade shade = phase::shadeOf(re, im);
+    const Shade shade = shadeOf(re, im);
     QVERIFY(!shade.neutral);
     QVERIFY(shade.hue >= 0 && shade.hue < 1);
     QVERIFY2(hueDistance(shade.hue, hue) < 1e-12, qPrintable(QString::number(shade.hue, 'g', 17)));
@@ -176,7 +189,7 @@ void PhasePortraitTest::brightnessBands() {
     QFETCH(double, re);
     QFETCH(double, im);
     QFETCH(double, value);
-    const phase::Shade shade = phase::shadeOf(re, im);
+    const Shade shade = shadeOf(re, im);
     QVERIFY(!shade.neutral);
     QVERIFY2(std::fabs(shade.value - value) < 1e-6, qPrintable(QString::number(shade.value)));
 }
@@ -197,7 +210,7 @@ void PhasePortraitTest::neutral_data() {
 void PhasePortraitTest::neutral() {
     QFETCH(double, re);
     QFETCH(double, im);
-    const phase::Shade shade = phase::shadeOf(re, im);
+    const Shade shade = shadeOf(re, im);
     QVERIFY(shade.neutral);
     QCOMPARE(shade.value, 0.0);
 }
@@ -232,7 +245,7 @@ void PhasePortraitTest::hueIsThatOfF() {
     for (const Complex& z : points) {
         const Direct d = direct(coefficients, z);
         const long double size = std::abs(d.value);
-        const phase::Shade shade = shadeAt(f, z);
+        const Shade shade = shadeAt(f, z);
         const QString where =
             QString("z = %1 %2i").arg(z.real(), 0, 'g', 17).arg(z.imag(), 0, 'g', 17);
         if (size > 2 * largest) {
@@ -277,7 +290,7 @@ void PhasePortraitTest::rowsOfAnyLength() {
     double re = 1;
     double im = 1;
     phase::evaluate(phase::Polynomial{}, &x, 0, 1, &re, &im);
-    QVERIFY(phase::shadeOf(re, im).neutral);
+    QVERIFY(shadeOf(re, im).neutral);
 }
 
 void PhasePortraitTest::hueWrapsAsOftenAsTheCurveWinds_data() {
@@ -338,7 +351,7 @@ void PhasePortraitTest::hueWrapsAsOftenAsTheCurveWinds() {
     double previous = shadeAt(f, centre + radius).hue;
     for (int k = 1; k <= steps; ++k) {
         const Complex z = centre + std::polar(radius, 2 * std::numbers::pi * k / steps);
-        const phase::Shade shade = shadeAt(f, k == steps ? centre + radius : z);
+        const Shade shade = shadeAt(f, k == steps ? centre + radius : z);
         QVERIFY(!shade.neutral);
         double step = shade.hue - previous;
         step -= std::round(step);
