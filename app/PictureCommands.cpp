@@ -11,9 +11,11 @@
 
 PictureCommands::PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                                  Prompts& prompts, std::function<void()> redraw,
-                                 std::function<const std::vector<Zero>*()> markedZeros)
+                                 std::function<const std::vector<Zero>*()> markedZeros,
+                                 std::function<plot::Portrait()> printedPortrait)
     : m_model(model), m_picGraph(picGraph), m_cdgKomplex(cdgKomplex), m_prompts(prompts),
-      m_redraw(std::move(redraw)), m_markedZeros(std::move(markedZeros)) {}
+      m_redraw(std::move(redraw)), m_markedZeros(std::move(markedZeros)),
+      m_printedPortrait(std::move(printedPortrait)) {}
 
 void PictureCommands::bildSpeichern() {
     const QString lastSaved = m_cdgKomplex.FileName;
@@ -34,7 +36,7 @@ void PictureCommands::bildSpeichern() {
 
 void PictureCommands::bildDrucken() {
     runPrintCommand(m_model, m_picGraph.marking(), m_picGraph.font(), m_cdgKomplex, m_printer,
-                    m_prompts, nullptr, m_markedZeros());
+                    m_prompts, nullptr, m_markedZeros(), m_printedPortrait());
 }
 
 void PictureCommands::kopieren() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonDialog.h"
+#include "PlotDrawing.h"
 #include "Prompts.h"
 #include "Zeros.h"
 #include "modKomplex.h"
@@ -16,10 +17,12 @@ class PlotArea;
 // choose its colours; and the help text.
 class PictureCommands {
 public:
-    // `markedZeros` gives the zeros a printed page marks, or none.
+    // `markedZeros` gives the zeros a printed page marks, or none;
+    // `printedPortrait` its background, or none.
     PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                     Prompts& prompts, std::function<void()> redraw,
-                    std::function<const std::vector<Zero>*()> markedZeros);
+                    std::function<const std::vector<Zero>*()> markedZeros,
+                    std::function<plot::Portrait()> printedPortrait);
 
     void bildSpeichern();
     void bildDrucken();
@@ -35,6 +38,7 @@ private:
     Prompts& m_prompts;
     std::function<void()> m_redraw;
     std::function<const std::vector<Zero>*()> m_markedZeros;
+    std::function<plot::Portrait()> m_printedPortrait;
     // Kept for the whole run, so that the next print starts with the printer
     // and the settings chosen last.
     QPrinter m_printer{QPrinter::HighResolution};

@@ -5,6 +5,7 @@
 #include "DesignedWidgets.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
+#include "PhaseView.h"
 #include "PictureCommands.h"
 #include "PlotArea.h"
 #include "QtCommonDialog.h"
@@ -108,9 +109,11 @@ void frmKomplex::buildMenus() {
 
     m_argument = new ArgumentView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
                                   redrawShown);
-    m_picture = std::make_unique<PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts,
-                                                  redrawShown,
-                                                  [this] { return m_argument->markedZeros(); });
+    m_phase = new PhaseView(this, m_model, m_guard, redrawShown);
+    m_picture = std::make_unique<PictureCommands>(
+        m_model, *m_picGraph, m_cdgKomplex, m_prompts, redrawShown,
+        [this] { return m_argument->markedZeros(); },
+        [this] { return m_phase->printedPortrait(); });
     m_circle = std::make_unique<CircleCommands>(
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
         [this](bool fit) { redraw(fit); }, [this] { m_argument->forgetZeros(); });
@@ -153,6 +156,7 @@ void frmKomplex::buildMenus() {
     farbe("menBkf", "&Bildkreis", &modKomplex::FarbeBild);
     ansicht->addSeparator();
     m_argument->addItems(ansicht);
+    m_phase->addItem(ansicht);
 
     addCommand(
         hilfe, "menIndex", "&Hilfe", [this] { m_picture->hilfe(); }, QKeySequence(Qt::Key_F1));
@@ -198,6 +202,7 @@ void frmKomplex::layOut() {
 void frmKomplex::redraw(bool fit) {
     ZeichnenExtras extras;
     m_argument->addTo(extras);
+    m_phase->addTo(extras);
     Zeichnen(m_model, *m_picGraph, fit, extras);
 }
 

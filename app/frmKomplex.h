@@ -14,6 +14,7 @@
 class ArgumentView;
 class CircleCommands;
 class MarkingCommand;
+class PhaseView;
 class PictureCommands;
 class PlotArea;
 class QAction;
@@ -64,4 +65,5 @@ private:
     std::unique_ptr<MarkingCommand> m_marking;
     std::unique_ptr<PictureCommands> m_picture;
     ArgumentView* m_argument = nullptr;
+    PhaseView* m_phase = nullptr;
 };

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace {
 
 // Thin enough for the ticks to stay apart, thick enough to show on any printer.
@@ -19,6 +21,8 @@ constexpr double lineMillimetres = 0.25;
 // picGraph in the designed window, 8535 twips wide, on a 96 dpi screen.
 constexpr double screenPlotPixels = 569;
 constexpr double screenDpi = 96;
+// Finer than any eye sees on paper; a finer printer gets the picture stretched.
+constexpr double pictureDpi = 300;
 
 QFont pageFont(const QFont& screenFont, double pageWidth, int resolution) {
     const double screenPixels = screenFont.pixelSize() > 0
@@ -46,12 +50,23 @@ void PageCanvas::fillBackground(Farbe) {
 
 void PageCanvas::drawLine(QPointF from, QPointF to, Farbe color) {
     m_open = true;
-    m_marks.push_back({false, toDefaultUnits(from), toDefaultUnits(to), color, {}});
+    m_marks.push_back({Mark::Line, toDefaultUnits(from), toDefaultUnits(to), color, {}, {}});
 }
 
 void PageCanvas::drawText(QPointF topLeft, const QString& text) {
     m_open = true;
-    m_marks.push_back({true, toDefaultUnits(topLeft), {}, 0, text});
+    m_marks.push_back({Mark::Label, toDefaultUnits(topLeft), {}, 0, text, {}});
+}
+
+void PageCanvas::drawPicture(QRectF area, const PictureMaker& make) {
+    m_open = true;
+    const QRectF pixels(toDefaultUnits(area.topLeft()), toDefaultUnits(area.bottomRight()));
+    const double scale = std::min(1.0, pictureDpi / m_printer.resolution());
+    const QSize size = (pixels.size() * scale).toSize();
+    if (size.isEmpty()) {
+        return;
+    }
+    m_marks.push_back({Mark::Picture, pixels.topLeft(), pixels.bottomRight(), 0, {}, make(size)});
 }
 
 void PageCanvas::endDoc() {
@@ -124,12 +139,18 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
         }
     };
     for (const Mark& mark : marks) {
-        if (mark.label) {
+        switch (mark.kind) {
+        case Mark::Label:
             use(Qt::black);
             painter.drawText(QPointF(mark.from.x(), mark.from.y() + ascent), mark.text);
-        } else {
+            break;
+        case Mark::Line:
             use(toQColor(mark.color));
             painter.drawLine(mark.from, mark.to);
+            break;
+        case Mark::Picture:
+            painter.drawImage(QRectF(mark.from, mark.to), mark.picture);
+            break;
         }
     }
     if (!painter.end()) {

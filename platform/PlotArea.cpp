@@ -197,6 +197,26 @@ void PlotArea::drawText(QPointF topLeft, const QString& text) {
     p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), text);
 }
 
+void PlotArea::drawPicture(QRectF area, const PictureMaker& make) {
+    QImage& image = target();
+    if (image.isNull()) {
+        return;
+    }
+    // Whole device pixels, so that each picture pixel covers one of them
+    // exactly instead of being blended into its neighbours.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels =
+        QRectF(toPixels(area.topLeft()) * ratio, toPixels(area.bottomRight()) * ratio).toRect();
+    if (pixels.isEmpty()) {
+        return;
+    }
+    QImage picture = make(pixels.size());
+    if (!picture.isNull()) {
+        picture.setDevicePixelRatio(ratio);
+        painter().drawImage(QPointF(pixels.topLeft()) / ratio, picture);
+    }
+}
+
 void PlotArea::paintEvent(QPaintEvent* event) {
     finishPainting();
     QFrame::paintEvent(event);

@@ -3,7 +3,8 @@
 #include "PlotDrawing.h"
 
 void Drucken(const modKomplex& model, PrinterPage& page, const double& left, const double& right,
-             const double& bottom, const double& top, const std::vector<Zero>* zeros) {
+             const double& bottom, const double& top, const std::vector<Zero>* zeros,
+             const plot::Portrait& portrait) {
     if (model.Grad == 0) {
         return;
     }
@@ -18,6 +19,9 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
     const plot::Window window{left, right, bottom, top};
     try {
         plot::setScale(page, window);
+        if (portrait) {
+            plot::drawPortrait(page, window, portrait);
+        }
         plot::draw(page, model, window, stepRe, stepIm, samples);
         if (zeros) {
             plot::markZeros(page, model, window, *zeros);

@@ -15,16 +15,17 @@ namespace {
 
 // The marked rectangle, widened to double, as the window the zoom would give.
 void printMarked(const modKomplex& model, const Rahmen& marked, PrinterPage& page,
-                 const std::vector<Zero>* zeros) {
+                 const std::vector<Zero>* zeros, const plot::Portrait& portrait) {
     const plot::Window w = plot::markedWindow(model, marked);
-    Drucken(model, page, w.left, w.right, w.bottom, w.top, zeros);
+    Drucken(model, page, w.left, w.right, w.bottom, w.top, zeros, portrait);
 }
 
 } // namespace
 
 void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marked,
                      const QFont& font, CommonDialog& cdgKomplex, QPrinter& printer,
-                     Prompts& prompts, PrinterPage* page, const std::vector<Zero>* zeros) {
+                     Prompts& prompts, PrinterPage* page, const std::vector<Zero>* zeros,
+                     const plot::Portrait& portrait) {
     SkipOnError mode;
     mode.run([&] {
         cdgKomplex.Flags = marked ? CommonDialog::Selection | CommonDialog::NoPageNums
@@ -40,10 +41,10 @@ void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marke
             PrinterPage& target = page ? *page : printerPage.emplace(printer, font);
             const std::int32_t flags = cdgKomplex.Flags;
             if ((flags & CommonDialog::Selection) > 0 && marked) {
-                printMarked(model, *marked, target, zeros);
+                printMarked(model, *marked, target, zeros, portrait);
             } else {
                 Drucken(model, target, model.RandLinks, model.RandRechts, model.RandUnten,
-                        model.RandOben, zeros);
+                        model.RandOben, zeros, portrait);
             }
         });
         if (!printed && mode.pendingCode() == DeviceError::Printer) {

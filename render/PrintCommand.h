@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonDialog.h"
+#include "PlotDrawing.h"
 #include "PrinterPage.h"
 #include "Prompts.h"
 #include "Rahmen.h"
@@ -20,9 +21,9 @@ class QPrinter;
 // fails after the user confirmed the dialog gets one warning. Flags stays as
 // the command set it or the dialog returned it. The page is the printer's
 // own unless a test puts a recording one in its place; its labels are in
-// `font`, the plot's. Zeros, when given, are marked on the page as on the
-// screen.
+// `font`, the plot's. Zeros and the portrait, when given, are on the page as
+// on the screen.
 void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marked,
                      const QFont& font, CommonDialog& cdgKomplex, QPrinter& printer,
                      Prompts& prompts, PrinterPage* page = nullptr,
-                     const std::vector<Zero>* zeros = nullptr);
+                     const std::vector<Zero>* zeros = nullptr, const plot::Portrait& portrait = {});

@@ -11,6 +11,8 @@
 struct ZeichnenExtras {
     // Each one in the view window gets a cross, drawn after the axes.
     const std::vector<Zero>* zeros = nullptr;
+    // When given, the background of the view window, drawn before the curves.
+    plot::Portrait portrait;
     // Called with the samples of a redraw that succeeded.
     std::function<void(const plot::Samples&)> drawn;
 };

@@ -351,6 +351,7 @@ void TestFrmKomplex::menuBar() {
         "  separator",
         "  menStatusleiste | S&tatusleiste |  | checkable or hidden",
         "  menNullstellen | &Nullstellen zeigen |  | checkable or hidden",
+        "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",
         "  menInfo | &Info... | ",

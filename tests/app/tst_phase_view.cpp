@@ -1,0 +1,228 @@
+#include "PhaseImage.h"
+#include "PlotArea.h"
+#include "Poppler.h"
+#include "ScriptedCommonDialog.h"
+#include "ScriptedPrompts.h"
+#include "frmKomplex.h"
+#include "modKomplex.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+
+// The pixels alone, whatever the screen's pixel ratio.
+QImage pixelsOf(const QImage& image) {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
+// The main window on scripted dialogs, able to draw f(z) = z^3 - 1 on the
+// unit circle with the view fitted.
+struct MainWindow {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    ScriptedCommonDialog cdg;
+    frmKomplex window{model, &prompts, &cdg};
+    PlotArea* plot = window.picGraph();
+
+    bool show() {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    QAction* item(const char* name) const { return window.findChild<QAction*>(name); }
+    void drawCubic() {
+        model.setDegree(3);
+        model.KoeffRe = {-1, 0, 0, 1};
+        window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(true);
+        prompts.answers = {"1"};
+        item("menRadius")->trigger();
+    }
+    QImage picture() const { return pixelsOf(plot->image()); }
+    // The portrait of the view as the plot shows it, pixel for pixel.
+    QImage portrait() const {
+        const QImage shown = plot->image();
+        return pixelsOf(phaseImage(
+            phase::polynomialOf(model),
+            {model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben}, shown.size()));
+    }
+};
+
+// How many pixels of `picture` have the colour of `reference` where the
+// picture without the view shows its white background.
+int portraitPixels(const QImage& picture, const QImage& reference, const QImage& plain) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += plain.pixel(x, y) == white && picture.pixel(x, y) == reference.pixel(x, y);
+        }
+    }
+    return count;
+}
+
+int whitePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == white;
+        }
+    }
+    return count;
+}
+
+// The pictures on a PDF page, as pdfimages lists them.
+int picturesIn(const QString& pdf) {
+    return int(Poppler::run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size()) -
+           2;
+}
+
+} // namespace
+
+class PhaseViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings("Orbiskop", "Orbiskop").clear(); }
+
+    void lastViewOffAtFirstStartAndRemembered();
+    void onShowsPortraitOffIsAsBefore();
+    void portraitFollowsTheView();
+    void beforeAnyPolynomialStaysWhite();
+    void savedAndCopiedWithThePortrait();
+    void printedWithThePortraitOnlyWhenShown();
+};
+
+void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
+    {
+        MainWindow w;
+        QVERIFY(w.show());
+        const QList<QAction*> items = w.window.findChild<QMenu*>("menAnsicht")->actions();
+        QAction* last = items.back();
+        QCOMPARE(last->objectName(), QString("menPhasenportrait"));
+        QCOMPARE(last->text(), QString("&Phasenportrait"));
+        QVERIFY(last->isCheckable());
+        QVERIFY(!last->isChecked());
+        last->trigger();
+        QVERIFY(last->isChecked());
+    }
+    QCOMPARE(QSettings("Orbiskop", "Orbiskop").value("Ansicht/menPhasenportrait").toBool(), true);
+    MainWindow again;
+    QVERIFY(again.show());
+    QVERIFY(again.item("menPhasenportrait")->isChecked());
+    // Remembered on, it shows from the first picture on.
+    again.drawCubic();
+    QVERIFY(whitePixels(again.picture()) == 0);
+}
+
+void PhaseViewTest::onShowsPortraitOffIsAsBefore() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawCubic();
+    const QImage plain = w.picture();
+    QVERIFY(whitePixels(plain) > plain.width() * plain.height() / 2);
+
+    w.item("menPhasenportrait")->trigger();
+    const QImage shown = w.picture();
+    // Every pixel of the white background is now the portrait's; the curves
+    // and axes stay on top.
+    QCOMPARE(portraitPixels(shown, w.portrait(), plain), whitePixels(plain));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = plain.pixel(x, y);
+            if (p == qRgb(255, 0, 0) || p == qRgb(0, 0, 255)) {
+                QCOMPARE(shown.pixel(x, y), p);
+            }
+        }
+    }
+
+    w.item("menPhasenportrait")->trigger();
+    QCOMPARE(w.picture(), plain);
+}
+
+void PhaseViewTest::portraitFollowsTheView() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.item("menPhasenportrait")->trigger();
+    w.drawCubic();
+    // A new view, a resize, a new circle without refit, a new colour: the
+    // background is always the portrait of f over the view shown.
+    w.prompts.answers = {"-1", "0,5", "-0,5", "1", "0,1", "0,1"};
+    w.item("menAusschnitt")->trigger();
+    QCOMPARE(w.picture().pixel(3, 3), w.portrait().pixel(3, 3));
+    w.window.resize(w.window.size() + QSize(40, 30));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.picture().size(), w.portrait().size());
+    QCOMPARE(w.picture().pixel(3, 3), w.portrait().pixel(3, 3));
+    w.window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(false);
+    w.prompts.answers = {"0,3", "0,2"};
+    w.item("menZentrum")->trigger();
+    w.cdg.colorAnswers = {0x00FFFF};
+    w.item("menHgf")->trigger();
+    const QImage picture = w.picture();
+    const QImage portrait = w.portrait();
+    QCOMPARE(picture.pixel(3, 3), portrait.pixel(3, 3));
+    QCOMPARE(picture.pixel(picture.width() - 3, picture.height() - 3),
+             portrait.pixel(picture.width() - 3, picture.height() - 3));
+}
+
+void PhaseViewTest::beforeAnyPolynomialStaysWhite() {
+    MainWindow w;
+    QVERIFY(w.show());
+    const QImage before = w.picture();
+    w.item("menPhasenportrait")->trigger();
+    QCOMPARE(w.picture(), before);
+    QCOMPARE(whitePixels(before), before.width() * before.height());
+    QVERIFY(w.prompts.warned.empty());
+}
+
+void PhaseViewTest::savedAndCopiedWithThePortrait() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.item("menPhasenportrait")->trigger();
+    w.drawCubic();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("portrait.bmp");
+    w.cdg.saveAnswers = {file};
+    w.item("menBild")->trigger();
+    QCOMPARE(pixelsOf(QImage(file)), w.picture());
+    w.item("menKopieren")->trigger();
+    QCOMPARE(pixelsOf(QApplication::clipboard()->image()), w.picture());
+    QCOMPARE(whitePixels(w.picture()), 0);
+}
+
+void PhaseViewTest::printedWithThePortraitOnlyWhenShown() {
+    if (!Poppler::available() || QStandardPaths::findExecutable("pdfimages").isEmpty()) {
+        QSKIP("poppler-utils is not installed (scripts/install-packages test)");
+    }
+    MainWindow w;
+    QVERIFY(w.show());
+    w.drawCubic();
+    QTemporaryDir dir;
+    w.cdg.printerOutput = dir.filePath("off.pdf");
+    w.cdg.printAnswers = {false};
+    w.item("menDrucken")->trigger();
+    QCOMPARE(Poppler::pages(w.cdg.printerOutput), 1);
+    QCOMPARE(picturesIn(w.cdg.printerOutput), 0);
+
+    w.item("menPhasenportrait")->trigger();
+    w.cdg.printerOutput = dir.filePath("on.pdf");
+    w.cdg.printAnswers = {false};
+    w.item("menDrucken")->trigger();
+    QCOMPARE(Poppler::pages(w.cdg.printerOutput), 1);
+    QCOMPARE(picturesIn(w.cdg.printerOutput), 1);
+    QVERIFY(w.prompts.warned.empty());
+}
+
+QTEST_MAIN(PhaseViewTest)
+#include "tst_phase_view.moc"
