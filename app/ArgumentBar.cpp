@@ -1,5 +1,6 @@
 #include "ArgumentBar.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -42,6 +43,14 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     grid->addWidget(m_winding, 0, 0);
     grid->addWidget(m_zeros, 0, 1);
     grid->addWidget(m_pointer, 1, 0, 1, 2);
+    // Each count's longest text decides its share of the row, and a blank
+    // parts them: at the designed width both say "nicht bestimmbar ..." in
+    // full, which halves and the style's spacing would cut.
+    const ArgumentCounts longest{ArgumentCounts::Undecided, 0};
+    const QFontMetrics metrics = m_winding->fontMetrics();
+    grid->setHorizontalSpacing(metrics.horizontalAdvance(' '));
+    grid->setColumnStretch(0, metrics.horizontalAdvance(windingText(longest)));
+    grid->setColumnStretch(1, metrics.horizontalAdvance(zerosText(longest)));
     addWidget(fields, 1);
 }
 

@@ -99,8 +99,9 @@ int quarterStep(const Vertex& a, const Vertex& b) {
 
 // Whether the chord from a to b certainly keeps farther from 0 than the
 // square root of stray2, with less than a quarter turn from a to b. The slack
-// is far larger than the rounding of the products it guards.
-bool settled(const Vertex& a, const Vertex& b, double stray2) {
+// is far larger than the rounding of the products it guards. It runs for
+// every chord, and a call would cost as much as the test.
+inline bool settled(const Vertex& a, const Vertex& b, double stray2) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double chord = dx * dx + dy * dy;
