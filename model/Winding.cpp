@@ -47,7 +47,8 @@
 // when the centre is large against the radius or the coefficients cancel
 // near the circle. Then f is taken again in the powers of (z - centre) /
 // radius, where every term on the circle is as large as its coefficient:
-// the same bounds, with the shift's own error added to every value.
+// shifted without rounding and rounded once to doubles, which adds that
+// rounding to every value and leaves the rest of the bounds as they are.
 
 namespace {
 

@@ -13,17 +13,20 @@
 
 namespace {
 
-// MPSolve approximates each zero to this many bits of its size before it
-// stops. The discs around 53 bits would be as wide as the rounding of the
-// zeros to doubles, and no circle a hundred millionth of its centre's size
-// could be told from them; MPSolve reaches 80 bits on the way for little
-// more time than 53.
+// MPSolve approximates each zero to at least this many bits of its size.
+// Only isolating them leaves discs of a part in 10^11 of the zero, or of 2 for
+// the zero of z - 10^15, which no small circle far from 0 can be told from;
+// 80 bits tell circles down to 10^-21 of their centre's size, for a few
+// milliseconds more at degree 66.
 constexpr long closeBits = 80;
 
-// The number nearest to an MPSolve value, in double-double, within 2^-100
-// of its size: each double takes what the one before left, towards zero.
+// An MPSolve value in double-double, within 2^-100 of its size: each double
+// takes what the one before left, towards zero.
 dd::Real nearest(const mpf_t value) {
     const double hi = mpf_get_d(value);
+    if (!std::isfinite(hi)) {
+        return {hi, 0};
+    }
     mpf_t rest;
     mpf_init2(rest, mpf_get_prec(value));
     mpf_set_d(rest, hi);
