@@ -17,6 +17,6 @@ struct CentredPolynomial {
     int exponent;
 };
 
-// Empty when there is no polynomial or the numbers leave the double range
-// on the way.
+// Empty when there is no polynomial, a number is not finite, or the
+// coefficients around the circle differ in size beyond what doubles hold.
 std::optional<CentredPolynomial> centredPolynomial(const modKomplex& model);
