@@ -1,4 +1,5 @@
 #include "ApplicationLook.h"
+#include "ArgumentBar.h"
 #include "PlotArea.h"
 #include "ScriptedPrompts.h"
 #include "frmKomplex.h"
@@ -76,6 +77,11 @@ private slots:
     void barKeepsClientAreaAndIsRemembered();
     void counts_data();
     void counts();
+    void texts_data();
+    void texts();
+    void classConfigurations_data();
+    void classConfigurations();
+    void longestTextsShowWhole();
     void zeroPolynomial();
     void pointerField();
     void crossesMarkZerosInView();
@@ -162,6 +168,122 @@ void ArgumentBarTest::counts() {
     QVERIFY(w.showsWhole("nullstellen", zeros));
     QCOMPARE(w.clientTwips(), QSize(8760, 6465));
     QVERIFY(w.prompts.warned.empty());
+}
+
+// Each verdict of the argument principle in words: a number only where one
+// of the two computations proved it, with a note where it came from the
+// other one, and the same words in both fields where neither did.
+void ArgumentBarTest::texts_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("winding");
+    QTest::addColumn<QString>("zeros");
+    const QString onCircle = "nicht definiert (Nullstelle auf dem Kreis)";
+    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    QTest::newRow("both proved") << int(ArgumentCounts::Proved) << 3 << "Umlaufzahl um 0: 3"
+                                 << "Nullstellen im Kreis: 3";
+    QTest::newRow("from the zeros")
+        << int(ArgumentCounts::FromZeros) << 0 << "Umlaufzahl um 0: 0 (aus den Nullstellen)"
+        << "Nullstellen im Kreis: 0";
+    QTest::newRow("from the winding number")
+        << int(ArgumentCounts::FromWinding) << 2 << "Umlaufzahl um 0: 2"
+        << "Nullstellen im Kreis: 2 (aus der Umlaufzahl)";
+    QTest::newRow("a disc meets the circle")
+        << int(ArgumentCounts::OnCircle) << 0 << "Umlaufzahl um 0: " + onCircle
+        << "Nullstellen im Kreis: " + onCircle;
+    QTest::newRow("undecided") << int(ArgumentCounts::Undecided) << 0
+                               << "Umlaufzahl um 0: " + undecided
+                               << "Nullstellen im Kreis: " + undecided;
+    QTest::newRow("zero polynomial") << int(ArgumentCounts::ZeroPolynomial) << 0
+                                     << "Umlaufzahl um 0: " + onCircle << "f ist das Nullpolynom";
+}
+
+void ArgumentBarTest::texts() {
+    QFETCH(int, state);
+    QFETCH(int, number);
+    QFETCH(QString, winding);
+    QFETCH(QString, zeros);
+    const ArgumentCounts counts{static_cast<ArgumentCounts::State>(state), number};
+    QCOMPARE(ArgumentBar::windingText(counts), winding);
+    QCOMPARE(ArgumentBar::zerosText(counts), zeros);
+}
+
+// Circles where the bar once said "nicht definiert (Nullstelle auf dem
+// Kreis)" although no zero lies on them, through the window as a class sees
+// it: far from 0 against their size, and around a zero typed expanded.
+void ArgumentBarTest::classConfigurations_data() {
+    QTest::addColumn<std::vector<double>>("coefficients");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("winding");
+    QTest::addColumn<QString>("zeros");
+    const std::vector<double> far15{-1e15, 1};
+    const std::vector<double> fifth{-1, 5, -10, 10, -5, 1};
+    QTest::newRow("z - 1e15 around 1e15, r = 10") << far15 << "1e15"
+                                                  << "10"
+                                                  << "Umlaufzahl um 0: 1"
+                                                  << "Nullstellen im Kreis: 1";
+    QTest::newRow("z - 1e15 around 1e15, r = 1000") << far15 << "1e15"
+                                                    << "1000"
+                                                    << "Umlaufzahl um 0: 1"
+                                                    << "Nullstellen im Kreis: 1";
+    QTest::newRow("z - 1e15 around 1e15, r = 1") << far15 << "1e15"
+                                                 << "1"
+                                                 << "Umlaufzahl um 0: 1"
+                                                 << "Nullstellen im Kreis: 1";
+    QTest::newRow("z - 1e12 around 1e12, r = 1") << std::vector<double>{-1e12, 1} << "1e12"
+                                                 << "1"
+                                                 << "Umlaufzahl um 0: 1"
+                                                 << "Nullstellen im Kreis: 1";
+    QTest::newRow("(z - 1)^5 around 1, r = 0.01") << fifth << "1"
+                                                  << "0.01"
+                                                  << "Umlaufzahl um 0: 5"
+                                                  << "Nullstellen im Kreis: 5";
+    // A quintuple zero 0.001 from the circle: the curve's bounds cannot
+    // follow it there, the inclusion discs can.
+    QTest::newRow("(z - 1)^5 around 0, r = 0.999") << fifth << "0"
+                                                   << "0.999"
+                                                   << "Umlaufzahl um 0: 0 (aus den Nullstellen)"
+                                                   << "Nullstellen im Kreis: 0";
+    QTest::newRow("(z - 1)^5 around 0, r = 1.001") << fifth << "0"
+                                                   << "1.001"
+                                                   << "Umlaufzahl um 0: 5 (aus den Nullstellen)"
+                                                   << "Nullstellen im Kreis: 5";
+}
+
+void ArgumentBarTest::classConfigurations() {
+    QFETCH(std::vector<double>, coefficients);
+    QFETCH(QString, centre);
+    QFETCH(QString, radius);
+    QFETCH(QString, winding);
+    QFETCH(QString, zeros);
+    MainWindow w(coefficients);
+    QVERIFY(w.show());
+    w.item("menStatusleiste")->trigger();
+    w.circle(radius, centre);
+    QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(w.field("umlaufzahl"), winding);
+    QCOMPARE(w.field("nullstellen"), zeros);
+    QVERIFY(w.showsWhole("umlaufzahl", winding));
+    QVERIFY(w.showsWhole("nullstellen", zeros));
+}
+
+// Where neither count can be decided, both fields say so in full at the
+// designed width, the longest texts of the bar.
+void ArgumentBarTest::longestTextsShowWhole() {
+    MainWindow w;
+    QVERIFY(w.show());
+    w.item("menStatusleiste")->trigger();
+    w.circle("0.5");
+    auto* bar = w.window->findChild<ArgumentBar*>();
+    QVERIFY(bar);
+    bar->showCounts(std::nullopt, {ZeroCount::Uncertain, 0});
+    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    QCOMPARE(w.field("umlaufzahl"), "Umlaufzahl um 0: " + undecided);
+    QCOMPARE(w.field("nullstellen"), "Nullstellen im Kreis: " + undecided);
+    QVERIFY(w.showsWhole("umlaufzahl", w.field("umlaufzahl")));
+    QVERIFY(w.showsWhole("nullstellen", w.field("nullstellen")));
+    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
 }
 
 void ArgumentBarTest::zeroPolynomial() {
