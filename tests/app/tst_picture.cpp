@@ -47,6 +47,8 @@ private slots:
     void saveToMissingFolderWarns();
     void realSaveDialogAddsExtension();
     void copyPutsPictureOnClipboard();
+    void printGetsTheWindowsMarking_data();
+    void printGetsTheWindowsMarking();
 
     void colourCommand_data();
     void colourCommand();
@@ -206,6 +208,36 @@ void PictureTest::copyPutsPictureOnClipboard() {
     markCentre(w);
     w.trigger("menKopieren");
     QCOMPARE(pixelsOf(QApplication::clipboard()->image()), w.picture());
+}
+
+void PictureTest::printGetsTheWindowsMarking_data() {
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("no marking") << false << 12;
+    QTest::newRow("marking") << true << 9;
+}
+
+void PictureTest::printGetsTheWindowsMarking() {
+    QFETCH(bool, marked);
+    QFETCH(int, flags);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.draw({0, 2});
+    if (marked) {
+        markCentre(w);
+    }
+    QTemporaryDir dir;
+    w.cdg.printerOutput = dir.filePath("Orbiskop.pdf");
+    w.cdg.printAnswers = {marked};
+
+    w.trigger("menDrucken");
+
+    // The print command itself is tested with the printed plot.
+    QCOMPARE(w.cdg.shown.size(), std::size_t(1));
+    QCOMPARE(w.cdg.shown[0].dialog, QString("print"));
+    QCOMPARE(w.cdg.shown[0].flags, flags);
+    QVERIFY(contents(w.cdg.printerOutput).endsWith("%%EOF\n"));
+    QVERIFY(w.prompts.warned.empty());
 }
 
 void PictureTest::colourCommand_data() {

@@ -116,7 +116,7 @@ constexpr int onCircle = -1;
 
 } // namespace
 
-class tst_argument : public QObject {
+class ArgumentTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -497,5 +497,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_argument)
+QTEST_APPLESS_MAIN(ArgumentTest)
 #include "tst_argument.moc"

@@ -343,4 +343,4 @@ void PlotAreaTest::widgetShowsTheImageInsideItsFrame() {
 }
 
 QTEST_MAIN(PlotAreaTest)
-#include "tst_plotarea.moc"
+#include "tst_plot_area.moc"

@@ -158,4 +158,4 @@ void QtPromptsTest::warning() {
 }
 
 QTEST_MAIN(QtPromptsTest)
-#include "tst_qtprompts.moc"
+#include "tst_qt_prompts.moc"
