@@ -25,11 +25,6 @@ void clickOnWindow(QWidget& window, QPoint at) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
-bool activate(QWidget& window) {
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
-}
-
 } // namespace
 
 class AboutWindowTest : public QObject {

@@ -32,13 +32,6 @@ QString execWith(frmAbout& about, const std::function<void(frmAbout&)>& body) {
     return modal.unfinished();
 }
 
-// Waits until the window really has the keyboard; a dialog's own window
-// handle already counts as active while its owner is.
-bool activate(QWidget& window) {
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
-}
-
 } // namespace
 
 class AboutTest : public QObject {

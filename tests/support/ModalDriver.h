@@ -119,6 +119,13 @@ private:
     QList<const QWidget*> m_answering;
 };
 
+// Waits until the window really has the keyboard; a dialog's own window
+// handle already counts as active while its owner is.
+inline bool activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
+}
+
 namespace answers {
 
 // An answer for a window of type T only; another one fails the test and is closed.
