@@ -21,11 +21,22 @@
 
 namespace {
 
-// A printer that writes a PDF file.
-void printTo(QPrinter& printer, const QString& pdf) {
+QPrinter& writingPdf(QPrinter& printer, const QString& pdf) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    return printer;
 }
+
+// A page on a printer that writes the PDF file `name` in a folder of its own.
+struct PdfPage {
+    explicit PdfPage(const QString& name = "page.pdf")
+        : pdf(dir.filePath(name)), page(writingPdf(printer, pdf), QApplication::font()) {}
+
+    QTemporaryDir dir;
+    QString pdf;
+    QPrinter printer{QPrinter::HighResolution};
+    PageCanvas page;
+};
 
 // What a printed view of -2.5 .. 2.5 both ways starts with: its scale, the
 // real axis across the page through its middle, and the labels of that axis
@@ -61,20 +72,17 @@ void PageCanvasTest::linesAndLabelsReadable() {
     if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath("page.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printTo(printer, pdf);
+    PdfPage target;
+    QVERIFY(target.dir.isValid());
+    const QString& pdf = target.pdf;
     const QFont screenFont = QApplication::font();
-    PageCanvas page(printer, screenFont);
 
-    drawRealAxis(page);
-    page.endDoc();
+    drawRealAxis(target.page);
+    target.page.endDoc();
 
     // A label takes the share of the page's printable width that it takes of
     // the 569 pixels of the designed plot area on the screen.
-    const QRectF pageRect = printer.pageRect(QPrinter::Point);
+    const QRectF pageRect = target.printer.pageRect(QPrinter::Point);
     const std::vector<Poppler::Word> words = Poppler::words(pdf);
     QVERIFY(!words.empty());
     const auto widest = std::max_element(
@@ -94,8 +102,9 @@ void PageCanvasTest::linesAndLabelsReadable() {
     const QPoint at = (between * dpi / 72).toPoint();
     Poppler::run("pdftoppm", {"-r", QString::number(dpi), "-png", "-aaVector", "no", "-singlefile",
                               "-x", QString::number(at.x()), "-y", QString::number(at.y() - 20),
-                              "-W", "1", "-H", "40", pdf, dir.filePath("axis")});
-    const QImage axis = QImage(dir.filePath("axis.png")).convertToFormat(QImage::Format_RGB32);
+                              "-W", "1", "-H", "40", pdf, target.dir.filePath("axis")});
+    const QImage axis =
+        QImage(target.dir.filePath("axis.png")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(axis.size(), QSize(1, 40));
     int thickness = 0;
     for (int y = 0; y < axis.height(); ++y) {
@@ -119,20 +128,18 @@ void PageCanvasTest::unwritablePdfLeavesNoFile_data() {
 void PageCanvasTest::unwritablePdfLeavesNoFile() {
     QFETCH(QString, path);
     QFETCH(QString, reason);
-    QTemporaryDir dir;
+    PdfPage target(path);
+    const QTemporaryDir& dir = target.dir;
     QVERIFY(dir.isValid());
     QFile plain(dir.filePath("plain.txt"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QPrinter printer(QPrinter::HighResolution);
-    printTo(printer, dir.filePath(path));
-    PageCanvas page(printer, QApplication::font());
 
     try {
-        drawRealAxis(page);
-        page.endDoc();
+        drawRealAxis(target.page);
+        target.page.endDoc();
         QFAIL("printing into an unwritable file raised nothing");
     } catch (const DeviceError& error) {
         QCOMPARE(error.code(), DeviceError::Printer);
@@ -145,13 +152,12 @@ void PageCanvasTest::unwritablePdfLeavesNoFile() {
 }
 
 void PageCanvasTest::droppedDocumentKeepsOlderFile() {
-    QTemporaryDir dir;
+    PdfPage target;
+    const QTemporaryDir& dir = target.dir;
+    const QString& pdf = target.pdf;
+    PageCanvas& page = target.page;
     QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath("page.pdf");
     QVERIFY(writeFile(pdf, "an older page"));
-    QPrinter printer(QPrinter::HighResolution);
-    printTo(printer, pdf);
-    PageCanvas page(printer, QApplication::font());
 
     // As the printed plot drops its page when an error ends it half way.
     drawRealAxis(page);
@@ -169,13 +175,12 @@ void PageCanvasTest::droppedDocumentKeepsOlderFile() {
 }
 
 void PageCanvasTest::fullDiskKeepsOlderFile() {
-    QTemporaryDir dir;
+    PdfPage target;
+    const QTemporaryDir& dir = target.dir;
+    const QString& pdf = target.pdf;
+    PageCanvas& page = target.page;
     QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath("page.pdf");
     QVERIFY(writeFile(pdf, "an older page"));
-    QPrinter printer(QPrinter::HighResolution);
-    printTo(printer, pdf);
-    PageCanvas page(printer, QApplication::font());
 
     try {
         const FileSizeLimit full(4096);
@@ -189,7 +194,7 @@ void PageCanvasTest::fullDiskKeepsOlderFile() {
 
     QCOMPARE(contents(pdf), QByteArray("an older page"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.pdf"});
-    QCOMPARE(printer.outputFileName(), pdf);
+    QCOMPARE(target.printer.outputFileName(), pdf);
 }
 
 void PageCanvasTest::nothingDrawnWritesNoFile_data() {
@@ -202,11 +207,9 @@ void PageCanvasTest::nothingDrawnWritesNoFile_data() {
 
 void PageCanvasTest::nothingDrawnWritesNoFile() {
     QFETCH(QString, before);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    printTo(printer, dir.filePath("page.pdf"));
-    PageCanvas page(printer, QApplication::font());
+    PdfPage target;
+    QVERIFY(target.dir.isValid());
+    PageCanvas& page = target.page;
     if (before == "scale") {
         page.setBackColor(0x123456);
         page.clear();
@@ -220,7 +223,7 @@ void PageCanvasTest::nothingDrawnWritesNoFile() {
 
     page.endDoc();
 
-    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(QDir(target.dir.path()).isEmpty());
 }
 
 QTEST_MAIN(PageCanvasTest)
