@@ -148,8 +148,8 @@ private slots:
     void printedWindow_data();
     void printedWindow();
     void viewPromptStepsStayOffPage();
-    void printsPdfThroughMenu_data();
-    void printsPdfThroughMenu();
+    void printsPdfOfTheView_data();
+    void printsPdfOfTheView();
     void unwritablePdfWarnsOnce();
     void silentWithoutPage_data();
     void silentWithoutPage();
@@ -255,7 +255,7 @@ void PrintCommandTest::viewPromptStepsStayOffPage() {
     QCOMPARE(w.model.RasterIm, 0.25);
 }
 
-void PrintCommandTest::printsPdfThroughMenu_data() {
+void PrintCommandTest::printsPdfOfTheView_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("en_US") << english << QStringList{"-2",  "-1.5", "-1",  "-0.5", "0",
@@ -264,7 +264,7 @@ void PrintCommandTest::printsPdfThroughMenu_data() {
                                                     "0,5", "1",    "1,5", "2",    "2,5"};
 }
 
-void PrintCommandTest::printsPdfThroughMenu() {
+void PrintCommandTest::printsPdfOfTheView() {
     if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
