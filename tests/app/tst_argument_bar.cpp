@@ -1,67 +1,45 @@
 #include "ApplicationLook.h"
 #include "ArgumentBar.h"
-#include "PlotArea.h"
-#include "ScriptedPrompts.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
+#include "MainWindowFixture.h"
+#include "TwipsOracle.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
-#include <memory>
+#include <cmath>
+#include <vector>
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
+// f(z) = z^2 - 1, entered, nothing drawn yet.
+const std::vector<double> squareLessOne = {-1, 0, 1};
 
-// The main window on scripted prompts, with f(z) = z^2 - 1 entered and
-// nothing drawn yet.
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmKomplex> window;
-
-    explicit MainWindow(std::vector<double> re = {-1, 0, 1}) {
-        window = std::make_unique<frmKomplex>(model, &prompts);
-        if (!re.empty()) {
-            model.setDegree(static_cast<std::int16_t>(re.size() - 1));
-            model.KoeffRe = std::move(re);
-        }
-    }
-    bool show() {
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
-    }
-    QAction* item(const char* name) const { return window->findChild<QAction*>(name); }
-    PlotArea* plot() const { return window->picGraph(); }
-    QString field(const char* name) const {
-        const auto* label = window->findChild<QLabel*>(name);
-        return label && label->isVisible() ? label->text() : QString("(hidden)");
-    }
-    // The client area, once the layout has taken in the newest texts.
-    QSize clientTwips() const {
-        QCoreApplication::sendPostedEvents();
-        return window->centralWidget()->size() * twipsPerPixel;
-    }
-    // Whether the field, at its laid-out width, shows the text without cutting it.
-    bool showsWhole(const char* name, const QString& text) const {
-        const auto* label = window->findChild<QLabel*>(name);
-        return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text);
-    }
-    void circle(const QString& radius, const QString& re = "0") {
-        prompts.answers = {re, "0"};
-        item("menZentrum")->trigger();
-        prompts.answers = {radius};
-        item("menRadius")->trigger();
-    }
-    QImage picture() const { return plot()->image().convertToFormat(QImage::Format_RGB32); }
-};
+// A status-bar field's text, or "(hidden)".
+QString field(const MainWindowFixture& w, const char* name) {
+    const auto* label = w.control<QLabel>(name);
+    return label && label->isVisible() ? label->text() : QString("(hidden)");
+}
+// The client area, once the layout has taken in the newest texts.
+QSize clientTwips(const MainWindowFixture& w) {
+    QCoreApplication::sendPostedEvents();
+    return inTwips(w.window.centralWidget()->size());
+}
+// Whether the field, at its laid-out width, shows the text without cutting it.
+bool showsWhole(const MainWindowFixture& w, const char* name, const QString& text) {
+    const auto* label = w.control<QLabel>(name);
+    return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text);
+}
+// The circle of `radius` around re + 0i, set through both circle commands.
+void circle(MainWindowFixture& w, const QString& radius, const QString& re = "0") {
+    w.prompts.answers = {re, "0"};
+    w.trigger("menZentrum");
+    w.prompts.answers = {radius};
+    w.trigger("menRadius");
+}
 
 } // namespace
 
@@ -88,45 +66,46 @@ private slots:
 };
 
 void ArgumentBarTest::offAtFirstStartAndDesignedWindow() {
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
     QVERIFY(!w.item("menStatusleiste")->isChecked());
     QVERIFY(!w.item("menNullstellen")->isChecked());
-    QVERIFY(!w.window->findChild<QStatusBar*>());
-    QCOMPARE(w.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+    QVERIFY(!w.window.findChild<QStatusBar*>());
+    QCOMPARE(w.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
 }
 
 void ArgumentBarTest::barKeepsClientAreaAndIsRemembered() {
     int height = 0;
     {
         // No polynomial yet.
-        MainWindow w(std::vector<double>{});
+        MainWindowFixture w;
         QVERIFY(w.show());
-        height = w.window->height();
-        w.item("menStatusleiste")->trigger();
-        w.item("menNullstellen")->trigger();
-        auto* bar = w.window->findChild<QStatusBar*>();
+        height = w.window.height();
+        w.trigger("menStatusleiste");
+        w.trigger("menNullstellen");
+        auto* bar = w.window.findChild<QStatusBar*>();
         QVERIFY(bar && bar->isVisible());
-        QCOMPARE(w.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
-        QCOMPARE(w.window->height(), height + bar->height());
+        QCOMPARE(w.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+        QCOMPARE(w.window.height(), height + bar->height());
         // Before the first polynomial is drawn, the counts are empty.
-        QCOMPARE(w.field("umlaufzahl"), QString());
-        QCOMPARE(w.field("nullstellen"), QString());
+        QCOMPARE(field(w, "umlaufzahl"), QString());
+        QCOMPARE(field(w, "nullstellen"), QString());
     }
     // The next start remembers both.
-    MainWindow again(std::vector<double>{});
+    MainWindowFixture again;
     QVERIFY(again.show());
     QVERIFY(again.item("menStatusleiste")->isChecked());
     QVERIFY(again.item("menNullstellen")->isChecked());
-    auto* bar = again.window->findChild<QStatusBar*>();
+    auto* bar = again.window.findChild<QStatusBar*>();
     QVERIFY(bar && bar->isVisible());
-    QCOMPARE(again.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+    QCOMPARE(again.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
 
     // Switched off, the window is the designed one again.
-    again.item("menStatusleiste")->trigger();
+    again.trigger("menStatusleiste");
     QVERIFY(!bar->isVisible());
-    QCOMPARE(again.window->height(), height);
-    QCOMPARE(again.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+    QCOMPARE(again.window.height(), height);
+    QCOMPARE(again.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
 }
 
 void ArgumentBarTest::counts_data() {
@@ -158,15 +137,16 @@ void ArgumentBarTest::counts() {
     QFETCH(QString, centre);
     QFETCH(QString, winding);
     QFETCH(QString, zeros);
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
-    w.item("menStatusleiste")->trigger();
-    w.circle(radius, centre);
-    QCOMPARE(w.field("umlaufzahl"), winding);
-    QCOMPARE(w.field("nullstellen"), zeros);
-    QVERIFY(w.showsWhole("umlaufzahl", winding));
-    QVERIFY(w.showsWhole("nullstellen", zeros));
-    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
+    w.trigger("menStatusleiste");
+    circle(w, radius, centre);
+    QCOMPARE(field(w, "umlaufzahl"), winding);
+    QCOMPARE(field(w, "nullstellen"), zeros);
+    QVERIFY(showsWhole(w, "umlaufzahl", winding));
+    QVERIFY(showsWhole(w, "nullstellen", zeros));
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
     QVERIFY(w.prompts.warned.empty());
 }
 
@@ -257,73 +237,74 @@ void ArgumentBarTest::classConfigurations() {
     QFETCH(QString, radius);
     QFETCH(QString, winding);
     QFETCH(QString, zeros);
-    MainWindow w(coefficients);
+    MainWindowFixture w;
+    w.setPolynomial(coefficients);
     QVERIFY(w.show());
-    w.item("menStatusleiste")->trigger();
-    w.circle(radius, centre);
+    w.trigger("menStatusleiste");
+    circle(w, radius, centre);
     QVERIFY(w.prompts.warned.empty());
-    QCOMPARE(w.field("umlaufzahl"), winding);
-    QCOMPARE(w.field("nullstellen"), zeros);
-    QVERIFY(w.showsWhole("umlaufzahl", winding));
-    QVERIFY(w.showsWhole("nullstellen", zeros));
+    QCOMPARE(field(w, "umlaufzahl"), winding);
+    QCOMPARE(field(w, "nullstellen"), zeros);
+    QVERIFY(showsWhole(w, "umlaufzahl", winding));
+    QVERIFY(showsWhole(w, "nullstellen", zeros));
 }
 
 // Where neither count can be decided, both fields say so in full at the
 // designed width, the longest texts of the bar.
 void ArgumentBarTest::longestTextsShowWhole() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.item("menStatusleiste")->trigger();
-    w.circle("0.5");
-    auto* bar = w.window->findChild<ArgumentBar*>();
+    w.trigger("menStatusleiste");
+    circle(w, "0.5");
+    auto* bar = w.window.findChild<ArgumentBar*>();
     QVERIFY(bar);
     bar->showCounts(std::nullopt, {ZeroCount::Uncertain, 0});
     const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
-    QCOMPARE(w.field("umlaufzahl"), "Umlaufzahl um 0: " + undecided);
-    QCOMPARE(w.field("nullstellen"), "Nullstellen im Kreis: " + undecided);
-    QVERIFY(w.showsWhole("umlaufzahl", w.field("umlaufzahl")));
-    QVERIFY(w.showsWhole("nullstellen", w.field("nullstellen")));
-    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
+    QCOMPARE(field(w, "umlaufzahl"), "Umlaufzahl um 0: " + undecided);
+    QCOMPARE(field(w, "nullstellen"), "Nullstellen im Kreis: " + undecided);
+    QVERIFY(showsWhole(w, "umlaufzahl", field(w, "umlaufzahl")));
+    QVERIFY(showsWhole(w, "nullstellen", field(w, "nullstellen")));
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
 }
 
 void ArgumentBarTest::zeroPolynomial() {
-    MainWindow w({0, 0});
+    MainWindowFixture w;
+    w.setPolynomial({0, 0});
     QVERIFY(w.show());
-    w.circle("1");
+    circle(w, "1");
     // Switched on after the drawing, the bar counts at once.
-    w.item("menStatusleiste")->trigger();
-    QCOMPARE(w.field("nullstellen"), QString("f ist das Nullpolynom"));
-    QCOMPARE(w.field("umlaufzahl"),
+    w.trigger("menStatusleiste");
+    QCOMPARE(field(w, "nullstellen"), QString("f ist das Nullpolynom"));
+    QCOMPARE(field(w, "umlaufzahl"),
              QString("Umlaufzahl um 0: nicht definiert (Nullstelle auf dem Kreis)"));
 }
 
 void ArgumentBarTest::pointerField() {
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
-    w.item("menStatusleiste")->trigger();
-    w.circle("2");
-    PlotArea* plot = w.plot();
-    const QPoint at = plot->contentsRect().topLeft() + QPoint(40, 30);
-    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(plot, &move);
-    QVERIFY(!w.field("zeiger").isEmpty());
+    w.trigger("menStatusleiste");
+    circle(w, "2");
+    PlotArea* plot = w.plot;
+    w.hover(w.inner(40, 30));
+    QVERIFY(!field(w, "zeiger").isEmpty());
     // A text arriving in an empty field never takes room from the picture.
-    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
-    QCOMPARE(w.field("zeiger"), plot->toolTip());
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    QCOMPARE(field(w, "zeiger"), plot->toolTip());
     // The longest number text there is, in both parts.
-    QVERIFY(w.showsWhole("zeiger", "-1,23456789012345E-300 + -1,23456789012345E-300i"));
+    QVERIFY(showsWhole(w, "zeiger", "-1,23456789012345E-300 + -1,23456789012345E-300i"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(plot, &leave);
-    QCOMPARE(w.field("zeiger"), QString());
+    QCOMPARE(field(w, "zeiger"), QString());
 }
 
 void ArgumentBarTest::crossesMarkZerosInView() {
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
-    w.circle("2");
+    circle(w, "2");
     const QImage designed = w.picture();
-    w.item("menNullstellen")->trigger();
+    w.trigger("menNullstellen");
     const QImage marked = w.picture();
     QVERIFY(marked != designed);
 
@@ -353,7 +334,7 @@ void ArgumentBarTest::crossesMarkZerosInView() {
     }
     QVERIFY2(differing <= 2 * 2 * 7, qPrintable(QString::number(differing)));
 
-    w.item("menNullstellen")->trigger();
+    w.trigger("menNullstellen");
     QCOMPARE(w.picture(), designed);
 }
 

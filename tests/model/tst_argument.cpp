@@ -157,7 +157,7 @@ void addRow(const QByteArray& name, const Coefficients& c, Complex centre, doubl
 
 } // namespace
 
-class tst_argument : public QObject {
+class ArgumentTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -809,5 +809,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_argument)
+QTEST_APPLESS_MAIN(ArgumentTest)
 #include "tst_argument.moc"

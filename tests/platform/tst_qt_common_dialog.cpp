@@ -1,7 +1,7 @@
 #include "FileContents.h"
+#include "ModalDriver.h"
 #include "QtCommonDialog.h"
 #include "StepLog.h"
-#include "WhenModal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,14 +142,15 @@ void QtCommonDialogTest::saveDialogListsWithoutReading() {
     // hides entries only after that.
     cdg.Filter = "Alle Dateien|*";
     bool listed = false;
-    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    ModalDriver modal;
+    modal.expect({answers::as<QFileDialog>([&](QFileDialog& dialog) {
         if (browsed) {
-            dialog->setDirectory(folder);
+            dialog.setDirectory(folder);
         }
-        const auto* model = dialog->findChild<QFileSystemModel*>();
+        const auto* model = dialog.findChild<QFileSystemModel*>();
         listed = model && QTest::qWaitFor([&] { return listedWithTypes(*model, folder, names); });
-        dialog->reject();
-    });
+        dialog.reject();
+    })});
     QVERIFY(cancelledInTime("Save As in " + folder, [&] { cdg.ShowSave(); }));
     QVERIFY(listed);
     const QStringList read = opened.names();
@@ -169,8 +170,9 @@ void QtCommonDialogTest::printFileNameCompletesWithoutReading() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("seite.pdf"));
     bool listed = false;
-    whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>("filename");
+    ModalDriver modal;
+    modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>("filename");
         QFileSystemModel* model = nullptr;
         if (name && name->completer()) {
             model = qobject_cast<QFileSystemModel*>(name->completer()->model());
@@ -179,8 +181,8 @@ void QtCommonDialogTest::printFileNameCompletesWithoutReading() {
         }
         listed =
             model && QTest::qWaitFor([&] { return listedWithTypes(*model, dir.path(), {"ohne"}); });
-        dialog->reject();
-    });
+        dialog.reject();
+    })});
     QVERIFY(cancelledInTime("Print to file in " + dir.path(), [&] { cdg.ShowPrinter(printer); }));
     QVERIFY(listed);
     const QStringList read = opened.names();
@@ -201,22 +203,24 @@ void QtCommonDialogTest::printBrowseListsWithoutReading() {
     printer.setOutputFileName(dir.filePath("seite.pdf"));
     bool listed = false;
     bool browsed = false;
-    whenModal<QPrintDialog>([&](QPrintDialog* print) {
-        auto* browse = print->findChild<QAbstractButton*>("fileBrowser");
-        if (browse) {
-            whenModal<QFileDialog>([&](QFileDialog* files) {
-                browsed = true;
-                files->setDirectory(dir.path());
-                const auto* model = files->findChild<QFileSystemModel*>();
-                listed = model && QTest::qWaitFor([&] {
-                             return listedWithTypes(*model, dir.path(), {"ohne"});
-                         });
-                files->reject();
-            });
-            browse->click();
-        }
-        print->reject();
-    });
+    ModalDriver modal;
+    // The print dialog's answer waits in the file dialog it opens, which gets
+    // the next answer.
+    modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& print) {
+                      if (auto* browse = print.findChild<QAbstractButton*>("fileBrowser")) {
+                          browse->click();
+                      }
+                      print.reject();
+                  }),
+                  answers::as<QFileDialog>([&](QFileDialog& files) {
+                      browsed = true;
+                      files.setDirectory(dir.path());
+                      const auto* model = files.findChild<QFileSystemModel*>();
+                      listed = model && QTest::qWaitFor([&] {
+                                   return listedWithTypes(*model, dir.path(), {"ohne"});
+                               });
+                      files.reject();
+                  })});
     QVERIFY(cancelledInTime("Browsing from the print dialog in " + dir.path(),
                             [&] { cdg.ShowPrinter(printer); }));
     QVERIFY(browsed);
@@ -226,4 +230,4 @@ void QtCommonDialogTest::printBrowseListsWithoutReading() {
 }
 
 QTEST_MAIN(QtCommonDialogTest)
-#include "tst_qtcommondialog.moc"
+#include "tst_qt_common_dialog.moc"
