@@ -1,10 +1,7 @@
+#include "ImageChecks.h"
+#include "MainWindowFixture.h"
 #include "PhaseImage.h"
-#include "PlotArea.h"
 #include "Poppler.h"
-#include "ScriptedCommonDialog.h"
-#include "ScriptedPrompts.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,42 +19,19 @@ namespace {
 constexpr QRgb white = 0xFFFFFFFF;
 
 // The pixels alone, whatever the screen's pixel ratio.
-QImage pixelsOf(const QImage& image) {
-    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    pixels.setDevicePixelRatio(1);
-    return pixels;
+// f(z) = z^3 - 1 on the unit circle, with the view fitted.
+void drawCubic(MainWindowFixture& w) {
+    w.setFit(true);
+    w.draw({-1, 0, 0, 1});
 }
 
-// The main window on scripted dialogs, able to draw f(z) = z^3 - 1 on the
-// unit circle with the view fitted.
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    ScriptedCommonDialog cdg;
-    frmKomplex window{model, &prompts, &cdg};
-    PlotArea* plot = window.picGraph();
-
-    bool show() {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-    QAction* item(const char* name) const { return window.findChild<QAction*>(name); }
-    void drawCubic() {
-        model.setDegree(3);
-        model.KoeffRe = {-1, 0, 0, 1};
-        window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(true);
-        prompts.answers = {"1"};
-        item("menRadius")->trigger();
-    }
-    QImage picture() const { return pixelsOf(plot->image()); }
-    // The portrait of the view as the plot shows it, pixel for pixel.
-    QImage portrait() const {
-        const QImage shown = plot->image();
-        return pixelsOf(phaseImage(
-            phase::polynomialOf(model),
-            {model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben}, shown.size()));
-    }
-};
+// The portrait of the view as the plot shows it, pixel for pixel.
+QImage portrait(const MainWindowFixture& w) {
+    const modKomplex& m = w.model;
+    return pixelsOf(phaseImage(phase::polynomialOf(m),
+                               {m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben},
+                               w.plot->image().size()));
+}
 
 // How many pixels of `picture` have the colour of `reference` where the
 // picture without the view shows its white background.
@@ -105,7 +79,7 @@ private slots:
 
 void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
     {
-        MainWindow w;
+        MainWindowFixture w;
         QVERIFY(w.show());
         const QList<QAction*> items = w.window.findChild<QMenu*>("menAnsicht")->actions();
         QAction* last = items.back();
@@ -117,18 +91,18 @@ void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
         QVERIFY(last->isChecked());
     }
     QCOMPARE(QSettings("Orbiskop", "Orbiskop").value("Ansicht/menPhasenportrait").toBool(), true);
-    MainWindow again;
+    MainWindowFixture again;
     QVERIFY(again.show());
     QVERIFY(again.item("menPhasenportrait")->isChecked());
     // Remembered on, it shows from the first picture on.
-    again.drawCubic();
+    drawCubic(again);
     QVERIFY(whitePixels(again.picture()) == 0);
 }
 
 void PhaseViewTest::onShowsPortraitOffIsAsBefore() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawCubic();
+    drawCubic(w);
     const QImage plain = w.picture();
     QVERIFY(whitePixels(plain) > plain.width() * plain.height() / 2);
 
@@ -136,7 +110,7 @@ void PhaseViewTest::onShowsPortraitOffIsAsBefore() {
     const QImage shown = w.picture();
     // Every pixel of the white background is now the portrait's; the curves
     // and axes stay on top.
-    QCOMPARE(portraitPixels(shown, w.portrait(), plain), whitePixels(plain));
+    QCOMPARE(portraitPixels(shown, portrait(w), plain), whitePixels(plain));
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb p = plain.pixel(x, y);
@@ -151,33 +125,33 @@ void PhaseViewTest::onShowsPortraitOffIsAsBefore() {
 }
 
 void PhaseViewTest::portraitFollowsTheView() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.item("menPhasenportrait")->trigger();
-    w.drawCubic();
+    drawCubic(w);
     // A new view, a resize, a new circle without refit, a new colour: the
     // background is always the portrait of f over the view shown.
     w.prompts.answers = {"-1", "0,5", "-0,5", "1", "0,1", "0,1"};
     w.item("menAusschnitt")->trigger();
-    QCOMPARE(w.picture().pixel(3, 3), w.portrait().pixel(3, 3));
+    QCOMPARE(w.picture().pixel(3, 3), portrait(w).pixel(3, 3));
     w.window.resize(w.window.size() + QSize(40, 30));
     QCoreApplication::processEvents();
-    QCOMPARE(w.picture().size(), w.portrait().size());
-    QCOMPARE(w.picture().pixel(3, 3), w.portrait().pixel(3, 3));
+    QCOMPARE(w.picture().size(), portrait(w).size());
+    QCOMPARE(w.picture().pixel(3, 3), portrait(w).pixel(3, 3));
     w.window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(false);
     w.prompts.answers = {"0,3", "0,2"};
     w.item("menZentrum")->trigger();
     w.cdg.colorAnswers = {0x00FFFF};
     w.item("menHgf")->trigger();
     const QImage picture = w.picture();
-    const QImage portrait = w.portrait();
-    QCOMPARE(picture.pixel(3, 3), portrait.pixel(3, 3));
+    const QImage expected = portrait(w);
+    QCOMPARE(picture.pixel(3, 3), expected.pixel(3, 3));
     QCOMPARE(picture.pixel(picture.width() - 3, picture.height() - 3),
-             portrait.pixel(picture.width() - 3, picture.height() - 3));
+             expected.pixel(picture.width() - 3, picture.height() - 3));
 }
 
 void PhaseViewTest::beforeAnyPolynomialStaysWhite() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     const QImage before = w.picture();
     w.item("menPhasenportrait")->trigger();
@@ -187,10 +161,10 @@ void PhaseViewTest::beforeAnyPolynomialStaysWhite() {
 }
 
 void PhaseViewTest::savedAndCopiedWithThePortrait() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.item("menPhasenportrait")->trigger();
-    w.drawCubic();
+    drawCubic(w);
     QTemporaryDir dir;
     const QString file = dir.filePath("portrait.bmp");
     w.cdg.saveAnswers = {file};
@@ -205,9 +179,9 @@ void PhaseViewTest::printedWithThePortraitOnlyWhenShown() {
     if (!Poppler::available() || QStandardPaths::findExecutable("pdfimages").isEmpty()) {
         QSKIP("poppler-utils is not installed (scripts/install-packages test)");
     }
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawCubic();
+    drawCubic(w);
     QTemporaryDir dir;
     w.cdg.printerOutput = dir.filePath("off.pdf");
     w.cdg.printAnswers = {false};
