@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSettings>
 
 #include <cmath>
@@ -360,7 +361,10 @@ void frmKomplex::bildSpeichern() {
 
 void frmKomplex::bildDrucken() {
     const bool marked = m_menNullstellen->isChecked() && m_model.Grad > 0;
-    runPrintCommand(m_model, *m_picGraph, m_cdgKomplex, m_printer, m_prompts, nullptr,
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    runPrintCommand(m_model, *m_picGraph, m_cdgKomplex, *m_printer, m_prompts, nullptr,
                     marked ? &zeros().zeros : nullptr);
 }
 

@@ -7,12 +7,12 @@
 #include "modKomplex.h"
 
 #include <QMainWindow>
-#include <QPrinter>
 
 #include <functional>
 #include <memory>
 
 class ArgumentBar;
+class QPrinter;
 class PlotArea;
 class QAction;
 class QCheckBox;
@@ -91,8 +91,9 @@ private:
     ZeroSet m_zeros;
     bool m_zerosKnown = false;
     // Kept for the whole run, so that the next print starts with the printer
-    // and the settings chosen last.
-    QPrinter m_printer{QPrinter::HighResolution};
+    // and the settings chosen last. Made at the first print: a printer asks
+    // the print system for its printers, which would hold up the start.
+    std::unique_ptr<QPrinter> m_printer;
 
     // Where the current marking drag began, in plot coordinates.
     float StartX = 0;

@@ -1,8 +1,7 @@
 #include "Zeros.h"
 
+#include "MpSolve.h"
 #include "modKomplex.h"
-
-#include <mps/mps.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,22 +22,29 @@ double widenedRadius(double re, double im, double radius) {
 // The zeros of the polynomial with the given coefficients, lowest first;
 // the first and the last coefficient are not 0.
 bool solve(const std::vector<double>& re, const std::vector<double>& im, std::vector<Zero>& zeros) {
-    const long degree = static_cast<long>(re.size()) - 1;
-    mps_context* context = mps_context_new();
-    mps_monomial_poly* poly = mps_monomial_poly_new(context, degree);
-    for (long k = 0; k <= degree; ++k) {
-        mps_monomial_poly_set_coefficient_d(context, poly, k, re[k], im[k]);
+    const MpSolve* mps = MpSolve::functions();
+    if (!mps) {
+        return false;
     }
-    mps_context_set_input_poly(context, MPS_POLYNOMIAL(poly));
-    mps_context_select_algorithm(context, MPS_ALGORITHM_SECULAR_GA);
-    mps_context_set_output_goal(context, MPS_OUTPUT_GOAL_ISOLATE);
-    mps_context_set_output_prec(context, std::numeric_limits<double>::digits);
-    mps_mpsolve(context);
-    bool solved = !mps_context_has_errors(context) && mps_context_get_degree(context) == degree;
+    const long degree = static_cast<long>(re.size()) - 1;
+    mps_context* context = mps->contextNew();
+    mps_monomial_poly* poly = mps->monomialPolyNew(context, degree);
+    for (long k = 0; k <= degree; ++k) {
+        mps->setCoefficient(context, poly, k, re[k], im[k]);
+    }
+    // What the library's MPS_POLYNOMIAL macro does.
+    mps_polynomial* input =
+        mps->polynomialCast("mps_polynomial", reinterpret_cast<mps_polynomial*>(poly));
+    mps->setInputPoly(context, input);
+    mps->selectAlgorithm(context, MPS_ALGORITHM_SECULAR_GA);
+    mps->setOutputGoal(context, MPS_OUTPUT_GOAL_ISOLATE);
+    mps->setOutputPrec(context, std::numeric_limits<double>::digits);
+    mps->solve(context);
+    bool solved = !mps->hasErrors(context) && mps->degree(context) == degree;
     if (solved) {
         cplx_t* roots = nullptr;
         double* radii = nullptr;
-        mps_context_get_roots_d(context, &roots, &radii);
+        mps->rootsD(context, &roots, &radii);
         for (long i = 0; i < degree; ++i) {
             const double r = cplx_Re(roots[i]);
             const double s = cplx_Im(roots[i]);
@@ -47,8 +53,8 @@ bool solve(const std::vector<double>& re, const std::vector<double>& im, std::ve
         std::free(roots);
         std::free(radii);
     }
-    mps_monomial_poly_free(context, MPS_POLYNOMIAL(poly));
-    mps_context_free(context);
+    mps->monomialPolyFree(context, input);
+    mps->contextFree(context);
     return solved;
 }
 
