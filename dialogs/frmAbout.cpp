@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "Twips.h"
+#include "Version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -76,7 +77,8 @@ frmAbout::frmAbout(QWidget* owner)
     QWidget::setTabOrder(ok, icon);
 
     makeBlack(makeLabel(this, "lblTitle", "Orbiskop", twips::rect(1050, 240, 3885, 480)));
-    makeLabel(this, "lblVersion", "Version 1.0.0", twips::rect(1050, 780, 3885, 225));
+    makeLabel(this, "lblVersion", QString("Version ") + orbiskop::version,
+              twips::rect(1050, 780, 3885, 225));
     QLabel* description = makeLabel(
         this, "lblDescription",
         "Abbildung von Kreisen in der komplexen Zahlenebene durch Polynomfunktionen n-ten Grades",
