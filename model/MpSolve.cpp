@@ -6,33 +6,34 @@
 
 namespace {
 
-template <typename Function> bool find(void* library, const char* name, Function& function) {
+template <typename Function> bool lookUp(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     return function != nullptr;
 }
 
 std::optional<MpSolve> load() {
-    // Kept loaded until the program ends; its own symbols stay out of the
-    // program's way.
+    // Kept loaded until the program ends. Its symbols, and those of the
+    // allocator it brings, stay out of the program's own lookups: the program
+    // keeps the C library's malloc and free, as it had while linked.
     void* library = dlopen(MPS_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         return std::nullopt;
     }
     MpSolve f{};
-    const bool found = find(library, "mps_context_new", f.contextNew) &&
-                       find(library, "mps_context_free", f.contextFree) &&
-                       find(library, "mps_monomial_poly_new", f.monomialPolyNew) &&
-                       find(library, "mps_monomial_poly_free", f.monomialPolyFree) &&
-                       find(library, "mps_monomial_poly_set_coefficient_d", f.setCoefficient) &&
-                       find(library, "mps_polynomial_cast", f.polynomialCast) &&
-                       find(library, "mps_context_set_input_poly", f.setInputPoly) &&
-                       find(library, "mps_context_select_algorithm", f.selectAlgorithm) &&
-                       find(library, "mps_context_set_output_goal", f.setOutputGoal) &&
-                       find(library, "mps_context_set_output_prec", f.setOutputPrec) &&
-                       find(library, "mps_mpsolve", f.solve) &&
-                       find(library, "mps_context_has_errors", f.hasErrors) &&
-                       find(library, "mps_context_get_degree", f.degree) &&
-                       find(library, "mps_context_get_roots_d", f.rootsD);
+    const bool found = lookUp(library, "mps_context_new", f.contextNew) &&
+                       lookUp(library, "mps_context_free", f.contextFree) &&
+                       lookUp(library, "mps_monomial_poly_new", f.monomialPolyNew) &&
+                       lookUp(library, "mps_monomial_poly_free", f.monomialPolyFree) &&
+                       lookUp(library, "mps_monomial_poly_set_coefficient_d", f.setCoefficient) &&
+                       lookUp(library, "mps_polynomial_cast", f.polynomialCast) &&
+                       lookUp(library, "mps_context_set_input_poly", f.setInputPoly) &&
+                       lookUp(library, "mps_context_select_algorithm", f.selectAlgorithm) &&
+                       lookUp(library, "mps_context_set_output_goal", f.setOutputGoal) &&
+                       lookUp(library, "mps_context_set_output_prec", f.setOutputPrec) &&
+                       lookUp(library, "mps_mpsolve", f.solve) &&
+                       lookUp(library, "mps_context_has_errors", f.hasErrors) &&
+                       lookUp(library, "mps_context_get_degree", f.degree) &&
+                       lookUp(library, "mps_context_get_roots_d", f.rootsD);
     if (!found) {
         return std::nullopt;
     }
