@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPrinter>
 
 PictureCommands::PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                                  Prompts& prompts, std::function<void()> redraw,
@@ -34,8 +35,13 @@ void PictureCommands::bildSpeichern() {
     mode.clear();
 }
 
+PictureCommands::~PictureCommands() = default;
+
 void PictureCommands::bildDrucken() {
-    runPrintCommand(m_model, m_picGraph.marking(), m_picGraph.font(), m_cdgKomplex, m_printer,
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    runPrintCommand(m_model, m_picGraph.marking(), m_picGraph.font(), m_cdgKomplex, *m_printer,
                     m_prompts, nullptr, m_markedZeros(), m_printedPortrait());
 }
 

@@ -6,12 +6,12 @@
 #include "Zeros.h"
 #include "modKomplex.h"
 
-#include <QPrinter>
-
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PlotArea;
+class QPrinter;
 
 // What the user does with the picture as it is: save it, copy it, print it,
 // choose its colours; and the help text.
@@ -23,6 +23,7 @@ public:
                     Prompts& prompts, std::function<void()> redraw,
                     std::function<const std::vector<Zero>*()> markedZeros,
                     std::function<plot::Portrait()> printedPortrait);
+    ~PictureCommands();
 
     void bildSpeichern();
     void bildDrucken();
@@ -40,6 +41,7 @@ private:
     std::function<const std::vector<Zero>*()> m_markedZeros;
     std::function<plot::Portrait()> m_printedPortrait;
     // Kept for the whole run, so that the next print starts with the printer
-    // and the settings chosen last.
-    QPrinter m_printer{QPrinter::HighResolution};
+    // and the settings chosen last. Made at the first print: a printer asks
+    // the print system for its printers, which would hold up the start.
+    std::unique_ptr<QPrinter> m_printer;
 };

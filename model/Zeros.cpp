@@ -1,9 +1,8 @@
 #include "Zeros.h"
 
 #include "DoubleDouble.h"
+#include "MpSolve.h"
 #include "modKomplex.h"
-
-#include <mps/mps.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +39,12 @@ dd::Real nearest(const mpf_t value) {
 // around the doubles: each grows by the rounding of its centre and of its
 // radius (an rdpe, whose mantissa and exponent give it exactly unless it
 // leaves the double range).
-Zero zeroOf(const mpc_t value, const rdpe_t radius) {
+Zero zeroOf(const MpSolve& mps, const mpc_t value, const rdpe_t radius) {
     const dd::Real re = nearest(mpc_Re(value));
     const dd::Real im = nearest(mpc_Im(value));
     double mantissa = 0;
     long exponent = 0;
-    rdpe_get_dl(&mantissa, &exponent, radius);
+    mps.radiusParts(&mantissa, &exponent, radius);
     const double solverRadius =
         std::ldexp(mantissa, static_cast<int>(std::clamp<long>(exponent, -100000, 100000)));
     const double size = std::abs(re.hi) + std::abs(im.hi);
@@ -64,9 +63,13 @@ Zero zeroOf(const mpc_t value, const rdpe_t radius) {
 // (2e6 - 2.5e-6i) z + 1e12 - 2.5i it gave a zero 1.9e-8 from the true one,
 // in a disc of radius 1e-9.
 bool solve(const std::vector<double>& re, const std::vector<double>& im, std::vector<Zero>& zeros) {
+    const MpSolve* mps = MpSolve::functions();
+    if (!mps) {
+        return false;
+    }
     const long degree = static_cast<long>(re.size()) - 1;
-    mps_context* context = mps_context_new();
-    mps_monomial_poly* poly = mps_monomial_poly_new(context, degree);
+    mps_context* context = mps->contextNew();
+    mps_monomial_poly* poly = mps->monomialPolyNew(context, degree);
     mpq_t exactRe;
     mpq_t exactIm;
     mpq_init(exactRe);
@@ -74,29 +77,32 @@ bool solve(const std::vector<double>& re, const std::vector<double>& im, std::ve
     for (long k = 0; k <= degree; ++k) {
         mpq_set_d(exactRe, re[k]);
         mpq_set_d(exactIm, im[k]);
-        mps_monomial_poly_set_coefficient_q(context, poly, k, exactRe, exactIm);
+        mps->setCoefficient(context, poly, k, exactRe, exactIm);
     }
     mpq_clear(exactRe);
     mpq_clear(exactIm);
-    mps_context_set_input_poly(context, MPS_POLYNOMIAL(poly));
-    mps_context_select_algorithm(context, MPS_ALGORITHM_SECULAR_GA);
-    mps_context_set_output_goal(context, MPS_OUTPUT_GOAL_APPROXIMATE);
-    mps_context_set_output_prec(context, closeBits);
-    mps_mpsolve(context);
-    bool solved = !mps_context_has_errors(context) && mps_context_get_degree(context) == degree;
+    // What the library's MPS_POLYNOMIAL macro does.
+    mps_polynomial* input =
+        mps->polynomialCast("mps_polynomial", reinterpret_cast<mps_polynomial*>(poly));
+    mps->setInputPoly(context, input);
+    mps->selectAlgorithm(context, MPS_ALGORITHM_SECULAR_GA);
+    mps->setOutputGoal(context, MPS_OUTPUT_GOAL_APPROXIMATE);
+    mps->setOutputPrec(context, closeBits);
+    mps->solve(context);
+    bool solved = !mps->hasErrors(context) && mps->degree(context) == degree;
     if (solved) {
         mpc_t* roots = nullptr;
         rdpe_t* radii = nullptr;
-        mps_context_get_roots_m(context, &roots, &radii);
+        mps->roots(context, &roots, &radii);
         for (long i = 0; i < degree; ++i) {
-            zeros.push_back(zeroOf(roots[i], radii[i]));
+            zeros.push_back(zeroOf(*mps, roots[i], radii[i]));
         }
-        mpc_vclear(roots, degree);
+        mps->clearRoots(roots, degree);
         std::free(roots);
         std::free(radii);
     }
-    mps_monomial_poly_free(context, MPS_POLYNOMIAL(poly));
-    mps_context_free(context);
+    mps->monomialPolyFree(context, input);
+    mps->contextFree(context);
     return solved;
 }
 
