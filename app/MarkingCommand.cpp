@@ -10,7 +10,7 @@
 
 MarkingCommand::MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, modKomplex& model,
                                Prompts& prompts, CommandGuard& guard, std::function<void()> redraw,
-                               std::function<void(const QString&)> pointerShown)
+                               PointerShown pointerShown)
     : m_picGraph(picGraph), m_menMarkierung(menMarkierung), m_model(model), m_prompts(prompts),
       m_guard(guard), m_redraw(std::move(redraw)), m_pointerShown(std::move(pointerShown)) {}
 
@@ -27,7 +27,7 @@ void MarkingCommand::mouseDown(int button, float x, float y) {
 void MarkingCommand::mouseMove(int buttons, float x, float y) {
     const QString pointer = pointerText(m_model, x, y);
     m_picGraph.setPointerText(pointer);
-    m_pointerShown(pointer);
+    m_pointerShown(x, y, pointer);
     if (buttons != PlotArea::LeftButton) {
         return;
     }

@@ -14,10 +14,11 @@ class QAction;
 // rectangle the view.
 class MarkingCommand {
 public:
-    // `pointerShown` hears the pointer's number, also where no tooltip shows.
+    // `pointerShown` hears where the pointer is and its number, also where no
+    // tooltip shows.
+    using PointerShown = std::function<void(float x, float y, const QString& pointer)>;
     MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, modKomplex& model, Prompts& prompts,
-                   CommandGuard& guard, std::function<void()> redraw,
-                   std::function<void(const QString&)> pointerShown);
+                   CommandGuard& guard, std::function<void()> redraw, PointerShown pointerShown);
 
     void mouseDown(int button, float x, float y);
     void mouseMove(int buttons, float x, float y);
@@ -31,7 +32,7 @@ private:
     Prompts& m_prompts;
     CommandGuard& m_guard;
     std::function<void()> m_redraw;
-    std::function<void(const QString&)> m_pointerShown;
+    PointerShown m_pointerShown;
     // Where the current drag began, in plot coordinates.
     float StartX = 0;
     float StartY = 0;

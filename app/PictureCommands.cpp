@@ -12,11 +12,9 @@
 
 PictureCommands::PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                                  Prompts& prompts, std::function<void()> redraw,
-                                 std::function<const std::vector<Zero>*()> markedZeros,
-                                 std::function<plot::Portrait()> printedPortrait)
+                                 std::function<DruckenExtras()> printed)
     : m_model(model), m_picGraph(picGraph), m_cdgKomplex(cdgKomplex), m_prompts(prompts),
-      m_redraw(std::move(redraw)), m_markedZeros(std::move(markedZeros)),
-      m_printedPortrait(std::move(printedPortrait)) {}
+      m_redraw(std::move(redraw)), m_printed(std::move(printed)) {}
 
 void PictureCommands::bildSpeichern() {
     const QString lastSaved = m_cdgKomplex.FileName;
@@ -42,7 +40,7 @@ void PictureCommands::bildDrucken() {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
     runPrintCommand(m_model, m_picGraph.marking(), m_picGraph.font(), m_cdgKomplex, *m_printer,
-                    m_prompts, nullptr, m_markedZeros(), m_printedPortrait());
+                    m_prompts, nullptr, m_printed());
 }
 
 void PictureCommands::kopieren() {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "CommonDialog.h"
-#include "PlotDrawing.h"
+#include "Drucken.h"
 #include "Prompts.h"
-#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class PlotArea;
 class QPrinter;
@@ -17,12 +15,10 @@ class QPrinter;
 // choose its colours; and the help text.
 class PictureCommands {
 public:
-    // `markedZeros` gives the zeros a printed page marks, or none;
-    // `printedPortrait` its background, or none.
+    // `printed` gives what the views add to a printed page.
     PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                     Prompts& prompts, std::function<void()> redraw,
-                    std::function<const std::vector<Zero>*()> markedZeros,
-                    std::function<plot::Portrait()> printedPortrait);
+                    std::function<DruckenExtras()> printed);
     ~PictureCommands();
 
     void bildSpeichern();
@@ -38,8 +34,7 @@ private:
     CommonDialog& m_cdgKomplex;
     Prompts& m_prompts;
     std::function<void()> m_redraw;
-    std::function<const std::vector<Zero>*()> m_markedZeros;
-    std::function<plot::Portrait()> m_printedPortrait;
+    std::function<DruckenExtras()> m_printed;
     // Kept for the whole run, so that the next print starts with the printer
     // and the settings chosen last. Made at the first print: a printer asks
     // the print system for its printers, which would hold up the start.

@@ -4,7 +4,14 @@
 
 #include <QString>
 
-// The complex number at plot point (x, y), as the pointer's tooltip shows it:
-// never with a doubled sign, and " - " with the magnitude on and below the
-// real axis.
+// A complex number as the pointer's tooltip writes it: never with a doubled
+// sign, and " - " with the magnitude on and below the real axis.
+QString complexText(double re, double im);
+
+// The complex number at plot point (x, y), as the pointer's tooltip shows it.
 QString pointerText(const modKomplex& model, float x, float y);
+
+// The number at plot point (x, y) and its image, "z = ...    f(z) = ...",
+// once there is a polynomial; "Überlauf" for an image beyond the number
+// range.
+QString linkedPointText(const modKomplex& model, float x, float y);

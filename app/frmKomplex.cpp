@@ -3,6 +3,7 @@
 #include "ArgumentView.h"
 #include "CircleCommands.h"
 #include "DesignedWidgets.h"
+#include "EqualScaleView.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
 #include "PhaseView.h"
@@ -10,6 +11,7 @@
 #include "PlotArea.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
+#include "TraversalView.h"
 #include "Twips.h"
 #include "Zeichnen.h"
 #include "frmAbout.h"
@@ -109,11 +111,15 @@ void frmKomplex::buildMenus() {
 
     m_argument = new ArgumentView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
                                   redrawShown);
+    m_equalScale = new EqualScaleView(this, *m_picGraph, m_model, m_guard, redrawShown);
+    m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, *m_argument, redrawShown);
     m_phase = new PhaseView(this, m_model, m_guard, redrawShown);
-    m_picture = std::make_unique<PictureCommands>(
-        m_model, *m_picGraph, m_cdgKomplex, m_prompts, redrawShown,
-        [this] { return m_argument->markedZeros(); },
-        [this] { return m_phase->printedPortrait(); });
+    const auto printed = [this] {
+        return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn(),
+                             m_phase->printedPortrait()};
+    };
+    m_picture = std::make_unique<PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts,
+                                                  redrawShown, printed);
     m_circle = std::make_unique<CircleCommands>(
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
         [this](bool fit) { redraw(fit); }, [this] { m_argument->forgetZeros(); });
@@ -156,6 +162,8 @@ void frmKomplex::buildMenus() {
     farbe("menBkf", "&Bildkreis", &modKomplex::FarbeBild);
     ansicht->addSeparator();
     m_argument->addItems(ansicht);
+    m_equalScale->addItem(ansicht);
+    m_traversal->addItem(ansicht);
     m_phase->addItem(ansicht);
 
     addCommand(
@@ -166,8 +174,14 @@ void frmKomplex::buildMenus() {
     });
 
     m_marking = std::make_unique<MarkingCommand>(
-        *m_picGraph, *m_menMarkierung, m_model, m_prompts, m_guard, redrawShown,
-        [this](const QString& pointer) { m_argument->showPointer(pointer); });
+        *m_picGraph, *m_menMarkierung, m_model, m_prompts, m_guard,
+        [this] {
+            m_equalScale->marked();
+            redraw(false);
+        },
+        [this](float x, float y, const QString& pointer) {
+            m_traversal->pointerMoved(x, y, pointer);
+        });
     connect(m_picGraph, &PlotArea::mouseDown, this, [this](int button, int, float x, float y) {
         m_guard.run({}, [&] { m_marking->mouseDown(button, x, y); });
     });
@@ -202,8 +216,11 @@ void frmKomplex::layOut() {
 void frmKomplex::redraw(bool fit) {
     ZeichnenExtras extras;
     m_argument->addTo(extras);
+    m_equalScale->addTo(extras, fit);
+    m_traversal->addTo(extras);
     m_phase->addTo(extras);
     Zeichnen(m_model, *m_picGraph, fit, extras);
+    m_equalScale->drawn();
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

@@ -13,12 +13,14 @@
 
 class ArgumentView;
 class CircleCommands;
+class EqualScaleView;
 class MarkingCommand;
 class PhaseView;
 class PictureCommands;
 class PlotArea;
 class QAction;
 class QCheckBox;
+class TraversalView;
 
 // The main window: the formula, centre and radius captions, the check box
 // that decides whether circle changes refit the view, the plot area, and the
@@ -66,4 +68,6 @@ private:
     std::unique_ptr<PictureCommands> m_picture;
     ArgumentView* m_argument = nullptr;
     PhaseView* m_phase = nullptr;
+    EqualScaleView* m_equalScale = nullptr;
+    TraversalView* m_traversal = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlotArea.h"
+#include "Prompts.h"
 #include "Zeichnen.h"
 #include "modKomplex.h"
 
@@ -24,6 +25,13 @@ inline modKomplex randomPolynomial(int degree) {
     }
     return model;
 }
+
+// Every prompt gets the start radius.
+class StartRadius : public Prompts {
+public:
+    QString input(const QString&, const QString&, const QString&) override { return "1"; }
+    void warning(const QString&, const QString&) override {}
+};
 
 // Shows the plot area with the given inner size; a hidden widget gets its
 // resize, and so its image, only when shown. False when the window system

@@ -1,7 +1,6 @@
 #include "BenchModels.h"
 #include "PlotArea.h"
 #include "PlotDrawing.h"
-#include "Prompts.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -74,13 +73,6 @@ void bareQPainterFullSize(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(image.constBits());
 }
-
-// Every prompt gets the start radius.
-class StartRadius : public Prompts {
-public:
-    QString input(const QString&, const QString&, const QString&) override { return "1"; }
-    void warning(const QString&, const QString&) override {}
-};
 
 // One step of dragging the frame of a maximised window on a full-HD screen:
 // the window grows or shrinks by a few pixels, the picture of degree 66 is

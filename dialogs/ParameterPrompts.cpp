@@ -1,6 +1,5 @@
 #include "ParameterPrompts.h"
 
-#include "CheckedArithmetic.h"
 #include "Numbers.h"
 #include "Ticks.h"
 
@@ -45,20 +44,6 @@ void ask(Prompts& prompts, const QString& prompt, const QString& title, double& 
 // the number range.
 bool finiteSpan(double low, double high) {
     return std::isfinite(high - low);
-}
-
-// The tick loop would stop at its cap and leave the rest of the axis bare.
-bool fitsTickCap(double low, double high, double step) {
-    try {
-        // The multiples of the step in the window, and what the loop makes of
-        // them: a step too small to move its counter makes no tick at all.
-        const double multiples =
-            checked::finite(std::floor(checked::divide(high, step)) -
-                            std::floor(checked::finite(checked::divide(low, step) + 1)) + 1);
-        return multiples <= ticks::maxTicks && ticks::tickCount(low, high, step) <= ticks::maxTicks;
-    } catch (const ArithmeticError&) {
-        return false;
-    }
 }
 
 // A prompt that no answer can pass would hold the user for ever: an edge at
@@ -112,13 +97,13 @@ void askViewWindow(modKomplex& m, Prompts& prompts) {
         {{[&](double x) { return m.RandRechts - m.RandLinks > x; },
           "Das Raster der realen Achse muß numerisch und kleiner als die Breite sein."},
          {[](double x) { return x > 0; }, "Das Raster der realen Achse muß größer als 0 sein."},
-         {[&](double x) { return fitsTickCap(m.RandLinks, m.RandRechts, x); },
+         {[&](double x) { return ticks::fitsCap(m.RandLinks, m.RandRechts, x); },
           tickCapWarning("reale")}});
     ask(prompts, "Raster imaginäre Achse:", title, m.RasterIm,
         {{[&](double x) { return m.RandOben - m.RandUnten > x; },
           "Das Raster der imaginären Achse muß numerisch und kleiner als die Breite sein."},
          {[](double x) { return x > 0; }, "Das Raster der imaginären Achse muß größer als 0 sein."},
-         {[&](double x) { return fitsTickCap(m.RandUnten, m.RandOben, x); },
+         {[&](double x) { return ticks::fitsCap(m.RandUnten, m.RandOben, x); },
           tickCapWarning("imaginäre")}});
 }
 

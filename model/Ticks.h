@@ -45,6 +45,20 @@ inline int tickCount(double low, double high, double step) {
     return forEachTick(low, high, step, [](double) {});
 }
 
+// Whether an axis low .. high with this step stays under the cap: the
+// multiples of the step in the window, and what the loop makes of them, as a
+// step too small to move its counter makes no tick at all.
+inline bool fitsCap(double low, double high, double step) {
+    try {
+        const double multiples =
+            checked::finite(std::floor(checked::divide(high, step)) -
+                            std::floor(checked::finite(checked::divide(low, step) + 1)) + 1);
+        return multiples <= maxTicks && tickCount(low, high, step) <= maxTicks;
+    } catch (const ArithmeticError&) {
+        return false;
+    }
+}
+
 // The multiple of the step that a tick at u is labelled with: a counter
 // that drifted still prints as the exact multiple.
 inline double labelValue(double u, double step) {

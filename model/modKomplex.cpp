@@ -109,46 +109,72 @@ double modKomplex::BildIm(double t) const {
 
 std::size_t modKomplex::Bilder(const double* cosT, const double* sinT, std::size_t count,
                                double* re, double* im) const {
-    // Power by power over a block of points: every point follows the scalar
-    // recurrence and summation order exactly, and the inner loops have no
-    // dependence between points, so the compiler can vectorise them.
-    constexpr std::size_t block = 256;
-    double x[block], y[block], p[block], q[block];
-    const std::size_t terms = termCount();
+    double x[block], y[block];
     for (std::size_t start = 0; start < count; start += block) {
         const std::size_t n = std::min(block, count - start);
-        double* sumRe = re + start;
-        double* sumIm = im + start;
         for (std::size_t i = 0; i < n; ++i) {
             x[i] = Radius * cosT[start + i] + ZentrumRe;
             y[i] = Radius * sinT[start + i] + ZentrumIm;
-            p[i] = 1.0;
-            q[i] = 0.0;
-            sumRe[i] = 0.0;
-            sumIm[i] = 0.0;
         }
-        for (std::size_t k = 0; k < terms; ++k) {
-            const double a = KoeffRe[k];
-            const double b = KoeffIm[k];
-            if (k > 0) {
-                for (std::size_t i = 0; i < n; ++i) {
-                    nextPower(x[i], y[i], p[i], q[i]);
-                }
-            }
-            for (std::size_t i = 0; i < n; ++i) {
-                sumRe[i] = ProduktRe(a, p[i], b, q[i]) + sumRe[i];
-                sumIm[i] = ProduktIm(a, p[i], b, q[i]) + sumIm[i];
-            }
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            // A power that overflowed leaves an infinity or NaN in both sums.
-            if (!std::isfinite(sumRe[i]) || !std::isfinite(sumIm[i]) || !std::isfinite(x[i]) ||
-                !std::isfinite(y[i])) {
-                return start + i;
-            }
+        const std::size_t finite = werteBlock(x, y, n, re + start, im + start);
+        if (finite < n) {
+            return start + finite;
         }
     }
     return count;
+}
+
+std::size_t modKomplex::Werte(const double* x, const double* y, std::size_t count, double* re,
+                              double* im) const {
+    // Copied into arrays of its own, which the compiler knows to alias none
+    // of the results.
+    double bx[block], by[block];
+    for (std::size_t start = 0; start < count; start += block) {
+        const std::size_t n = std::min(block, count - start);
+        std::copy_n(x + start, n, bx);
+        std::copy_n(y + start, n, by);
+        const std::size_t finite = werteBlock(bx, by, n, re + start, im + start);
+        if (finite < n) {
+            return start + finite;
+        }
+    }
+    return count;
+}
+
+inline std::size_t modKomplex::werteBlock(const double (&x)[block], const double (&y)[block],
+                                          std::size_t n, double* sumRe, double* sumIm) const {
+    // Power by power over a block of points: every point follows the scalar
+    // recurrence and summation order exactly, and the inner loops have no
+    // dependence between points, so the compiler can vectorise them.
+    double p[block], q[block];
+    const std::size_t terms = termCount();
+    for (std::size_t i = 0; i < n; ++i) {
+        p[i] = 1.0;
+        q[i] = 0.0;
+        sumRe[i] = 0.0;
+        sumIm[i] = 0.0;
+    }
+    for (std::size_t k = 0; k < terms; ++k) {
+        const double a = KoeffRe[k];
+        const double b = KoeffIm[k];
+        if (k > 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                nextPower(x[i], y[i], p[i], q[i]);
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            sumRe[i] = ProduktRe(a, p[i], b, q[i]) + sumRe[i];
+            sumIm[i] = ProduktIm(a, p[i], b, q[i]) + sumIm[i];
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        // A power that overflowed leaves an infinity or NaN in both sums.
+        if (!std::isfinite(sumRe[i]) || !std::isfinite(sumIm[i]) || !std::isfinite(x[i]) ||
+            !std::isfinite(y[i])) {
+            return i;
+        }
+    }
+    return n;
 }
 
 double modKomplex::Raster(double from, double to) {

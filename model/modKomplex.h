@@ -71,10 +71,19 @@ public:
     // it. With finite inputs only an overflow can make a value non-finite.
     std::size_t Bilder(const double* cosT, const double* sinT, std::size_t count, double* re,
                        double* im) const;
+    // f at `count` points x + i*y, by the same rules and with the same result.
+    std::size_t Werte(const double* x, const double* y, std::size_t count, double* re,
+                      double* im) const;
 
     // The grid step for the range from .. to; needs from < to.
     static double Raster(double from, double to);
 
 private:
+    // Points are evaluated this many at a time.
+    static constexpr std::size_t block = 256;
+
     void bild(double t, double& re, double& im) const;
+    // f at the first n points of a block.
+    std::size_t werteBlock(const double (&x)[block], const double (&y)[block], std::size_t n,
+                           double* sumRe, double* sumIm) const;
 };

@@ -57,6 +57,9 @@ public:
     float scaleHeight() const;
     Farbe backColor() const { return m_state.backColor; }
 
+    // The inner area in the device's default units.
+    QSizeF area() const { return innerSize(); }
+
     // How many of the device's default units make one pixel of the screen,
     // for marks that keep their size whatever the scale: 15 twips.
     virtual double unitsPerPixel() const { return 15; }

@@ -108,6 +108,27 @@ void PlotArea::setPointerText(const QString& text) {
     }
 }
 
+void PlotArea::setRings(const std::optional<PointRings>& rings) {
+    const QRect before = ringsArea();
+    m_rings = rings;
+    if (rings) {
+        m_ringPoint = toPixels(rings->point);
+        m_ringImage = toPixels(rings->image);
+    }
+    // They follow the pointer: repainting all of the picture on every move
+    // would cost more than the rest of it.
+    update(before | ringsArea());
+}
+
+QRect PlotArea::ringsArea() const {
+    if (!m_rings) {
+        return {};
+    }
+    // A far image is cut at the widget before the numbers become whole.
+    const QRectF span = ringsBounds(m_ringPoint, m_ringImage).translated(contentsRect().topLeft());
+    return (span & QRectF(rect())).toAlignedRect();
+}
+
 QPointF PlotArea::eventPosition(const QMouseEvent* event) const {
     const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
     const QPointF scaled = fromPixels(inner);
@@ -242,6 +263,11 @@ void PlotArea::paintEvent(QPaintEvent* event) {
         // The outline lies inside the rectangle, as a shape's border does:
         // its far sides one device pixel in, not one logical pixel.
         p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1) / ratio));
+    }
+    if (m_rings) {
+        p.resetTransform();
+        const QPointF inner = contentsRect().topLeft();
+        paintRings(p, m_ringPoint + inner, m_ringImage + inner, *m_rings);
     }
 }
 

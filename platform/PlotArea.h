@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PointRings.h"
 #include "Rahmen.h"
 
 #include <QFrame>
@@ -37,6 +38,11 @@ public:
     // Changes the tooltip, also while it is being shown.
     void setPointerText(const QString& text);
 
+    // Rings over the picture at two points of the current scale, never part
+    // of the image; they stay where they are on screen until set again.
+    void setRings(const std::optional<PointRings>& rings);
+    const std::optional<PointRings>& rings() const { return m_rings; }
+
 signals:
     // button: the one that changed; buttons: all held; shift: 1 Shift, 2 Ctrl, 4 Alt.
     void mouseDown(int button, int shift, float x, float y);
@@ -72,6 +78,8 @@ private:
     QPointF toPixels(QPointF point) const;
     QPointF fromPixels(QPointF pixels) const;
     QPointF eventPosition(const QMouseEvent* event) const;
+    // What the rings cover on the widget.
+    QRect ringsArea() const;
     // The shown image, or the one a frame is being drawn into.
     QImage& target() { return m_inFrame ? m_frame : m_image; }
     // Opens the target for the drawing of one redraw; the shown image also
@@ -96,4 +104,9 @@ private:
     ScaleState m_rahmenScale{};
     // Relative to the inner area, in device-independent pixels.
     QRectF m_rahmenPixels;
+
+    std::optional<PointRings> m_rings;
+    // Both centres relative to the inner area, in device-independent pixels.
+    QPointF m_ringPoint;
+    QPointF m_ringImage;
 };

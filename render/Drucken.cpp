@@ -1,10 +1,11 @@
 #include "Drucken.h"
 
+#include "DirectionMarks.h"
+#include "EqualScale.h"
 #include "PlotDrawing.h"
 
 void Drucken(const modKomplex& model, PrinterPage& page, const double& left, const double& right,
-             const double& bottom, const double& top, const std::vector<Zero>* zeros,
-             const plot::Portrait& portrait) {
+             const double& bottom, const double& top, const DruckenExtras& extras) {
     if (model.Grad == 0) {
         return;
     }
@@ -13,18 +14,23 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
     // The last sample stands for all of them: it is finite only when every
     // one before it is.
     plot::requireFinite(samples, plot::segments);
-    const double stepRe = modKomplex::Raster(left, right);
-    const double stepIm = modKomplex::Raster(bottom, top);
+    plot::Window window{left, right, bottom, top};
+    if (extras.equalScale) {
+        const QSizeF area = page.area();
+        window = equalScale::widened(window, area.width(), area.height());
+    }
+    const double stepRe = modKomplex::Raster(window.left, window.right);
+    const double stepIm = modKomplex::Raster(window.bottom, window.top);
 
-    const plot::Window window{left, right, bottom, top};
     try {
         plot::setScale(page, window);
-        if (portrait) {
-            plot::drawPortrait(page, window, portrait);
+        if (extras.portrait) {
+            plot::drawPortrait(page, window, extras.portrait);
         }
-        plot::draw(page, model, window, stepRe, stepIm, samples);
-        if (zeros) {
-            plot::markZeros(page, model, window, *zeros);
+        plot::draw(page, model, window, stepRe, stepIm, samples,
+                   plot::directionLayer(extras.direction, page, model, window, samples));
+        if (extras.zeros) {
+            plot::markZeros(page, model, window, *extras.zeros);
         }
         page.endDoc();
     } catch (...) {

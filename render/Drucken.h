@@ -7,13 +7,23 @@
 
 #include <vector>
 
+// What a printed page shows beyond the designed picture.
+struct DruckenExtras {
+    // Marked as on the screen.
+    const std::vector<Zero>* zeros = nullptr;
+    // Dots and arrowheads on both curves, as on the screen.
+    bool direction = false;
+    // One unit as long on both axes: the window is widened to the shape of
+    // the printable area first.
+    bool equalScale = false;
+    // When given, the background of the window, under everything else.
+    plot::Portrait portrait;
+};
+
 // Prints circle, image curve, axes, ticks and labels for the window left ..
 // right, bottom .. top onto one page, by the screen plot's rules, stretched
 // over the printable area. The grid steps come from the window itself; the
 // model is only read. An error ends the printing where it arises and drops
-// the document begun, so nothing half drawn reaches the printer. Zeros, when
-// given, are marked as on the screen; a portrait, when given, lies under
-// everything else.
+// the document begun, so nothing half drawn reaches the printer.
 void Drucken(const modKomplex& model, PrinterPage& page, const double& left, const double& right,
-             const double& bottom, const double& top, const std::vector<Zero>* zeros = nullptr,
-             const plot::Portrait& portrait = {});
+             const double& bottom, const double& top, const DruckenExtras& extras = {});

@@ -49,7 +49,7 @@ void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait
 }
 
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
-          double stepIm, const Samples& samples) {
+          double stepIm, const Samples& samples, const std::function<void()>& overCurves) {
     const double r = model.Radius;
     const double cx = model.ZentrumRe;
     const double cy = model.ZentrumIm;
@@ -61,6 +61,9 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
                     model.FarbeUrbild);
         canvas.line(samples.re[i - 1] - left, top - samples.im[i - 1], samples.re[i] - left,
                     top - samples.im[i], model.FarbeBild);
+    }
+    if (overCurves) {
+        overCurves();
     }
 
     if (window.bottom < 0 && window.top > 0) {

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Rahmen.h"
+#include "View.h"
 #include "Zeros.h"
 #include "modKomplex.h"
 
@@ -16,14 +17,7 @@ namespace plot {
 
 constexpr int segments = 1000;
 
-// The part of the plane shown: real range left .. right, imaginary range
-// bottom .. top.
-struct Window {
-    double left;
-    double right;
-    double bottom;
-    double top;
-};
+using Window = plane::Window;
 
 // The circle at the angles (2*pi*i)/1000 and the image of each of its points.
 struct Samples {
@@ -59,10 +53,10 @@ using Portrait = std::function<QImage(const Window& window, QSize pixels)>;
 // The portrait over the whole window, under everything drawn after it.
 void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait);
 
-// Circle and image curve segment by segment, then both axes with their
-// ticks and labels.
+// Circle and image curve segment by segment, then whatever `overCurves`
+// draws, then both axes with their ticks and labels.
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
-          double stepIm, const Samples& samples);
+          double stepIm, const Samples& samples, const std::function<void()>& overCurves = {});
 
 // A small diagonal cross at each zero inside the window, in the axes'
 // colour, drawn after the axes: seven pixels of the screen wide and high.

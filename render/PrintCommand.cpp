@@ -15,17 +15,16 @@ namespace {
 
 // The marked rectangle, widened to double, as the window the zoom would give.
 void printMarked(const modKomplex& model, const Rahmen& marked, PrinterPage& page,
-                 const std::vector<Zero>* zeros, const plot::Portrait& portrait) {
+                 const DruckenExtras& extras) {
     const plot::Window w = plot::markedWindow(model, marked);
-    Drucken(model, page, w.left, w.right, w.bottom, w.top, zeros, portrait);
+    Drucken(model, page, w.left, w.right, w.bottom, w.top, extras);
 }
 
 } // namespace
 
 void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marked,
                      const QFont& font, CommonDialog& cdgKomplex, QPrinter& printer,
-                     Prompts& prompts, PrinterPage* page, const std::vector<Zero>* zeros,
-                     const plot::Portrait& portrait) {
+                     Prompts& prompts, PrinterPage* page, const DruckenExtras& extras) {
     SkipOnError mode;
     mode.run([&] {
         cdgKomplex.Flags = marked ? CommonDialog::Selection | CommonDialog::NoPageNums
@@ -41,10 +40,10 @@ void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marke
             PrinterPage& target = page ? *page : printerPage.emplace(printer, font);
             const std::int32_t flags = cdgKomplex.Flags;
             if ((flags & CommonDialog::Selection) > 0 && marked) {
-                printMarked(model, *marked, target, zeros, portrait);
+                printMarked(model, *marked, target, extras);
             } else {
                 Drucken(model, target, model.RandLinks, model.RandRechts, model.RandUnten,
-                        model.RandOben, zeros, portrait);
+                        model.RandOben, extras);
             }
         });
         if (!printed && mode.pendingCode() == DeviceError::Printer) {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "CommonDialog.h"
-#include "PlotDrawing.h"
+#include "Drucken.h"
 #include "PrinterPage.h"
 #include "Prompts.h"
 #include "Rahmen.h"
-#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <optional>
-#include <vector>
 
 class QFont;
 class QPrinter;
@@ -21,9 +19,8 @@ class QPrinter;
 // fails after the user confirmed the dialog gets one warning. Flags stays as
 // the command set it or the dialog returned it. The page is the printer's
 // own unless a test puts a recording one in its place; its labels are in
-// `font`, the plot's. Zeros and the portrait, when given, are on the page as
-// on the screen.
+// `font`, the plot's. The page shows what `extras` add as the screen does.
 void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marked,
                      const QFont& font, CommonDialog& cdgKomplex, QPrinter& printer,
                      Prompts& prompts, PrinterPage* page = nullptr,
-                     const std::vector<Zero>* zeros = nullptr, const plot::Portrait& portrait = {});
+                     const DruckenExtras& extras = {});

@@ -1,18 +1,12 @@
 #include "Zeichnen.h"
 
 #include "CheckedArithmetic.h"
+#include "DirectionMarks.h"
 #include "PlotDrawing.h"
 
 namespace {
 
-// The view a redraw shows: the window and both grid steps.
-struct View {
-    plot::Window window;
-    double stepRe;
-    double stepIm;
-};
-
-View currentView(const modKomplex& model) {
+plane::View currentView(const modKomplex& model) {
     return {{model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben},
             model.RasterRe,
             model.RasterIm};
@@ -20,7 +14,7 @@ View currentView(const modKomplex& model) {
 
 // The circle's bounding square widened to every image sample, with the steps
 // derived from it. Edges that leave the double range are refused, never kept.
-View fittedView(const modKomplex& model, const plot::Samples& samples) {
+plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
     plot::Window w{checked::finite(model.ZentrumRe - model.Radius),
                    checked::finite(model.Radius + model.ZentrumRe),
                    checked::finite(model.ZentrumIm - model.Radius),
@@ -87,8 +81,11 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     }
     plot::Samples samples;
     plot::sample(model, samples);
-    const View view = fit ? fittedView(model, samples) : currentView(model);
+    plane::View view = fit ? fittedView(model, samples) : currentView(model);
     plot::requireFinite(samples, plot::segments);
+    if (extras.shape) {
+        view = extras.shape(view);
+    }
 
     Frame frame(canvas);
     canvas.setBackColor(model.FarbeHintergrund);
@@ -99,7 +96,8 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
         if (extras.portrait) {
             plot::drawPortrait(canvas, window, extras.portrait);
         }
-        plot::draw(canvas, model, window, view.stepRe, view.stepIm, samples);
+        plot::draw(canvas, model, window, view.stepRe, view.stepIm, samples,
+                   plot::directionLayer(extras.direction, canvas, model, window, samples));
         if (extras.zeros) {
             plot::markZeros(canvas, model, window, *extras.zeros);
         }
@@ -108,7 +106,7 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
         canvas.resetScale();
     }
     frame.commit();
-    if (fit) {
+    if (fit || extras.shape) {
         model.setView(window.left, window.right, window.bottom, window.top, view.stepRe,
                       view.stepIm);
     }

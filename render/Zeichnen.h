@@ -13,14 +13,19 @@ struct ZeichnenExtras {
     const std::vector<Zero>* zeros = nullptr;
     // When given, the background of the view window, drawn before the curves.
     plot::Portrait portrait;
+    // Dots and arrowheads on both curves, drawn before the axes.
+    bool direction = false;
+    // Makes the view a redraw shows, and stores, of the one it would show:
+    // the fitted view, or the model's.
+    std::function<plane::View(const plane::View&)> shape;
     // Called with the samples of a redraw that succeeded.
     std::function<void(const plot::Samples&)> drawn;
 };
 
 // Redraws the plot area from the model. With fit, the view window first
 // becomes the smallest rectangle holding the circle's bounding square and
-// every image sample, and both grid steps are derived from it. Everything is
-// computed and checked before anything is shown or stored: an
-// ArithmeticError leaves the picture, the scale, the edges and the grid
-// steps as they were.
+// every image sample, and both grid steps are derived from it; a shaped view
+// is stored like a fitted one. Everything is computed and checked before
+// anything is shown or stored: an ArithmeticError leaves the picture, the
+// scale, the edges and the grid steps as they were.
 void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras& extras = {});

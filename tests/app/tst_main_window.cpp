@@ -255,10 +255,12 @@ void MainWindowTest::menuBar() {
         "    menKof | &Koordinatensystem | ",
         "    menUkf | &Urbildkreis | ",
         "    menBkf | &Bildkreis | ",
-        // Beyond the designed menu, after a separator, both off at the first start.
+        // Beyond the designed menu, after a separator, all off at the first start.
         "  separator",
         "  menStatusleiste | S&tatusleiste |  | checkable or hidden",
         "  menNullstellen | &Nullstellen zeigen |  | checkable or hidden",
+        "  menGleicherMassstab | &Gleicher Maßstab |  | checkable or hidden",
+        "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",

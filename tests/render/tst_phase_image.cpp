@@ -382,15 +382,16 @@ void PhaseImageTest::portraitComesFirstAndChangesNothingElse() {
 void PhaseImageTest::printedPortraitComesFirst() {
     const modKomplex model = mapping({-1, 0, 0, 1});
     RecordingPage page;
-    Drucken(model, page, -1.5, 2.5, -1, 1.25, nullptr,
-            [&](const plot::Window& window, QSize pixels) {
-                // The printed window, whatever the view is.
-                if (window.left != -1.5 || window.right != 2.5 || window.bottom != -1 ||
-                    window.top != 1.25) {
-                    return QImage();
-                }
-                return phaseImage(phase::polynomialOf(model), window, pixels);
-            });
+    DruckenExtras extras;
+    extras.portrait = [&](const plot::Window& window, QSize pixels) {
+        // The printed window, whatever the view is.
+        if (window.left != -1.5 || window.right != 2.5 || window.bottom != -1 ||
+            window.top != 1.25) {
+            return QImage();
+        }
+        return phaseImage(phase::polynomialOf(model), window, pixels);
+    };
+    Drucken(model, page, -1.5, 2.5, -1, 1.25, extras);
     QVERIFY(page.ops.size() > 2);
     const auto first = std::find_if(page.ops.begin(), page.ops.end(), [](const recording::Op& op) {
         return op.kind != recording::Kind::State;
@@ -450,10 +451,11 @@ void PhaseImageTest::printedPageHasThePortraitUnderTheCurves() {
     printer.setOutputFileName(pdf);
     PageCanvas page(printer, QFont("Liberation Sans", 8));
     const plot::Window w{-2, 2, -1.5, 1.5};
-    Drucken(model, page, w.left, w.right, w.bottom, w.top, nullptr,
-            [&](const plot::Window& window, QSize pixels) {
-                return phaseImage(phase::polynomialOf(model), window, pixels);
-            });
+    DruckenExtras extras;
+    extras.portrait = [&](const plot::Window& window, QSize pixels) {
+        return phaseImage(phase::polynomialOf(model), window, pixels);
+    };
+    Drucken(model, page, w.left, w.right, w.bottom, w.top, extras);
     QCOMPARE(Poppler::pages(pdf), 1);
 
     // One picture on the page, at 300 pixels an inch of the 1200 of the

@@ -1,0 +1,92 @@
+#include "TraversalView.h"
+
+#include "ArgumentView.h"
+#include "ArithmeticError.h"
+#include "NearestCirclePoint.h"
+#include "PlotArea.h"
+#include "PointerText.h"
+#include "RememberedView.h"
+
+#include <QAction>
+#include <QEvent>
+
+#include <cmath>
+
+namespace {
+
+// How near, in pixels, the pointer must come to the circle for its rings.
+constexpr double reach = 5;
+
+} // namespace
+
+TraversalView::TraversalView(QObject* parent, PlotArea& picGraph, const modKomplex& model,
+                             CommandGuard& guard, ArgumentView& argument,
+                             std::function<void()> redraw)
+    : QObject(parent), m_picGraph(picGraph), m_model(model), m_guard(guard), m_argument(argument),
+      m_redraw(std::move(redraw)) {
+    m_picGraph.installEventFilter(this);
+}
+
+void TraversalView::addItem(QMenu* menu) {
+    m_item = addRememberedView(menu, "menDurchlaufsinn", "&Durchlaufsinn zeigen");
+    connect(m_item, &QAction::toggled, this, [this] {
+        m_guard.run({}, [&] {
+            try {
+                m_redraw();
+            } catch (const ArithmeticError&) {
+                // The picture stays as it was, as after a resize.
+            }
+        });
+    });
+}
+
+bool TraversalView::isOn() const {
+    return m_item->isChecked();
+}
+
+void TraversalView::addTo(ZeichnenExtras& extras) {
+    extras.direction = isOn();
+    // They would mark other points in the new scale.
+    m_picGraph.setRings(std::nullopt);
+}
+
+void TraversalView::pointerMoved(float x, float y, const QString& pointer) {
+    if (!isOn()) {
+        m_argument.showPointer(pointer);
+        return;
+    }
+    m_argument.showPointer(linkedPointText(m_model, x, y));
+    m_picGraph.setRings(ringsAt(x, y));
+}
+
+bool TraversalView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_picGraph && event->type() == QEvent::Leave) {
+        m_picGraph.setRings(std::nullopt);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::optional<PointRings> TraversalView::ringsAt(float x, float y) const {
+    const modKomplex& m = m_model;
+    if (m.Grad == 0 || !m_picGraph.isUserScale()) {
+        return std::nullopt;
+    }
+    // One pixel in the plot's units, and so the pixels of a unit on each axis.
+    const double pixel = m_picGraph.unitsPerPixel();
+    const QPointF perPixel = m_picGraph.fromDefaultUnits(QPointF(pixel, pixel));
+    const std::optional<NearestCirclePoint> nearest =
+        nearestCirclePoint(m, x + m.RandLinks, m.RandOben - y, 1 / perPixel.x(), 1 / perPixel.y());
+    if (!nearest || nearest->distance > reach) {
+        return std::nullopt;
+    }
+    const double c = std::cos(nearest->t);
+    const double s = std::sin(nearest->t);
+    double re, im;
+    if (m.Bilder(&c, &s, 1, &re, &im) != 1) {
+        return std::nullopt;
+    }
+    const QPointF z(m.Radius * c + m.ZentrumRe - m.RandLinks,
+                    m.RandOben - m.Radius * s - m.ZentrumIm);
+    const QPointF image(re - m.RandLinks, m.RandOben - im);
+    return PointRings{z, m.FarbeUrbild, image, m.FarbeBild, m.FarbeKoordinaten};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Canvas.h"
+#include "PlotDrawing.h"
+#include "modKomplex.h"
+
+#include <functional>
+
+namespace plot {
+
+// Which way both curves run, each in its colour, the circle's first: a
+// filled dot five pixels wide at the start, the angle 0, and arrowheads
+// eight pixels long at 1/8, 3/8, 5/8 and 7/8 of the way round, pointing the
+// way the angle grows. A curve run through twice gets its arrowheads in
+// coinciding pairs. Pixels of the screen, which a page scales like the zero
+// crosses; the scale must be set.
+void markDirection(Canvas& canvas, const modKomplex& model, const Window& window,
+                   const Samples& samples);
+
+// The marks as what draw() puts over the curves, or nothing unless shown.
+std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,
+                                     const Window& window, const Samples& samples);
+
+} // namespace plot
