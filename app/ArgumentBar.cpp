@@ -1,11 +1,13 @@
 #include "ArgumentBar.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 
 namespace {
 
 const QString onCircle = "nicht definiert (Nullstelle auf dem Kreis)";
+const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
 
 // A text too long for a window made narrower than designed is cut rather than
 // widening the window; its tooltip has it whole.
@@ -41,6 +43,14 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     grid->addWidget(m_winding, 0, 0);
     grid->addWidget(m_zeros, 0, 1);
     grid->addWidget(m_pointer, 1, 0, 1, 2);
+    // Each count's longest text decides its share of the row, and a blank
+    // parts them: at the designed width both say "nicht bestimmbar ..." in
+    // full, which halves and the style's spacing would cut.
+    const ArgumentCounts longest{ArgumentCounts::Undecided, 0};
+    const QFontMetrics metrics = m_winding->fontMetrics();
+    grid->setHorizontalSpacing(metrics.horizontalAdvance(' '));
+    grid->setColumnStretch(0, metrics.horizontalAdvance(windingText(longest)));
+    grid->setColumnStretch(1, metrics.horizontalAdvance(zerosText(longest)));
     addWidget(fields, 1);
 }
 
@@ -50,32 +60,46 @@ void ArgumentBar::clearCounts() {
 }
 
 void ArgumentBar::showCounts(std::optional<int> winding, const ZeroCount& zeros) {
-    setField(m_winding, windingText(winding, zeros));
-    setField(m_zeros, zerosText(zeros));
+    const ArgumentCounts counts = argumentCounts(winding, zeros);
+    setField(m_winding, windingText(counts));
+    setField(m_zeros, zerosText(counts));
 }
 
 void ArgumentBar::showPointer(const QString& text) {
     m_pointer->setText(text);
 }
 
-QString ArgumentBar::windingText(std::optional<int> winding, const ZeroCount& zeros) {
-    // A zero whose disc meets the circle may lie on it: no count is certain.
-    if (!winding || zeros.state == ZeroCount::OnCircle) {
-        return "Umlaufzahl um 0: " + onCircle;
-    }
-    return QString("Umlaufzahl um 0: %1").arg(*winding);
-}
-
-QString ArgumentBar::zerosText(const ZeroCount& zeros) {
-    switch (zeros.state) {
-    case ZeroCount::Counted:
-        return QString("Nullstellen im Kreis: %1").arg(zeros.inside);
-    case ZeroCount::OnCircle:
-        return "Nullstellen im Kreis: " + onCircle;
-    case ZeroCount::ZeroPolynomial:
-        return "f ist das Nullpolynom";
-    case ZeroCount::Uncertain:
+QString ArgumentBar::windingText(const ArgumentCounts& counts) {
+    const QString label = "Umlaufzahl um 0: ";
+    switch (counts.state) {
+    case ArgumentCounts::Proved:
+    case ArgumentCounts::FromWinding:
+        return label + QString::number(counts.number);
+    case ArgumentCounts::FromZeros:
+        return label + QString("%1 (aus den Nullstellen)").arg(counts.number);
+    case ArgumentCounts::OnCircle:
+    case ArgumentCounts::ZeroPolynomial:
+        return label + onCircle;
+    case ArgumentCounts::Undecided:
         break;
     }
-    return "Nullstellen im Kreis: nicht bestimmbar";
+    return label + undecided;
+}
+
+QString ArgumentBar::zerosText(const ArgumentCounts& counts) {
+    const QString label = "Nullstellen im Kreis: ";
+    switch (counts.state) {
+    case ArgumentCounts::Proved:
+    case ArgumentCounts::FromZeros:
+        return label + QString::number(counts.number);
+    case ArgumentCounts::FromWinding:
+        return label + QString("%1 (aus der Umlaufzahl)").arg(counts.number);
+    case ArgumentCounts::OnCircle:
+        return label + onCircle;
+    case ArgumentCounts::ZeroPolynomial:
+        return "f ist das Nullpolynom";
+    case ArgumentCounts::Undecided:
+        break;
+    }
+    return label + undecided;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArgumentPrinciple.h"
 #include "Zeros.h"
 
 #include <QStatusBar>
@@ -21,8 +22,8 @@ public:
     void showCounts(std::optional<int> winding, const ZeroCount& zeros);
     void showPointer(const QString& text);
 
-    static QString windingText(std::optional<int> winding, const ZeroCount& zeros);
-    static QString zerosText(const ZeroCount& zeros);
+    static QString windingText(const ArgumentCounts& counts);
+    static QString zerosText(const ArgumentCounts& counts);
 
 private:
     QLabel* m_winding;

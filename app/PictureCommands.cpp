@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPrinter>
 
 PictureCommands::PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                                  Prompts& prompts, std::function<void()> redraw,
@@ -16,6 +17,7 @@ PictureCommands::PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDi
       m_redraw(std::move(redraw)), m_printed(std::move(printed)) {}
 
 void PictureCommands::bildSpeichern() {
+    const QString lastSaved = m_cdgKomplex.FileName;
     SkipOnError mode;
     mode.run([&] { m_cdgKomplex.ShowSave(); });
     if (!mode.cancelled() &&
@@ -25,12 +27,19 @@ void PictureCommands::bildSpeichern() {
             QString("Das Bild konnte nicht als „%1“ gespeichert werden.\n%2")
                 .arg(QDir::toNativeSeparators(m_cdgKomplex.FileName), mode.pendingReason()),
             "Bild speichern");
+        // The next dialog starts from the last name that worked, not from one that failed.
+        m_cdgKomplex.FileName = lastSaved;
     }
     mode.clear();
 }
 
+PictureCommands::~PictureCommands() = default;
+
 void PictureCommands::bildDrucken() {
-    runPrintCommand(m_model, m_picGraph.marking(), m_picGraph.font(), m_cdgKomplex, m_printer,
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    runPrintCommand(m_model, m_picGraph.marking(), m_picGraph.font(), m_cdgKomplex, *m_printer,
                     m_prompts, nullptr, m_printed());
 }
 

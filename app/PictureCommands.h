@@ -5,11 +5,11 @@
 #include "Prompts.h"
 #include "modKomplex.h"
 
-#include <QPrinter>
-
 #include <functional>
+#include <memory>
 
 class PlotArea;
+class QPrinter;
 
 // What the user does with the picture as it is: save it, copy it, print it,
 // choose its colours; and the help text.
@@ -19,6 +19,7 @@ public:
     PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,
                     Prompts& prompts, std::function<void()> redraw,
                     std::function<DruckenExtras()> printed);
+    ~PictureCommands();
 
     void bildSpeichern();
     void bildDrucken();
@@ -35,6 +36,7 @@ private:
     std::function<void()> m_redraw;
     std::function<DruckenExtras()> m_printed;
     // Kept for the whole run, so that the next print starts with the printer
-    // and the settings chosen last.
-    QPrinter m_printer{QPrinter::HighResolution};
+    // and the settings chosen last. Made at the first print: a printer asks
+    // the print system for its printers, which would hold up the start.
+    std::unique_ptr<QPrinter> m_printer;
 };

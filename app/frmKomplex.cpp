@@ -7,6 +7,7 @@
 #include "EqualScaleView.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
+#include "PhaseView.h"
 #include "PictureCommands.h"
 #include "PlotArea.h"
 #include "PlotMouse.h"
@@ -115,11 +116,13 @@ void frmKomplex::buildMenus() {
                                   redrawShown);
     m_equalScale = new EqualScaleView(this, *m_picGraph, m_model, m_guard, redrawShown);
     m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, *m_argument, redrawShown);
+    m_phase = new PhaseView(this, m_model, m_guard, redrawShown);
     m_panel = new CirclePanelView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
                                   m_prompts, m_captions, m_chkAusschnitt, *m_argument,
                                   [this](bool fit) { redraw(fit); });
     const auto printed = [this] {
-        return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn()};
+        return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn(),
+                             m_phase->printedPortrait()};
     };
     m_picture = std::make_unique<PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts,
                                                   redrawShown, printed);
@@ -168,6 +171,7 @@ void frmKomplex::buildMenus() {
     m_equalScale->addItem(ansicht);
     m_traversal->addItem(ansicht);
     m_panel->addItem(ansicht);
+    m_phase->addItem(ansicht);
 
     addCommand(
         hilfe, "menIndex", "&Hilfe", [this] { m_picture->hilfe(); }, QKeySequence(Qt::Key_F1));
@@ -214,6 +218,7 @@ void frmKomplex::redraw(bool fit) {
     m_argument->addTo(extras);
     m_equalScale->addTo(extras, fit);
     m_traversal->addTo(extras);
+    m_phase->addTo(extras);
     m_panel->addTo(extras);
     Zeichnen(m_model, *m_picGraph, fit, extras);
     m_equalScale->drawn();

@@ -16,6 +16,7 @@ class CircleCommands;
 class CirclePanelView;
 class EqualScaleView;
 class MarkingCommand;
+class PhaseView;
 class PlotMouse;
 class PictureCommands;
 class PlotArea;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<PictureCommands> m_picture;
     std::unique_ptr<PlotMouse> m_mouse;
     ArgumentView* m_argument = nullptr;
+    PhaseView* m_phase = nullptr;
     EqualScaleView* m_equalScale = nullptr;
     TraversalView* m_traversal = nullptr;
     CirclePanelView* m_panel = nullptr;

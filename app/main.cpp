@@ -1,4 +1,5 @@
 #include "ApplicationLook.h"
+#include "Version.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -12,9 +13,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orbiskop");
-    QApplication::setApplicationVersion("1.0.0");
+    QApplication::setApplicationVersion(orbiskop::version);
     // Lets the desktop match the window with its entry and icon.
-    QGuiApplication::setDesktopFileName("io.github.orbiskop.Orbiskop");
+    QGuiApplication::setDesktopFileName(orbiskop::applicationId);
     applyApplicationLook(app);
 
     modKomplex model;

@@ -41,6 +41,20 @@ void windingAtDegree66Smooth(benchmark::State& state) {
     winding(state, smoothPolynomial());
 }
 
+// z^66 - 1e264 on a circle of radius 1e-11 around its zero near 1e4: the
+// redraw's values cannot settle it, the centred polynomial does. What a hard
+// circle costs at most beside a redraw.
+void windingAroundFarZeroAtDegree66(benchmark::State& state) {
+    modKomplex model;
+    model.setStartValues();
+    model.setDegree(66);
+    model.KoeffRe[0] = -1e264;
+    model.KoeffRe[66] = 1;
+    model.ZentrumRe = 1e4;
+    model.Radius = 1e-11;
+    winding(state, model);
+}
+
 void zerosAtDegree66(benchmark::State& state) {
     const modKomplex model = randomPolynomial(66);
     for (auto _ : state) {
@@ -53,8 +67,23 @@ void zerosAtDegree66(benchmark::State& state) {
     }
 }
 
+// The zeros are solved once per polynomial; each new circle only compares
+// the discs with it.
+void zerosCountedForNewCircle(benchmark::State& state) {
+    const modKomplex model = randomPolynomial(66);
+    const ZeroSet zeros = findZeros(model);
+    double centre = 0;
+    for (auto _ : state) {
+        centre = centre < 1 ? centre + 0x1p-10 : 0;
+        const ZeroCount count = countZeros(zeros, centre, -centre, 0.75);
+        benchmark::DoNotOptimize(count);
+    }
+}
+
 } // namespace
 
 BENCHMARK(windingAtDegree66)->Unit(benchmark::kMicrosecond);
 BENCHMARK(windingAtDegree66Smooth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windingAroundFarZeroAtDegree66)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zerosAtDegree66)->Unit(benchmark::kMillisecond);
+BENCHMARK(zerosCountedForNewCircle)->Unit(benchmark::kMicrosecond);

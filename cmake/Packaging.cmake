@@ -1,12 +1,5 @@
 # The Debian package, made by `cpack -G DEB` in the build folder, and what it needs of the build.
 
-# Debian's hardening for the program as it ships. Not under the sanitizers: fortified glibc calls
-# would slip past their checks. Fortification needs the optimizer, which a Debug build lacks.
-if(NOT ORBISKOP_SANITIZE)
-    add_compile_options(-fstack-protector-strong $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
-    add_link_options(-Wl,-z,relro,-z,now)
-endif()
-
 include(GNUInstallDirs)
 set(debian_sources ${PROJECT_SOURCE_DIR}/resources/debian)
 set(debian_build ${PROJECT_BINARY_DIR}/debian)
@@ -52,6 +45,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps finds the libraries the program is linked with; MPSolve it loads at its first
+# solve (model/MpSolve.h), so its package is named here. dpkg-shlibdeps adds its own finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libmps3)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

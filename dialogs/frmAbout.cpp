@@ -2,6 +2,7 @@
 
 #include "DesignedWidgets.h"
 #include "Twips.h"
+#include "Version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,7 +76,8 @@ frmAbout::frmAbout(QWidget* owner)
     QWidget::setTabOrder(ok, icon);
 
     makeBlack(designedLabel(this, "lblTitle", "Orbiskop", twips::rect(1050, 240, 3885, 480)));
-    designedLabel(this, "lblVersion", "Version 1.0.0", twips::rect(1050, 780, 3885, 225));
+    designedLabel(this, "lblVersion", QString("Version ") + orbiskop::version,
+                  twips::rect(1050, 780, 3885, 225));
     QLabel* description = designedLabel(
         this, "lblDescription",
         "Abbildung von Kreisen in der komplexen Zahlenebene durch Polynomfunktionen n-ten Grades",

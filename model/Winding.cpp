@@ -1,10 +1,12 @@
 #include "Winding.h"
 
+#include "CentredPolynomial.h"
 #include "modKomplex.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -38,6 +40,15 @@
 // change of quadrant index along it, taken in -1 .. 1, is its net crossing
 // count. Round the closed polygon every ray is crossed net N times, so the
 // steps add up to exactly 4N.
+//
+// All of this holds for any way of computing the values whose error is
+// bounded. The redraw's own values come first, with bounds taken in the
+// powers of z. Those bounds grow with |z|^k, far beyond the real rounding
+// when the centre is large against the radius or the coefficients cancel
+// near the circle. Then f is taken again in the powers of (z - centre) /
+// radius, where every term on the circle is as large as its coefficient:
+// shifted without rounding and rounded once to doubles, which adds that
+// rounding to every value and leaves the rest of the bounds as they are.
 //
 // Along part of the circle the same chords give the quadrants passed, and
 // the angles of the first and the last value within their quadrants the
@@ -94,8 +105,9 @@ int quarterStep(const Vertex& a, const Vertex& b) {
 
 // Whether the chord from a to b certainly keeps farther from 0 than the
 // square root of stray2, with less than a quarter turn from a to b. The slack
-// is far larger than the rounding of the products it guards.
-bool settled(const Vertex& a, const Vertex& b, double stray2) {
+// is far larger than the rounding of the products it guards. It runs for
+// every chord, and a call would cost as much as the test.
+inline bool settled(const Vertex& a, const Vertex& b, double stray2) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double chord = dx * dx + dy * dy;
@@ -124,42 +136,104 @@ bool settled(const Vertex& a, const Vertex& b, double stray2) {
     return cross > 0 && cross * cross > keep * chord * enlarge + tiny;
 }
 
-// Upper bounds on |f|, |f'| and |f''| in a disc around 0, scaled.
+// A polynomial on a circle as the count sees it: upper bounds on the
+// moduli of its coefficients and on their errors, the circle, and how its
+// values at circle points are computed (false when one is not finite).
+struct Frame {
+    std::vector<double> moduli;
+    std::vector<double> errors;
+    double radius;
+    double centreRe;
+    double centreIm;
+    std::function<bool(const double* cosT, const double* sinT, std::size_t count, double* re,
+                       double* im)>
+        values;
+};
+
+Frame modelFrame(const modKomplex& model) {
+    const std::size_t terms = model.termCount();
+    Frame frame{{},
+                std::vector<double>(terms, 0.0),
+                model.Radius,
+                model.ZentrumRe,
+                model.ZentrumIm,
+                [&model](const double* cosT, const double* sinT, std::size_t count, double* re,
+                         double* im) { return model.Bilder(cosT, sinT, count, re, im) == count; }};
+    // |a| + |b| bounds the modulus of a + ib, never overflows where the
+    // parts do not, and is cheap.
+    for (std::size_t k = 0; k < terms; ++k) {
+        frame.moduli.push_back(std::abs(model.KoeffRe[k]) + std::abs(model.KoeffIm[k]));
+    }
+    return frame;
+}
+
+// h(v) by Horner's rule at the points v = cosT + i sinT of the unit circle.
+bool centredValues(const CentredPolynomial& h, const double* cosT, const double* sinT,
+                   std::size_t count, double* re, double* im) {
+    const std::size_t n = h.re.size() - 1;
+    bool finite = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double c = cosT[i];
+        const double s = sinT[i];
+        double x = h.re[n];
+        double y = h.im[n];
+        for (std::size_t j = n; j-- > 0;) {
+            const double r = (x * c - y * s) + h.re[j];
+            y = (x * s + y * c) + h.im[j];
+            x = r;
+        }
+        re[i] = x;
+        im[i] = y;
+        finite &= std::isfinite(x) && std::isfinite(y);
+    }
+    return finite;
+}
+
+Frame centredFrame(CentredPolynomial h) {
+    Frame frame{{}, h.error, 1, 0, 0, {}};
+    for (std::size_t j = 0; j < h.re.size(); ++j) {
+        // The exact coefficient's modulus too.
+        frame.moduli.push_back(std::abs(h.re[j]) + std::abs(h.im[j]) + h.error[j]);
+    }
+    frame.values = [h = std::move(h)](const double* cosT, const double* sinT, std::size_t count,
+                                      double* re, double* im) {
+        return centredValues(h, cosT, sinT, count, re, im);
+    };
+    return frame;
+}
+
+// Upper bounds on |f|, |f'| and |f''| in a disc around 0, scaled, and on
+// how far the computed coefficients can move f there.
 struct Majorant {
     double p;
     double dp;
     double ddp;
+    double error;
 };
 
 // Bounds on the exact curve near its computed values, in the scaled units.
 class CurveBounds {
 public:
-    CurveBounds(const modKomplex& model, double scale, double segmentWidth)
-        : m_radius(model.Radius) {
-        const std::size_t terms = std::min(
-            {static_cast<std::size_t>(model.Grad) + 1, model.KoeffRe.size(), model.KoeffIm.size()});
-        // |a| + |b| bounds the modulus of a + ib, never overflows where the
-        // parts do not, and is cheap.
-        for (std::size_t k = 0; k < terms; ++k) {
-            m_moduli.push_back((std::abs(model.KoeffRe[k]) + std::abs(model.KoeffIm[k])) * scale *
-                               enlarge);
+    CurveBounds(const Frame& frame, double scale, double segmentWidth)
+        : m_radius(frame.radius), m_centre(std::hypot(frame.centreRe, frame.centreIm) * enlarge) {
+        for (std::size_t k = 0; k < frame.moduli.size(); ++k) {
+            m_moduli.push_back(frame.moduli[k] * scale * enlarge);
+            m_errors.push_back(frame.errors[k] * scale * enlarge);
         }
         // The circle point computed from a rounded cosine and sine, times the
         // radius, plus the centre, lies this close to the exact circle...
-        m_pointError = 8 * unitRoundoff *
-                       (model.Radius + std::abs(model.ZentrumRe) + std::abs(model.ZentrumIm));
+        m_pointError =
+            8 * unitRoundoff * (frame.radius + std::abs(frame.centreRe) + std::abs(frame.centreIm));
         // ... and so this close in angle, with room for the last bits of an
         // angle (2*pi*k)/n worked out by another routine.
-        m_angleError = modKomplex::Pi() * m_pointError / model.Radius * enlarge + 0x1p-48;
+        m_angleError = modKomplex::Pi() * m_pointError / frame.radius * enlarge + 0x1p-48;
         m_segmentWidth = arcWidth(segmentWidth);
     }
 
     double angleError() const { return m_angleError; }
 
     // A bound on |z| over the exact circle and the computed circle points.
-    double circleReach(const modKomplex& model) const {
-        return (std::hypot(model.ZentrumRe, model.ZentrumIm) + m_radius + m_pointError) * enlarge;
-    }
+    double circleReach() const { return (m_centre + m_radius + m_pointError) * enlarge; }
 
     // A bound on |z| over the exact arcs of one segment on either side of
     // computed circle points of modulus at most zModulus.
@@ -168,11 +242,12 @@ public:
     }
 
     Majorant majorant(double r) const {
-        Majorant m{0, 0, 0};
-        for (auto a = m_moduli.rbegin(); a != m_moduli.rend(); ++a) {
+        Majorant m{0, 0, 0, 0};
+        for (std::size_t k = m_moduli.size(); k-- > 0;) {
             m.ddp = m.ddp * r + 2 * m.dp;
             m.dp = m.dp * r + m.p;
-            m.p = m.p * r + *a;
+            m.p = m.p * r + m_moduli[k];
+            m.error = m.error * r + m_errors[k];
         }
         return m;
     }
@@ -185,7 +260,7 @@ public:
         const double bend = h * h / 8 * m_radius * (m_radius * m.ddp + m.dp);
         const double rounding =
             8 * (static_cast<double>(m_moduli.size()) + 1) * unitRoundoff * m.p +
-            m_pointError * m.dp;
+            m_pointError * m.dp + m.error;
         const double stray = (bend + rounding) * enlarge + 0x1p-1070;
         if (!(stray * stray <= std::numeric_limits<double>::max())) {
             return std::numeric_limits<double>::infinity();
@@ -197,7 +272,9 @@ private:
     double arcWidth(double width) const { return (width + 2 * m_angleError) * enlarge; }
 
     double m_radius;
+    double m_centre;
     std::vector<double> m_moduli;
+    std::vector<double> m_errors;
     double m_pointError;
     double m_angleError;
     double m_segmentWidth;
@@ -207,10 +284,10 @@ private:
 // level, evaluating f at all new midpoints of a level at once.
 class Refinement {
 public:
-    Refinement(const modKomplex& model, const CurveBounds& bounds, double scale,
+    Refinement(const Frame& frame, const CurveBounds& bounds, double scale,
                std::span<const double> cosT, std::span<const double> sinT)
-        : m_model(model), m_bounds(bounds), m_scale(scale), m_cosT(cosT), m_sinT(sinT),
-          m_circleReach(bounds.circleReach(model)), m_circle(bounds.majorant(m_circleReach)),
+        : m_frame(frame), m_bounds(bounds), m_scale(scale), m_cosT(cosT), m_sinT(sinT),
+          m_circleReach(bounds.circleReach()), m_circle(bounds.majorant(m_circleReach)),
           m_blocks((cosT.size() + blockSize - 1) / blockSize) {}
 
     const Majorant& circleMajorant() const { return m_circle; }
@@ -255,7 +332,7 @@ public:
                 cosT[i] = std::cos(t);
                 sinT[i] = std::sin(t);
             }
-            if (m_model.Bilder(cosT.data(), sinT.data(), count, re.data(), im.data()) != count) {
+            if (!m_frame.values(cosT.data(), sinT.data(), count, re.data(), im.data())) {
                 return std::nullopt;
             }
             pieces.clear();
@@ -292,8 +369,8 @@ private:
             const std::size_t last = std::min(first + blockSize, m_cosT.size() - 1);
             double farthest2 = 0;
             for (std::size_t k = first; k <= last; ++k) {
-                const double x = m_model.Radius * m_cosT[k] + m_model.ZentrumRe;
-                const double y = m_model.Radius * m_sinT[k] + m_model.ZentrumIm;
+                const double x = m_frame.radius * m_cosT[k] + m_frame.centreRe;
+                const double y = m_frame.radius * m_sinT[k] + m_frame.centreIm;
                 farthest2 = std::max(farthest2, x * x + y * y);
             }
             const double reach = m_bounds.reach(std::sqrt(farthest2) * enlarge);
@@ -311,7 +388,7 @@ private:
         Majorant majorant{};
     };
 
-    const modKomplex& m_model;
+    const Frame& m_frame;
     const CurveBounds& m_bounds;
     double m_scale;
     std::span<const double> m_cosT;
@@ -393,28 +470,24 @@ struct Walk {
     Vertex to;
 };
 
-// Walks the first `pieces` chords of the samples and then, when given, on
-// from the last sample reached to the circle point at angle `tail`.
-std::optional<Walk> walk(const modKomplex& model, std::span<const double> cosT,
-                         std::span<const double> sinT, std::span<const double> re,
-                         std::span<const double> im, std::size_t pieces,
-                         std::optional<double> tail) {
-    const std::size_t count = re.size();
-    if (model.Grad < 1 || count < 2 || im.size() != count || cosT.size() != count ||
-        sinT.size() != count || !(model.Radius > 0) || !std::isfinite(model.Radius) ||
-        !std::isfinite(model.ZentrumRe) || !std::isfinite(model.ZentrumIm)) {
-        return std::nullopt;
-    }
+// Walks, with values computed in one frame at the given circle points, the
+// first `pieces` chords and then, when given, on from the last sample
+// reached to the circle point at angle `tail`.
+std::optional<Walk> walkIn(const Frame& frame, std::span<const double> cosT,
+                           std::span<const double> sinT, std::span<const double> re,
+                           std::span<const double> im, std::size_t pieces,
+                           std::optional<double> tail) {
     const std::optional<double> scale = scaleFor(re, im);
     if (!scale) {
         return std::nullopt;
     }
+    const std::size_t count = re.size();
     const double width = (modKomplex::Pi() + modKomplex::Pi()) / static_cast<double>(count - 1);
-    const CurveBounds bounds(model, *scale, width);
+    const CurveBounds bounds(frame, *scale, width);
     if (!(width > 4 * bounds.angleError())) {
         return std::nullopt;
     }
-    Refinement refinement(model, bounds, *scale, cosT, sinT);
+    Refinement refinement(frame, bounds, *scale, cosT, sinT);
     std::vector<Piece> unsettled;
     const int quarters = firstPass(
         re, im, *scale, bounds.stray2(refinement.circleMajorant(), width), pieces, unsettled);
@@ -425,7 +498,7 @@ std::optional<Walk> walk(const modKomplex& model, std::span<const double> cosT,
         const double c = std::cos(*tail);
         const double s = std::sin(*tail);
         double x, y;
-        if (model.Bilder(&c, &s, 1, &x, &y) != 1) {
+        if (!frame.values(&c, &s, 1, &x, &y)) {
             return std::nullopt;
         }
         end = {*tail, x * *scale, y * *scale};
@@ -436,6 +509,39 @@ std::optional<Walk> walk(const modKomplex& model, std::span<const double> cosT,
         return std::nullopt;
     }
     return Walk{quarters + *rest, vertexOf(re[0] * *scale, im[0] * *scale), vertexOf(end.x, end.y)};
+}
+
+// The walk in the model's own values first, then around the circle's
+// centre.
+std::optional<Walk> walk(const modKomplex& model, std::span<const double> cosT,
+                         std::span<const double> sinT, std::span<const double> re,
+                         std::span<const double> im, std::size_t pieces,
+                         std::optional<double> tail) {
+    const std::size_t count = re.size();
+    if (model.Grad < 1 || count < 2 || im.size() != count || cosT.size() != count ||
+        sinT.size() != count || !(model.Radius > 0) || !std::isfinite(model.Radius) ||
+        !std::isfinite(model.ZentrumRe) || !std::isfinite(model.ZentrumIm)) {
+        return std::nullopt;
+    }
+    if (const std::optional<Walk> w = walkIn(modelFrame(model), cosT, sinT, re, im, pieces, tail)) {
+        return w;
+    }
+    // Around 0 the centred polynomial is f itself in other units, with its
+    // coefficients rounded once more: it cannot settle what f did not.
+    if (model.ZentrumRe == 0 && model.ZentrumIm == 0) {
+        return std::nullopt;
+    }
+    std::optional<CentredPolynomial> centred = centredPolynomial(model);
+    if (!centred) {
+        return std::nullopt;
+    }
+    const Frame frame = centredFrame(std::move(*centred));
+    std::vector<double> values(2 * count);
+    if (!frame.values(cosT.data(), sinT.data(), count, values.data(), values.data() + count)) {
+        return std::nullopt;
+    }
+    return walkIn(frame, cosT, sinT, std::span(values).first(count), std::span(values).last(count),
+                  pieces, tail);
 }
 
 } // namespace

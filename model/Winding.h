@@ -11,7 +11,10 @@ class modKomplex;
 // modKomplex::Bilder does. Hand them over only when Bilder computed every
 // one of them (its count covers them all): values it never wrote cannot be
 // told from real ones. Where the samples alone cannot settle a piece of the
-// curve, f is evaluated at angles in between.
+// curve, f is evaluated at angles in between. Where even that does not
+// settle it, f is taken again around the circle's centre (see
+// CentredPolynomial), which decides circles far from 0 against their size
+// and circles around zeros whose expanded coefficients cancel there.
 //
 // The result is the winding number of the exact f on the exact circle, not
 // of the drawn polygon; it is empty when that cannot be certified: the curve

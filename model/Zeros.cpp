@@ -1,8 +1,8 @@
 #include "Zeros.h"
 
+#include "DoubleDouble.h"
+#include "MpSolve.h"
 #include "modKomplex.h"
-
-#include <mps/mps.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,43 +12,97 @@
 
 namespace {
 
-// MPSolve keeps its roots in more digits than a double has. Rounded to
-// doubles, each part may move by a unit in its last place: 2^-52 of the part
-// for normal numbers, 2^-1074 below them. The disc grows by that and by the
-// rounding of its radius, so that it still holds what MPSolve's disc held.
-double widenedRadius(double re, double im, double radius) {
-    return (radius + 0x1p-51 * (std::abs(re) + std::abs(im))) * (1 + 0x1p-50) + 0x1p-1021;
+// MPSolve approximates each zero to at least this many bits of its size.
+// Only isolating them leaves discs of a part in 10^11 of the zero, or of 2 for
+// the zero of z - 10^15, which no small circle far from 0 can be told from;
+// 80 bits tell circles down to 10^-21 of their centre's size, for a few
+// milliseconds more at degree 66.
+constexpr long closeBits = 80;
+
+// An MPSolve value in double-double, within 2^-100 of its size: each double
+// takes what the one before left, towards zero.
+dd::Real nearest(const mpf_t value) {
+    const double hi = mpf_get_d(value);
+    if (!std::isfinite(hi)) {
+        return {hi, 0};
+    }
+    mpf_t rest;
+    mpf_init2(rest, mpf_get_prec(value));
+    mpf_set_d(rest, hi);
+    mpf_sub(rest, value, rest);
+    const double lo = mpf_get_d(rest);
+    mpf_clear(rest);
+    return dd::twoSum(hi, lo);
+}
+
+// The disc MPSolve gives, held by discs around the double-double point and
+// around the doubles: each grows by the rounding of its centre and of its
+// radius (an rdpe, whose mantissa and exponent give it exactly unless it
+// leaves the double range).
+Zero zeroOf(const MpSolve& mps, const mpc_t value, const rdpe_t radius) {
+    const dd::Real re = nearest(mpc_Re(value));
+    const dd::Real im = nearest(mpc_Im(value));
+    double mantissa = 0;
+    long exponent = 0;
+    mps.radiusParts(&mantissa, &exponent, radius);
+    const double solverRadius =
+        std::ldexp(mantissa, static_cast<int>(std::clamp<long>(exponent, -100000, 100000)));
+    const double size = std::abs(re.hi) + std::abs(im.hi);
+    const double nearRadius = (solverRadius + 0x1p-99 * size) * (1 + 0x1p-50) + 0x1p-1070;
+    const double radiusAroundDoubles =
+        (nearRadius + std::abs(re.lo) + std::abs(im.lo)) * (1 + 0x1p-50) + 0x1p-1070;
+    return {re.hi, im.hi, radiusAroundDoubles, re.lo, im.lo, nearRadius};
 }
 
 // The zeros of the polynomial with the given coefficients, lowest first;
 // the first and the last coefficient are not 0.
+//
+// The coefficients go in as the rationals they are. Given as doubles,
+// MPSolve takes them for values known to 53 bits and its discs hold the
+// zeros of some polynomial that near, not always of this one: for z^2 -
+// (2e6 - 2.5e-6i) z + 1e12 - 2.5i it gave a zero 1.9e-8 from the true one,
+// in a disc of radius 1e-9.
 bool solve(const std::vector<double>& re, const std::vector<double>& im, std::vector<Zero>& zeros) {
-    const long degree = static_cast<long>(re.size()) - 1;
-    mps_context* context = mps_context_new();
-    mps_monomial_poly* poly = mps_monomial_poly_new(context, degree);
-    for (long k = 0; k <= degree; ++k) {
-        mps_monomial_poly_set_coefficient_d(context, poly, k, re[k], im[k]);
+    const MpSolve* mps = MpSolve::functions();
+    if (!mps) {
+        return false;
     }
-    mps_context_set_input_poly(context, MPS_POLYNOMIAL(poly));
-    mps_context_select_algorithm(context, MPS_ALGORITHM_SECULAR_GA);
-    mps_context_set_output_goal(context, MPS_OUTPUT_GOAL_ISOLATE);
-    mps_context_set_output_prec(context, std::numeric_limits<double>::digits);
-    mps_mpsolve(context);
-    bool solved = !mps_context_has_errors(context) && mps_context_get_degree(context) == degree;
+    const long degree = static_cast<long>(re.size()) - 1;
+    mps_context* context = mps->contextNew();
+    mps_monomial_poly* poly = mps->monomialPolyNew(context, degree);
+    mpq_t exactRe;
+    mpq_t exactIm;
+    mpq_init(exactRe);
+    mpq_init(exactIm);
+    for (long k = 0; k <= degree; ++k) {
+        mpq_set_d(exactRe, re[k]);
+        mpq_set_d(exactIm, im[k]);
+        mps->setCoefficient(context, poly, k, exactRe, exactIm);
+    }
+    mpq_clear(exactRe);
+    mpq_clear(exactIm);
+    // What the library's MPS_POLYNOMIAL macro does.
+    mps_polynomial* input =
+        mps->polynomialCast("mps_polynomial", reinterpret_cast<mps_polynomial*>(poly));
+    mps->setInputPoly(context, input);
+    mps->selectAlgorithm(context, MPS_ALGORITHM_SECULAR_GA);
+    mps->setOutputGoal(context, MPS_OUTPUT_GOAL_APPROXIMATE);
+    mps->setOutputPrec(context, closeBits);
+    mps->solve(context);
+    bool solved = !mps->hasErrors(context) && mps->degree(context) == degree;
     if (solved) {
-        cplx_t* roots = nullptr;
-        double* radii = nullptr;
-        mps_context_get_roots_d(context, &roots, &radii);
+        mpc_t* roots = nullptr;
+        rdpe_t* radii = nullptr;
+        mps->roots(context, &roots, &radii);
         for (long i = 0; i < degree; ++i) {
-            const double r = cplx_Re(roots[i]);
-            const double s = cplx_Im(roots[i]);
-            zeros.push_back({r, s, widenedRadius(r, s, radii[i])});
+            zeros.push_back(zeroOf(*mps, roots[i], radii[i]));
         }
+        mps->clearRoots(roots, degree);
         std::free(roots);
         std::free(radii);
     }
-    mps_monomial_poly_free(context, MPS_POLYNOMIAL(poly));
-    mps_context_free(context);
+    mps->monomialPolyFree(context, input);
+    mps->contextFree(context);
     return solved;
 }
 
@@ -87,8 +141,7 @@ bool centreMagnitudes(std::vector<double>& re, std::vector<double>& im) {
 } // namespace
 
 ZeroSet findZeros(const modKomplex& model) {
-    const std::size_t terms = std::min({static_cast<std::size_t>(std::max<int>(model.Grad, 0)) + 1,
-                                        model.KoeffRe.size(), model.KoeffIm.size()});
+    const std::size_t terms = model.termCount();
     for (std::size_t k = 0; k < terms; ++k) {
         if (!std::isfinite(model.KoeffRe[k]) || !std::isfinite(model.KoeffIm[k])) {
             return {ZeroSet::Failed, {}};
@@ -131,16 +184,21 @@ ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, dou
     int inside = 0;
     bool onCircle = false;
     for (const Zero& zero : zeros.zeros) {
-        const double distance = std::hypot(zero.re - centreRe, zero.im - centreIm);
-        if (!std::isfinite(distance) || !std::isfinite(zero.radius) || !std::isfinite(radius)) {
+        // The disc's centre seen from the circle's, in double-double, so that
+        // the rounding is a few units of the distance itself, however large
+        // the two points are.
+        const dd::Real dx = dd::add(dd::Real{zero.re, zero.reRest}, dd::Real{-centreRe, 0});
+        const dd::Real dy = dd::add(dd::Real{zero.im, zero.imRest}, dd::Real{-centreIm, 0});
+        const double distance = std::hypot(dx.hi, dy.hi);
+        const double r = zero.nearRadius;
+        if (!std::isfinite(distance) || !std::isfinite(r) || !std::isfinite(radius)) {
             return {ZeroCount::Uncertain, 0};
         }
         // The slack is far larger than the rounding of the distance (a few
         // units in its last place) and of the sums.
-        if ((distance + zero.radius) * (1 + 0x1p-50) + 0x1p-1070 < radius) {
+        if ((distance + r) * (1 + 0x1p-50) + 0x1p-1070 < radius) {
             ++inside;
-        } else if (!(distance * (1 - 0x1p-50) - 0x1p-1070 >
-                     (radius + zero.radius) * (1 + 0x1p-50))) {
+        } else if (!(distance * (1 - 0x1p-50) - 0x1p-1070 > (radius + r) * (1 + 0x1p-50))) {
             onCircle = true;
         }
     }

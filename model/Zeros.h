@@ -9,6 +9,12 @@ struct Zero {
     double re;
     double im;
     double radius;
+    // The approximation more exactly, (re + reRest) + i (im + imRest), and
+    // the radius of a disc around that point that holds the zero too; it
+    // may be far smaller than the disc around the doubles.
+    double reRest = 0;
+    double imRest = 0;
+    double nearRadius = radius;
 };
 
 // The zeros of f, one entry per zero counted with multiplicity. The union
@@ -34,7 +40,9 @@ ZeroSet findZeros(const modKomplex& model);
 
 // How many zeros lie inside the circle, as far as the inclusion discs can
 // tell: a disc inside counts, a disc outside does not, and a disc that meets
-// the circle leaves the count open.
+// the circle leaves the count open. The discs are compared with the circle
+// from its centre, so that a small circle far from 0 is told apart from
+// discs just beside it.
 struct ZeroCount {
     enum State {
         Counted,

@@ -9,7 +9,8 @@
 
 namespace {
 
-// z^k from z^(k-1), with z as the first factor of the product.
+// z^k from z^(k-1), with z as the first factor of the product: the powers
+// and the image of the circle follow this one recurrence.
 inline void nextPower(double x, double y, double& r, double& s) {
     const double re = modKomplex::ProduktRe(x, r, y, s);
     const double im = modKomplex::ProduktIm(x, r, y, s);
@@ -60,6 +61,13 @@ void modKomplex::setDegree(std::int16_t degree) {
     Grad = degree;
     KoeffIm.assign(static_cast<std::size_t>(degree) + 1, 0.0);
     KoeffRe.assign(static_cast<std::size_t>(degree) + 1, 0.0);
+}
+
+std::size_t modKomplex::termCount() const {
+    // An index outside the arrays cannot occur while they span 0 .. Grad; if
+    // they ever did not, the missing terms count as no terms at all.
+    return std::min(
+        {static_cast<std::size_t>(std::max<int>(Grad, 0)) + 1, KoeffRe.size(), KoeffIm.size()});
 }
 
 double modKomplex::Pi() {
@@ -139,10 +147,7 @@ inline std::size_t modKomplex::werteBlock(const double (&x)[block], const double
     // recurrence and summation order exactly, and the inner loops have no
     // dependence between points, so the compiler can vectorise them.
     double p[block], q[block];
-    // An index outside the arrays cannot occur while they span 0 .. Grad; if
-    // they ever did not, the missing terms count as no terms at all.
-    const std::size_t terms = std::min(
-        {static_cast<std::size_t>(std::max<int>(Grad, 0)) + 1, KoeffRe.size(), KoeffIm.size()});
+    const std::size_t terms = termCount();
     for (std::size_t i = 0; i < n; ++i) {
         p[i] = 1.0;
         q[i] = 0.0;
@@ -154,10 +159,7 @@ inline std::size_t modKomplex::werteBlock(const double (&x)[block], const double
         const double b = KoeffIm[k];
         if (k > 0) {
             for (std::size_t i = 0; i < n; ++i) {
-                const double r = ProduktRe(x[i], p[i], y[i], q[i]);
-                const double s = ProduktIm(x[i], p[i], y[i], q[i]);
-                p[i] = r;
-                q[i] = s;
+                nextPower(x[i], y[i], p[i], q[i]);
             }
         }
         for (std::size_t i = 0; i < n; ++i) {

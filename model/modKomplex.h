@@ -43,6 +43,10 @@ public:
     // Sets the degree and re-creates both coefficient arrays with zeros.
     void setDegree(std::int16_t degree);
 
+    // How many coefficients f has: Grad + 1, or fewer while the arrays are
+    // shorter.
+    std::size_t termCount() const;
+
     static double Pi();
 
     static double ProduktRe(double re1, double re2, double im1, double im2) {

@@ -1,28 +1,12 @@
 #include "BitmapFile.h"
 
 #include "DeviceError.h"
-#include "FileRefusal.h"
+#include "FileSaving.h"
 
 #include <QImageWriter>
 #include <QSaveFile>
 
 #include <cmath>
-
-namespace {
-
-// What went wrong once the file was open.
-QString reason(const QSaveFile& file) {
-    switch (file.error()) {
-    case QFileDevice::ResourceError:
-        return "Auf dem Datenträger ist nicht genug Platz.";
-    case QFileDevice::RenameError:
-        return "Die vorhandene Datei konnte nicht ersetzt werden.";
-    default:
-        return "Die Datei konnte nicht geschrieben werden.";
-    }
-}
-
-} // namespace
 
 void writeBitmap(const QImage& image, const QString& fileName) {
     if (fileName.isEmpty()) {
@@ -34,18 +18,12 @@ void writeBitmap(const QImage& image, const QString& fileName) {
     picture.setDotsPerMeterY(dotsPerMeter);
 
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw DeviceError(DeviceError::FileAccess, fileRefusal(fileName));
-    }
+    openForSaving(file, DeviceError::FileAccess);
     QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture)) {
-        const QString why = file.error() != QFileDevice::NoError
-                                ? reason(file)
-                                : QString("Das Bild konnte nicht geschrieben werden.");
+    // A file that refused the data says why when it is committed.
+    if (!writer.write(picture) && file.error() == QFileDevice::NoError) {
         file.cancelWriting();
-        throw DeviceError(DeviceError::FileAccess, why);
+        throw DeviceError(DeviceError::FileAccess, "Das Bild konnte nicht geschrieben werden.");
     }
-    if (!file.commit()) {
-        throw DeviceError(DeviceError::FileAccess, reason(file));
-    }
+    commitSaving(file, DeviceError::FileAccess);
 }

@@ -130,3 +130,7 @@ void Canvas::lineBy(double x1, double y1, double dx, double dy, Farbe color) {
 void Canvas::print(const QString& text) {
     drawText(m_state.position, text);
 }
+
+void Canvas::picture(double x, double y, double width, double height, const PictureMaker& make) {
+    drawPicture(QRectF(QPointF(single(x), single(y)), QSizeF(single(width), single(height))), make);
+}

@@ -2,9 +2,13 @@
 
 #include "Farbe.h"
 
+#include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <functional>
 
 // A drawing target with a user-defined coordinate scale: the plot area, the
 // printer page and, in the tests, a recorder. Coordinates arrive as doubles
@@ -30,6 +34,14 @@ public:
     void lineBy(double x1, double y1, double dx, double dy, Farbe color);
     // The text's top-left corner at the current drawing position.
     void print(const QString& text);
+
+    // Makes a picture of the given size in pixels, each pixel coloured for
+    // the point at its centre.
+    using PictureMaker = std::function<QImage(QSize pixels)>;
+    // A picture over the rectangle x, y, width, height of the current scale,
+    // made by `make` at the size the device chooses: one picture pixel for
+    // each of its own pixels, on a page at most 300 of them an inch.
+    void picture(double x, double y, double width, double height, const PictureMaker& make);
 
     // What is drawn between beginFrame and commitFrame appears all at once at
     // the commit. discardFrame drops it and puts the scale, the background
@@ -65,6 +77,8 @@ protected:
     // maps them onto the device.
     virtual void drawLine(QPointF from, QPointF to, Farbe color) = 0;
     virtual void drawText(QPointF topLeft, const QString& text) = 0;
+    // The rectangle in the current scale, single-precision values.
+    virtual void drawPicture(QRectF area, const PictureMaker& make) = 0;
 
     // Called after every change of the background colour or of the scale by
     // a drawing step; a discarded frame puts them back without it.

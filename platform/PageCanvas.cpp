@@ -2,7 +2,7 @@
 
 #include "Colors.h"
 #include "DeviceError.h"
-#include "FileRefusal.h"
+#include "FileSaving.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace {
 
 // Thin enough for the ticks to stay apart, thick enough to show on any printer.
@@ -19,6 +21,8 @@ constexpr double lineMillimetres = 0.25;
 // picGraph in the designed window, 8535 twips wide, on a 96 dpi screen.
 constexpr double screenPlotPixels = 569;
 constexpr double screenDpi = 96;
+// Finer than any eye sees on paper; a finer printer gets the picture stretched.
+constexpr double pictureDpi = 300;
 
 QFont pageFont(const QFont& screenFont, double pageWidth, int resolution) {
     const double screenPixels = screenFont.pixelSize() > 0
@@ -46,12 +50,23 @@ void PageCanvas::fillBackground(Farbe) {
 
 void PageCanvas::drawLine(QPointF from, QPointF to, Farbe color) {
     m_open = true;
-    m_marks.push_back({false, toDefaultUnits(from), toDefaultUnits(to), color, {}});
+    m_marks.push_back({Mark::Line, toDefaultUnits(from), toDefaultUnits(to), color, {}, {}});
 }
 
 void PageCanvas::drawText(QPointF topLeft, const QString& text) {
     m_open = true;
-    m_marks.push_back({true, toDefaultUnits(topLeft), {}, 0, text});
+    m_marks.push_back({Mark::Label, toDefaultUnits(topLeft), {}, 0, text, {}});
+}
+
+void PageCanvas::drawPicture(QRectF area, const PictureMaker& make) {
+    m_open = true;
+    const QRectF pixels(toDefaultUnits(area.topLeft()), toDefaultUnits(area.bottomRight()));
+    const double scale = std::min(1.0, pictureDpi / m_printer.resolution());
+    const QSize size = (pixels.size() * scale).toSize();
+    if (size.isEmpty()) {
+        return;
+    }
+    m_marks.push_back({Mark::Picture, pixels.topLeft(), pixels.bottomRight(), 0, {}, make(size)});
 }
 
 void PageCanvas::endDoc() {
@@ -78,9 +93,7 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
     // The page goes to a spool file first and replaces the file named only
     // when it is complete, so a failure leaves an older file as it was.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw DeviceError(DeviceError::Printer, fileRefusal(fileName));
-    }
+    openForSaving(file, DeviceError::Printer);
     QTemporaryFile spool(QDir::temp().filePath("orbiskop-XXXXXX.pdf"));
     if (!spool.open()) {
         throw DeviceError(DeviceError::Printer,
@@ -95,12 +108,15 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
     }
     m_printer.setOutputFileName(fileName);
     const QByteArray page = spool.readAll();
-    if (!page.endsWith("%%EOF\n") || file.write(page) != page.size() || !file.commit()) {
+    if (!page.endsWith("%%EOF\n")) {
+        // Qt's PDF writer keeps the reason to itself.
         throw DeviceError(DeviceError::Printer,
                           QString("Die Datei „%1“ konnte nicht vollständig geschrieben werden. "
                                   "Ist der Datenträger voll?")
                               .arg(QDir::toNativeSeparators(fileName)));
     }
+    file.write(page);
+    commitSaving(file, DeviceError::Printer);
 }
 
 void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
@@ -123,12 +139,18 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
         }
     };
     for (const Mark& mark : marks) {
-        if (mark.label) {
+        switch (mark.kind) {
+        case Mark::Label:
             use(Qt::black);
             painter.drawText(QPointF(mark.from.x(), mark.from.y() + ascent), mark.text);
-        } else {
+            break;
+        case Mark::Line:
             use(toQColor(mark.color));
             painter.drawLine(mark.from, mark.to);
+            break;
+        case Mark::Picture:
+            painter.drawImage(QRectF(mark.from, mark.to), mark.picture);
+            break;
         }
     }
     if (!painter.end()) {

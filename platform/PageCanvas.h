@@ -15,7 +15,8 @@ class QPrinter;
 // its inner area is the printable area in device pixels, origin at its
 // top-left corner. Lines are 0.25 mm wide. Labels are text in black, their
 // font grown so that a label takes the share of the printable width that it
-// takes of the screen's plot area in its designed size.
+// takes of the screen's plot area in its designed size. A picture is the one
+// thing in pixels: at the printer's resolution, at most 300 of them an inch.
 //
 // Qt cannot take back a page once a painter has been opened on a printer:
 // closing the painter always hands the page on. So the drawings of the open
@@ -35,16 +36,18 @@ protected:
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawPicture(QRectF area, const PictureMaker& make) override;
 
 private:
-    // A line from `from` to `to`, or a label with its top-left corner at
-    // `from`; positions in device pixels.
+    // A line from `from` to `to`, a label with its top-left corner at `from`,
+    // or a picture from corner to corner; positions in device pixels.
     struct Mark {
-        bool label;
+        enum Kind { Line, Label, Picture } kind;
         QPointF from;
         QPointF to;
         Farbe color;
         QString text;
+        QImage picture;
     };
     void paint(const std::vector<Mark>& marks);
     void paintOnPrinter(const std::vector<Mark>& marks);

@@ -26,6 +26,14 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// Beyond the plot, or on a plot shrunk since, a scale near the
+// single-precision limit would carry a position to an infinity; it stops at
+// the largest number instead.
+float withinSingle(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return float(std::clamp(value, -largest, largest));
+}
+
 } // namespace
 
 PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
@@ -79,8 +87,9 @@ Rahmen PlotArea::rahmen() const {
     }
     const QPointF topLeft = fromPixels(m_rahmenPixels.topLeft());
     const QPointF bottomRight = fromPixels(m_rahmenPixels.bottomRight());
-    return {float(topLeft.x()), float(topLeft.y()), float(bottomRight.x() - topLeft.x()),
-            float(bottomRight.y() - topLeft.y())};
+    return {withinSingle(topLeft.x()), withinSingle(topLeft.y()),
+            withinSingle(bottomRight.x() - topLeft.x()),
+            withinSingle(bottomRight.y() - topLeft.y())};
 }
 
 std::optional<Rahmen> PlotArea::marking() const {
@@ -139,13 +148,7 @@ void PlotArea::paintPlaced(QPainter& painter, const PlacedRings& placed) const {
 QPointF PlotArea::eventPosition(const QMouseEvent* event) const {
     const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
     const QPointF scaled = fromPixels(inner);
-    // Beyond the plot a scale near the single-precision limit would carry the
-    // pointer to an infinity; it stops at the largest number instead.
-    const auto single = [](double value) {
-        constexpr double largest = std::numeric_limits<float>::max();
-        return float(std::clamp(value, -largest, largest));
-    };
-    return QPointF(single(scaled.x()), single(scaled.y()));
+    return QPointF(withinSingle(scaled.x()), withinSingle(scaled.y()));
 }
 
 void PlotArea::mousePressEvent(QMouseEvent* event) {
@@ -232,6 +235,26 @@ void PlotArea::drawText(QPointF topLeft, const QString& text) {
     p.setPen(palette().color(QPalette::WindowText));
     const QPointF at = toPixels(topLeft);
     p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), text);
+}
+
+void PlotArea::drawPicture(QRectF area, const PictureMaker& make) {
+    QImage& image = target();
+    if (image.isNull()) {
+        return;
+    }
+    // Whole device pixels, so that each picture pixel covers one of them
+    // exactly instead of being blended into its neighbours.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels =
+        QRectF(toPixels(area.topLeft()) * ratio, toPixels(area.bottomRight()) * ratio).toRect();
+    if (pixels.isEmpty()) {
+        return;
+    }
+    QImage picture = make(pixels.size());
+    if (!picture.isNull()) {
+        picture.setDevicePixelRatio(ratio);
+        painter().drawImage(QPointF(pixels.topLeft()) / ratio, picture);
+    }
 }
 
 void PlotArea::paintEvent(QPaintEvent* event) {

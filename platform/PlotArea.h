@@ -58,6 +58,7 @@ protected:
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawPicture(QRectF area, const PictureMaker& make) override;
     void openFrame() override;
     void closeFrame(bool keep) override;
 

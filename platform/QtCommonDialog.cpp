@@ -32,6 +32,7 @@ QStringList qtNameFilters(const QString& filter) {
 
 void QtCommonDialog::ShowSave() {
     QFileDialog dialog(m_owner, DialogTitle);
+    m_fileIcons.serve(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtNameFilters(Filter));
@@ -95,6 +96,10 @@ void QtCommonDialog::ShowPrinter(QPrinter& printer) {
     }
     const bool pageRange = !(Flags & NoPageNums);
     PrintDialog dialog(&printer, m_owner, pageRange);
+    // The completion of the file name lists folders too, and the browse
+    // button opens a file dialog of Qt's own.
+    m_fileIcons.serve(dialog);
+    const auto browsing = m_fileIcons.serveFileDialogs();
     QAbstractPrintDialog::PrintDialogOptions options =
         QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
     const bool selectable = !(Flags & NoSelection);

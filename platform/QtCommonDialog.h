@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonDialog.h"
+#include "NameOnlyIconProvider.h"
 
 #include <QPointer>
 
@@ -20,6 +21,8 @@ public:
 
 private:
     QWidget* m_owner;
+    // Outlives every dialog whose file lists it serves.
+    NameOnlyIconProvider m_fileIcons;
     // One help window, closed with its owner; reopening it only raises it.
     QPointer<QTextBrowser> m_help;
 };

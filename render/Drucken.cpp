@@ -24,6 +24,9 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
 
     try {
         plot::setScale(page, window);
+        if (extras.portrait) {
+            plot::drawPortrait(page, window, extras.portrait);
+        }
         plot::draw(page, model, window, stepRe, stepIm, samples,
                    plot::directionLayer(extras.direction, page, model, window, samples));
         if (extras.zeros) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlotDrawing.h"
 #include "PrinterPage.h"
 #include "Zeros.h"
 #include "modKomplex.h"
@@ -15,6 +16,8 @@ struct DruckenExtras {
     // One unit as long on both axes: the window is widened to the shape of
     // the printable area first.
     bool equalScale = false;
+    // When given, the background of the window, under everything else.
+    plot::Portrait portrait;
 };
 
 // Prints circle, image curve, axes, ticks and labels for the window left ..

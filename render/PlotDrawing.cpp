@@ -42,6 +42,12 @@ void setScale(Canvas& canvas, const Window& window) {
     canvas.setScaleWidth(checked::finite(window.right - window.left));
 }
 
+void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait) {
+    canvas.picture(0, 0, checked::finite(window.right - window.left),
+                   checked::finite(window.top - window.bottom),
+                   [&](QSize pixels) { return portrait(window, pixels); });
+}
+
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
           double stepIm, const Samples& samples, const std::function<void()>& overCurves) {
     const double r = model.Radius;

@@ -6,6 +6,8 @@
 #include "Zeros.h"
 #include "modKomplex.h"
 
+#include <QImage>
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -44,6 +46,12 @@ void requireFinite(const Samples& samples, int i);
 // Reset, user scale, height, width: afterwards u + i*v lies at
 // (u - left, top - v).
 void setScale(Canvas& canvas, const Window& window);
+
+// A picture of the window at the size in pixels the target chooses.
+using Portrait = std::function<QImage(const Window& window, QSize pixels)>;
+
+// The portrait over the whole window, under everything drawn after it.
+void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait);
 
 // Circle and image curve segment by segment, then whatever `overCurves`
 // draws, then both axes with their ticks and labels.

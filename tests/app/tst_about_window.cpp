@@ -1,7 +1,5 @@
-#include "ScriptedPrompts.h"
+#include "MainWindowFixture.h"
 #include "frmAbout.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +10,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -28,14 +25,9 @@ void clickOnWindow(QWidget& window, QPoint at) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
-bool activate(QWidget& window) {
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
-}
-
 } // namespace
 
-class tst_about_window : public QObject {
+class AboutWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,60 +40,40 @@ private slots:
 
 private:
     // Chooses "&Info..." and runs `body` on the box while it is open. A box
-    // the body leaves open is closed after two seconds; returns whether the
-    // body ran and closed it.
+    // the body leaves open is closed; returns whether the body ran and
+    // closed it.
     bool withAboutBox(const std::function<void(frmAbout&)>& body);
-    QAction* item(const char* name) const { return m_window->findChild<QAction*>(name); }
+    QAction* item(const char* name) const { return m_w->item(name); }
     // Where the title of a menu lies, in the main window's coordinates.
     QPoint menuTitle(const char* name) const;
 
-    std::unique_ptr<modKomplex> m_model;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<frmKomplex> m_window;
+    std::unique_ptr<MainWindowFixture> m_w;
 };
 
-void tst_about_window::init() {
-    m_model = std::make_unique<modKomplex>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_window = std::make_unique<frmKomplex>(*m_model, m_prompts.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(activate(*m_window));
+void AboutWindowTest::init() {
+    m_w = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_w->show());
+    QVERIFY(activate(m_w->window));
 }
 
-void tst_about_window::cleanup() {
-    m_window.reset();
-    m_prompts.reset();
-    m_model.reset();
+void AboutWindowTest::cleanup() {
+    m_w.reset();
 }
 
-bool tst_about_window::withAboutBox(const std::function<void(frmAbout&)>& body) {
-    bool ran = false;
-    bool leftOpen = false;
-    QObject context;
-    QTimer::singleShot(0, &context, [&] {
-        if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
-            ran = true;
-            body(*about);
-        }
-    });
-    QTimer::singleShot(2000, &context, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            leftOpen = true;
-            modal->close();
-        }
-    });
+bool AboutWindowTest::withAboutBox(const std::function<void(frmAbout&)>& body) {
+    const int answered = m_w->modal.answered;
+    m_w->modal.expect({answers::as<frmAbout>(body)});
     item("menInfo")->trigger();
-    return ran && !leftOpen;
+    return m_w->modal.answered == answered + 1 && m_w->modal.closed.isEmpty();
 }
 
-QPoint tst_about_window::menuTitle(const char* name) const {
-    QMenuBar* bar = m_window->menuBar();
-    const QRect title = bar->actionGeometry(m_window->findChild<QMenu*>(name)->menuAction());
-    return bar->mapTo(m_window.get(), title.center());
+QPoint AboutWindowTest::menuTitle(const char* name) const {
+    QMenuBar* bar = m_w->window.menuBar();
+    const QRect title = bar->actionGeometry(m_w->window.findChild<QMenu*>(name)->menuAction());
+    return bar->mapTo(&m_w->window, title.center());
 }
 
-void tst_about_window::mainWindowTakesNoInputMeanwhile() {
+void AboutWindowTest::mainWindowTakesNoInputMeanwhile() {
     // Only whether the input reaches the items counts here, not their commands.
     QAction* polynom = item("menPolynom");
     QAction* hilfe = item("menIndex");
@@ -119,37 +91,37 @@ void tst_about_window::mainWindowTakesNoInputMeanwhile() {
         if (!activate(about)) {
             return;
         }
-        pressOnWindow(*m_window, Qt::Key_Y, Qt::ControlModifier);
-        pressOnWindow(*m_window, Qt::Key_F1, Qt::NoModifier);
-        clickOnWindow(*m_window, menuTitle("menHilfe"));
+        pressOnWindow(m_w->window, Qt::Key_Y, Qt::ControlModifier);
+        pressOnWindow(m_w->window, Qt::Key_F1, Qt::NoModifier);
+        clickOnWindow(m_w->window, menuTitle("menHilfe"));
         openMenu = QApplication::activePopupWidget();
         if (openMenu) {
             openMenu->close();
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }));
-    QCOMPARE(owner, m_window.get());
+    QCOMPARE(owner, &m_w->window);
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(polynomTriggered.count(), 0);
     QCOMPARE(hilfeTriggered.count(), 0);
     QVERIFY(!openMenu);
 
     // The same input reaches the window once the box has closed.
-    QVERIFY(activate(*m_window));
-    pressOnWindow(*m_window, Qt::Key_Y, Qt::ControlModifier);
-    pressOnWindow(*m_window, Qt::Key_F1, Qt::NoModifier);
+    QVERIFY(activate(m_w->window));
+    pressOnWindow(m_w->window, Qt::Key_Y, Qt::ControlModifier);
+    pressOnWindow(m_w->window, Qt::Key_F1, Qt::NoModifier);
     QCOMPARE(polynomTriggered.count(), 1);
     QCOMPARE(hilfeTriggered.count(), 1);
-    clickOnWindow(*m_window, menuTitle("menHilfe"));
+    clickOnWindow(m_w->window, menuTitle("menHilfe"));
     QTRY_VERIFY(QApplication::activePopupWidget());
     QApplication::activePopupWidget()->close();
 }
 
-void tst_about_window::builtAnewForEveryShowing() {
-    const QRect designed(m_window->screen()->geometry().topLeft() + QPoint(156, 129),
+void AboutWindowTest::builtAnewForEveryShowing() {
+    const QRect designed(m_w->window.screen()->geometry().topLeft() + QPoint(156, 129),
                          QSize(382, 237));
     for (const QPoint& windowAt : {QPoint(30, 20), QPoint(400, 250)}) {
-        m_window->move(windowAt);
+        m_w->window.move(windowAt);
         QPointer<frmAbout> shown;
         QRect place;
         QString focused;
@@ -171,17 +143,17 @@ void tst_about_window::builtAnewForEveryShowing() {
     }
 }
 
-void tst_about_window::showsTheWindowIcon() {
+void AboutWindowTest::showsTheWindowIcon() {
     QImage shown;
     QVERIFY(withAboutBox([&](frmAbout& about) {
         shown = about.findChild<QLabel*>("picIcon")->pixmap().toImage();
         about.done(QDialog::Accepted);
     }));
-    const QImage icon = m_window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+    const QImage icon = m_w->window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
              icon.convertToFormat(QImage::Format_RGB32));
 }
 
-QTEST_MAIN(tst_about_window)
+QTEST_MAIN(AboutWindowTest)
 #include "tst_about_window.moc"

@@ -1,66 +1,45 @@
 #include "ApplicationLook.h"
-#include "PlotArea.h"
-#include "ScriptedPrompts.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
+#include "ArgumentBar.h"
+#include "MainWindowFixture.h"
+#include "TwipsOracle.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
-#include <memory>
+#include <cmath>
+#include <vector>
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
+// f(z) = z^2 - 1, entered, nothing drawn yet.
+const std::vector<double> squareLessOne = {-1, 0, 1};
 
-// The main window on scripted prompts, with f(z) = z^2 - 1 entered and
-// nothing drawn yet.
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmKomplex> window;
-
-    explicit MainWindow(std::vector<double> re = {-1, 0, 1}) {
-        window = std::make_unique<frmKomplex>(model, &prompts);
-        if (!re.empty()) {
-            model.setDegree(static_cast<std::int16_t>(re.size() - 1));
-            model.KoeffRe = std::move(re);
-        }
-    }
-    bool show() {
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
-    }
-    QAction* item(const char* name) const { return window->findChild<QAction*>(name); }
-    PlotArea* plot() const { return window->picGraph(); }
-    QString field(const char* name) const {
-        const auto* label = window->findChild<QLabel*>(name);
-        return label && label->isVisible() ? label->text() : QString("(hidden)");
-    }
-    // The client area, once the layout has taken in the newest texts.
-    QSize clientTwips() const {
-        QCoreApplication::sendPostedEvents();
-        return window->centralWidget()->size() * twipsPerPixel;
-    }
-    // Whether the field, at its laid-out width, shows the text without cutting it.
-    bool showsWhole(const char* name, const QString& text) const {
-        const auto* label = window->findChild<QLabel*>(name);
-        return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text);
-    }
-    void circle(const QString& radius, const QString& re = "0") {
-        prompts.answers = {re, "0"};
-        item("menZentrum")->trigger();
-        prompts.answers = {radius};
-        item("menRadius")->trigger();
-    }
-    QImage picture() const { return plot()->image().convertToFormat(QImage::Format_RGB32); }
-};
+// A status-bar field's text, or "(hidden)".
+QString field(const MainWindowFixture& w, const char* name) {
+    const auto* label = w.control<QLabel>(name);
+    return label && label->isVisible() ? label->text() : QString("(hidden)");
+}
+// The client area, once the layout has taken in the newest texts.
+QSize clientTwips(const MainWindowFixture& w) {
+    QCoreApplication::sendPostedEvents();
+    return inTwips(w.window.centralWidget()->size());
+}
+// Whether the field, at its laid-out width, shows the text without cutting it.
+bool showsWhole(const MainWindowFixture& w, const char* name, const QString& text) {
+    const auto* label = w.control<QLabel>(name);
+    return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text);
+}
+// The circle of `radius` around re + 0i, set through both circle commands.
+void circle(MainWindowFixture& w, const QString& radius, const QString& re = "0") {
+    w.prompts.answers = {re, "0"};
+    w.trigger("menZentrum");
+    w.prompts.answers = {radius};
+    w.trigger("menRadius");
+}
 
 } // namespace
 
@@ -76,51 +55,57 @@ private slots:
     void barKeepsClientAreaAndIsRemembered();
     void counts_data();
     void counts();
+    void texts_data();
+    void texts();
+    void classConfigurations_data();
+    void classConfigurations();
+    void longestTextsShowWhole();
     void zeroPolynomial();
     void pointerField();
     void crossesMarkZerosInView();
 };
 
 void ArgumentBarTest::offAtFirstStartAndDesignedWindow() {
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
     QVERIFY(!w.item("menStatusleiste")->isChecked());
     QVERIFY(!w.item("menNullstellen")->isChecked());
-    QVERIFY(!w.window->findChild<QStatusBar*>());
-    QCOMPARE(w.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+    QVERIFY(!w.window.findChild<QStatusBar*>());
+    QCOMPARE(w.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
 }
 
 void ArgumentBarTest::barKeepsClientAreaAndIsRemembered() {
     int height = 0;
     {
         // No polynomial yet.
-        MainWindow w(std::vector<double>{});
+        MainWindowFixture w;
         QVERIFY(w.show());
-        height = w.window->height();
-        w.item("menStatusleiste")->trigger();
-        w.item("menNullstellen")->trigger();
-        auto* bar = w.window->findChild<QStatusBar*>();
+        height = w.window.height();
+        w.trigger("menStatusleiste");
+        w.trigger("menNullstellen");
+        auto* bar = w.window.findChild<QStatusBar*>();
         QVERIFY(bar && bar->isVisible());
-        QCOMPARE(w.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
-        QCOMPARE(w.window->height(), height + bar->height());
+        QCOMPARE(w.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+        QCOMPARE(w.window.height(), height + bar->height());
         // Before the first polynomial is drawn, the counts are empty.
-        QCOMPARE(w.field("umlaufzahl"), QString());
-        QCOMPARE(w.field("nullstellen"), QString());
+        QCOMPARE(field(w, "umlaufzahl"), QString());
+        QCOMPARE(field(w, "nullstellen"), QString());
     }
     // The next start remembers both.
-    MainWindow again(std::vector<double>{});
+    MainWindowFixture again;
     QVERIFY(again.show());
     QVERIFY(again.item("menStatusleiste")->isChecked());
     QVERIFY(again.item("menNullstellen")->isChecked());
-    auto* bar = again.window->findChild<QStatusBar*>();
+    auto* bar = again.window.findChild<QStatusBar*>();
     QVERIFY(bar && bar->isVisible());
-    QCOMPARE(again.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+    QCOMPARE(again.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
 
     // Switched off, the window is the designed one again.
-    again.item("menStatusleiste")->trigger();
+    again.trigger("menStatusleiste");
     QVERIFY(!bar->isVisible());
-    QCOMPARE(again.window->height(), height);
-    QCOMPARE(again.window->centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
+    QCOMPARE(again.window.height(), height);
+    QCOMPARE(again.window.centralWidget()->size() * twipsPerPixel, QSize(8760, 6465));
 }
 
 void ArgumentBarTest::counts_data() {
@@ -152,56 +137,174 @@ void ArgumentBarTest::counts() {
     QFETCH(QString, centre);
     QFETCH(QString, winding);
     QFETCH(QString, zeros);
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
-    w.item("menStatusleiste")->trigger();
-    w.circle(radius, centre);
-    QCOMPARE(w.field("umlaufzahl"), winding);
-    QCOMPARE(w.field("nullstellen"), zeros);
-    QVERIFY(w.showsWhole("umlaufzahl", winding));
-    QVERIFY(w.showsWhole("nullstellen", zeros));
-    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
+    w.trigger("menStatusleiste");
+    circle(w, radius, centre);
+    QCOMPARE(field(w, "umlaufzahl"), winding);
+    QCOMPARE(field(w, "nullstellen"), zeros);
+    QVERIFY(showsWhole(w, "umlaufzahl", winding));
+    QVERIFY(showsWhole(w, "nullstellen", zeros));
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
     QVERIFY(w.prompts.warned.empty());
 }
 
-void ArgumentBarTest::zeroPolynomial() {
-    MainWindow w({0, 0});
+// Each verdict of the argument principle in words: a number only where one
+// of the two computations proved it, with a note where it came from the
+// other one, and the same words in both fields where neither did.
+void ArgumentBarTest::texts_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("winding");
+    QTest::addColumn<QString>("zeros");
+    const QString onCircle = "nicht definiert (Nullstelle auf dem Kreis)";
+    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    QTest::newRow("both proved") << int(ArgumentCounts::Proved) << 3 << "Umlaufzahl um 0: 3"
+                                 << "Nullstellen im Kreis: 3";
+    QTest::newRow("from the zeros")
+        << int(ArgumentCounts::FromZeros) << 0 << "Umlaufzahl um 0: 0 (aus den Nullstellen)"
+        << "Nullstellen im Kreis: 0";
+    QTest::newRow("from the winding number")
+        << int(ArgumentCounts::FromWinding) << 2 << "Umlaufzahl um 0: 2"
+        << "Nullstellen im Kreis: 2 (aus der Umlaufzahl)";
+    QTest::newRow("a disc meets the circle")
+        << int(ArgumentCounts::OnCircle) << 0 << "Umlaufzahl um 0: " + onCircle
+        << "Nullstellen im Kreis: " + onCircle;
+    QTest::newRow("undecided") << int(ArgumentCounts::Undecided) << 0
+                               << "Umlaufzahl um 0: " + undecided
+                               << "Nullstellen im Kreis: " + undecided;
+    QTest::newRow("zero polynomial") << int(ArgumentCounts::ZeroPolynomial) << 0
+                                     << "Umlaufzahl um 0: " + onCircle << "f ist das Nullpolynom";
+}
+
+void ArgumentBarTest::texts() {
+    QFETCH(int, state);
+    QFETCH(int, number);
+    QFETCH(QString, winding);
+    QFETCH(QString, zeros);
+    const ArgumentCounts counts{static_cast<ArgumentCounts::State>(state), number};
+    QCOMPARE(ArgumentBar::windingText(counts), winding);
+    QCOMPARE(ArgumentBar::zerosText(counts), zeros);
+}
+
+// Circles where the bar once said "nicht definiert (Nullstelle auf dem
+// Kreis)" although no zero lies on them, through the window as a class sees
+// it: far from 0 against their size, and around a zero typed expanded.
+void ArgumentBarTest::classConfigurations_data() {
+    QTest::addColumn<std::vector<double>>("coefficients");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("winding");
+    QTest::addColumn<QString>("zeros");
+    const std::vector<double> far15{-1e15, 1};
+    const std::vector<double> fifth{-1, 5, -10, 10, -5, 1};
+    QTest::newRow("z - 1e15 around 1e15, r = 10") << far15 << "1e15"
+                                                  << "10"
+                                                  << "Umlaufzahl um 0: 1"
+                                                  << "Nullstellen im Kreis: 1";
+    QTest::newRow("z - 1e15 around 1e15, r = 1000") << far15 << "1e15"
+                                                    << "1000"
+                                                    << "Umlaufzahl um 0: 1"
+                                                    << "Nullstellen im Kreis: 1";
+    QTest::newRow("z - 1e15 around 1e15, r = 1") << far15 << "1e15"
+                                                 << "1"
+                                                 << "Umlaufzahl um 0: 1"
+                                                 << "Nullstellen im Kreis: 1";
+    QTest::newRow("z - 1e12 around 1e12, r = 1") << std::vector<double>{-1e12, 1} << "1e12"
+                                                 << "1"
+                                                 << "Umlaufzahl um 0: 1"
+                                                 << "Nullstellen im Kreis: 1";
+    QTest::newRow("(z - 1)^5 around 1, r = 0.01") << fifth << "1"
+                                                  << "0.01"
+                                                  << "Umlaufzahl um 0: 5"
+                                                  << "Nullstellen im Kreis: 5";
+    // A quintuple zero 0.001 from the circle: the curve's bounds cannot
+    // follow it there, the inclusion discs can.
+    QTest::newRow("(z - 1)^5 around 0, r = 0.999") << fifth << "0"
+                                                   << "0.999"
+                                                   << "Umlaufzahl um 0: 0 (aus den Nullstellen)"
+                                                   << "Nullstellen im Kreis: 0";
+    QTest::newRow("(z - 1)^5 around 0, r = 1.001") << fifth << "0"
+                                                   << "1.001"
+                                                   << "Umlaufzahl um 0: 5 (aus den Nullstellen)"
+                                                   << "Nullstellen im Kreis: 5";
+}
+
+void ArgumentBarTest::classConfigurations() {
+    QFETCH(std::vector<double>, coefficients);
+    QFETCH(QString, centre);
+    QFETCH(QString, radius);
+    QFETCH(QString, winding);
+    QFETCH(QString, zeros);
+    MainWindowFixture w;
+    w.setPolynomial(coefficients);
     QVERIFY(w.show());
-    w.circle("1");
+    w.trigger("menStatusleiste");
+    circle(w, radius, centre);
+    QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(field(w, "umlaufzahl"), winding);
+    QCOMPARE(field(w, "nullstellen"), zeros);
+    QVERIFY(showsWhole(w, "umlaufzahl", winding));
+    QVERIFY(showsWhole(w, "nullstellen", zeros));
+}
+
+// Where neither count can be decided, both fields say so in full at the
+// designed width, the longest texts of the bar.
+void ArgumentBarTest::longestTextsShowWhole() {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, "0.5");
+    auto* bar = w.window.findChild<ArgumentBar*>();
+    QVERIFY(bar);
+    bar->showCounts(std::nullopt, {ZeroCount::Uncertain, 0});
+    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    QCOMPARE(field(w, "umlaufzahl"), "Umlaufzahl um 0: " + undecided);
+    QCOMPARE(field(w, "nullstellen"), "Nullstellen im Kreis: " + undecided);
+    QVERIFY(showsWhole(w, "umlaufzahl", field(w, "umlaufzahl")));
+    QVERIFY(showsWhole(w, "nullstellen", field(w, "nullstellen")));
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+}
+
+void ArgumentBarTest::zeroPolynomial() {
+    MainWindowFixture w;
+    w.setPolynomial({0, 0});
+    QVERIFY(w.show());
+    circle(w, "1");
     // Switched on after the drawing, the bar counts at once.
-    w.item("menStatusleiste")->trigger();
-    QCOMPARE(w.field("nullstellen"), QString("f ist das Nullpolynom"));
-    QCOMPARE(w.field("umlaufzahl"),
+    w.trigger("menStatusleiste");
+    QCOMPARE(field(w, "nullstellen"), QString("f ist das Nullpolynom"));
+    QCOMPARE(field(w, "umlaufzahl"),
              QString("Umlaufzahl um 0: nicht definiert (Nullstelle auf dem Kreis)"));
 }
 
 void ArgumentBarTest::pointerField() {
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
-    w.item("menStatusleiste")->trigger();
-    w.circle("2");
-    PlotArea* plot = w.plot();
-    const QPoint at = plot->contentsRect().topLeft() + QPoint(40, 30);
-    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(plot, &move);
-    QVERIFY(!w.field("zeiger").isEmpty());
+    w.trigger("menStatusleiste");
+    circle(w, "2");
+    PlotArea* plot = w.plot;
+    w.hover(w.inner(40, 30));
+    QVERIFY(!field(w, "zeiger").isEmpty());
     // A text arriving in an empty field never takes room from the picture.
-    QCOMPARE(w.clientTwips(), QSize(8760, 6465));
-    QCOMPARE(w.field("zeiger"), plot->toolTip());
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    QCOMPARE(field(w, "zeiger"), plot->toolTip());
     // The longest number text there is, in both parts.
-    QVERIFY(w.showsWhole("zeiger", "-1,23456789012345E-300 + -1,23456789012345E-300i"));
+    QVERIFY(showsWhole(w, "zeiger", "-1,23456789012345E-300 + -1,23456789012345E-300i"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(plot, &leave);
-    QCOMPARE(w.field("zeiger"), QString());
+    QCOMPARE(field(w, "zeiger"), QString());
 }
 
 void ArgumentBarTest::crossesMarkZerosInView() {
-    MainWindow w;
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
     QVERIFY(w.show());
-    w.circle("2");
+    circle(w, "2");
     const QImage designed = w.picture();
-    w.item("menNullstellen")->trigger();
+    w.trigger("menNullstellen");
     const QImage marked = w.picture();
     QVERIFY(marked != designed);
 
@@ -231,7 +334,7 @@ void ArgumentBarTest::crossesMarkZerosInView() {
     }
     QVERIFY2(differing <= 2 * 2 * 7, qPrintable(QString::number(differing)));
 
-    w.item("menNullstellen")->trigger();
+    w.trigger("menNullstellen");
     QCOMPARE(w.picture(), designed);
 }
 

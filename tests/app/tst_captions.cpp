@@ -1,7 +1,7 @@
 #include "ApplicationLook.h"
+#include "MainWindowFixture.h"
 #include "ScriptedPrompts.h"
 #include "frmAbout.h"
-#include "frmKomplex.h"
 #include "frmPolynom.h"
 #include "modKomplex.h"
 
@@ -108,7 +108,7 @@ QStringList overflows(const QWidget& window, const QStringList& names) {
 
 // Every caption of every window fits its designed control in the font the
 // program uses, at whatever scale the test runs.
-class tst_captions : public QObject {
+class CaptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -120,7 +120,7 @@ private slots:
     void aboutBox();
 };
 
-void tst_captions::initTestCase() {
+void CaptionsTest::initTestCase() {
     applyApplicationLook(*qApp);
     // Measured in a fallback font, the fit would say nothing about the program.
     const QFont font = QApplication::font();
@@ -132,24 +132,22 @@ void tst_captions::initTestCase() {
     QCOMPARE(resolved.styleName(), "Regular");
 }
 
-void tst_captions::mainWindow() {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    frmKomplex window(model, &prompts);
-    window.ensurePolished();
+void CaptionsTest::mainWindow() {
+    MainWindowFixture w;
+    w.window.ensurePolished();
     const QStringList found =
-        overflows(window, {"lblPolynom", "lblZentrum", "lblRadius", "chkAusschnitt"});
+        overflows(w.window, {"lblPolynom", "lblZentrum", "lblRadius", "chkAusschnitt"});
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
 }
 
-void tst_captions::coefficientDialog_data() {
+void CaptionsTest::coefficientDialog_data() {
     QTest::addColumn<int>("degree");
     for (int n = 1; n <= 66; ++n) {
         QTest::addRow("degree %d", n) << n;
     }
 }
 
-void tst_captions::coefficientDialog() {
+void CaptionsTest::coefficientDialog() {
     QFETCH(int, degree);
     modKomplex model;
     model.setDegree(static_cast<std::int16_t>(degree));
@@ -168,7 +166,7 @@ void tst_captions::coefficientDialog() {
              qPrintable(QString("degree %1: %2").arg(degree).arg(found.join("; "))));
 }
 
-void tst_captions::aboutBox() {
+void CaptionsTest::aboutBox() {
     QWidget owner;
     frmAbout about(&owner);
     about.ensurePolished();
@@ -177,5 +175,5 @@ void tst_captions::aboutBox() {
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
 }
 
-QTEST_MAIN(tst_captions)
+QTEST_MAIN(CaptionsTest)
 #include "tst_captions.moc"

@@ -1,17 +1,9 @@
-#include "PlotArea.h"
-#include "ScriptedPrompts.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -27,84 +19,26 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    frmKomplex window{model, &prompts};
-    PlotArea* plot = window.picGraph();
+// What the window shows, the pointer over the pixel (100, 80) of the plot.
+Seen seen(const MainWindowFixture& w) {
+    const modKomplex& m = w.model;
+    w.hover(w.inner(100, 80));
+    return {w.plot->image(),
+            w.caption("lblPolynom"),
+            w.caption("lblZentrum"),
+            w.caption("lblRadius"),
+            w.plot->toolTip(),
+            m.RandLinks,
+            m.RandRechts,
+            m.RandUnten,
+            m.RandOben,
+            m.RasterRe,
+            m.RasterIm};
+}
 
-    bool show() {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
-    QString caption(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
-
-    // f(z) = z^degree on the unit circle, drawn and fitted.
-    void drawPower(int degree) {
-        model.setDegree(static_cast<std::int16_t>(degree));
-        model.KoeffRe[degree] = 1;
-        prompts.answers = {"1"};
-        trigger("menRadius");
-    }
-    QString pointerAt(QPoint at) const {
-        const QPoint inner = plot->contentsRect().topLeft() + at;
-        QMouseEvent move(QEvent::MouseMove, inner, plot->mapToGlobal(inner), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(plot, &move);
-        return plot->toolTip();
-    }
-    Seen seen() {
-        const modKomplex& m = model;
-        return {plot->image(),
-                caption("lblPolynom"),
-                caption("lblZentrum"),
-                caption("lblRadius"),
-                pointerAt(QPoint(100, 80)),
-                m.RandLinks,
-                m.RandRechts,
-                m.RandUnten,
-                m.RandOben,
-                m.RasterRe,
-                m.RasterIm};
-    }
-    void markCentre() {
-        const QPoint c = plot->contentsRect().center();
-        QTest::mousePress(plot, Qt::LeftButton, {}, c - QPoint(4, 3));
-        QTest::mouseMove(plot, c + QPoint(4, 3));
-        QTest::mouseRelease(plot, Qt::LeftButton, {}, c + QPoint(4, 3));
-    }
-};
-
-// Fills every box of the coefficient dialog with `text` and presses "OK";
-// when the dialog comes back, leaves it with "Abbrechen".
-class CoefficientAnswer {
-public:
-    explicit CoefficientAnswer(QString text) : m_text(std::move(text)) {
-        m_timer.setInterval(20);
-        m_timer.callOnTimeout([this] { act(); });
-        m_timer.start();
-    }
-    int shown = 0;
-
-private:
-    void act() {
-        auto* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != "frmPolynom" || !dialog->isVisible()) {
-            return;
-        }
-        if (++shown == 1) {
-            for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
-                box->setText(m_text);
-            }
-            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-        } else {
-            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdAbbrechen"), Qt::LeftButton);
-        }
-    }
-    QString m_text;
-    QTimer m_timer;
-};
+void markCentre(const MainWindowFixture& w) {
+    w.drag(w.centre() - QPoint(4, 3), w.centre() + QPoint(4, 3));
+}
 
 } // namespace
 
@@ -124,7 +58,7 @@ private slots:
     void unexpectedFaultChangesNothing();
 };
 
-using Command = std::function<void(MainWindow&)>;
+using Command = std::function<void(MainWindowFixture&)>;
 Q_DECLARE_METATYPE(Command)
 
 void FailuresTest::failedCommandChangesNothing_data() {
@@ -133,7 +67,7 @@ void FailuresTest::failedCommandChangesNothing_data() {
     QTest::addColumn<QStringList>("messages");
 
     const auto prompted = [](const char* item, QStringList answers) {
-        return Command([item, answers](MainWindow& w) {
+        return Command([item, answers](MainWindowFixture& w) {
             w.prompts.answers = answers;
             w.trigger(item);
         });
@@ -163,10 +97,12 @@ void FailuresTest::failedCommandChangesNothing_data() {
         << QStringList{"Der Ausschnitt ist zu klein gegenüber seiner Lage in der Ebene. Wählen "
                        "Sie einen breiteren und höheren Ausschnitt oder Ränder näher bei 0. "
                        "(Division durch Null)"};
-    QTest::newRow("degree 66, coefficients 1e10, centre 2") << 5 << Command([](MainWindow& w) {
-        w.prompts.answers = {"2", "0"};
-        w.trigger("menZentrum");
-    }) << QStringList{};
+    QTest::newRow("degree 66, coefficients 1e10, centre 2")
+        << 5 << Command([](MainWindowFixture& w) {
+               w.prompts.answers = {"2", "0"};
+               w.trigger("menZentrum");
+           })
+        << QStringList{};
 }
 
 void FailuresTest::failedCommandChangesNothing() {
@@ -174,7 +110,7 @@ void FailuresTest::failedCommandChangesNothing() {
     QFETCH(Command, command);
     QFETCH(QStringList, messages);
 
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.drawPower(degree);
     QVERIFY(w.prompts.warned.empty());
@@ -187,17 +123,18 @@ void FailuresTest::failedCommandChangesNothing() {
                     "kleinere Koeffizienten, oder verkleinern Sie vorher den Radius oder den "
                     "Abstand des Zentrums von 0. (Überlauf)"};
     }
-    const Seen before = w.seen();
+    const Seen before = seen(w);
     const modKomplex model = w.model;
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
         w.prompts.warned.clear();
         if (polynomial) {
-            CoefficientAnswer answer("1e10");
+            const int answered = w.modal.answered;
+            w.modal.expect({answers::everyCoefficient("1e10"), answers::clicked("cmdAbbrechen")});
             w.prompts.answers = {"66"};
             w.trigger("menPolynom");
             // The dialog came back with the entries to mend.
-            QCOMPARE(answer.shown, 2);
+            QCOMPARE(w.modal.answered - answered, 2);
         } else {
             command(w);
         }
@@ -210,7 +147,7 @@ void FailuresTest::failedCommandChangesNothing() {
         expected.back().prepend("Das Bild konnte nicht gezeichnet werden. ");
         QCOMPARE(texts, expected);
         QCOMPARE(w.prompts.warned.back().title, QString("Orbiskop"));
-        const Seen after = w.seen();
+        const Seen after = seen(w);
         QCOMPARE(after.pointer, before.pointer);
         QCOMPARE(after.formula, before.formula);
         QCOMPARE(after.centre, before.centre);
@@ -225,17 +162,17 @@ void FailuresTest::failedCommandChangesNothing() {
 }
 
 void FailuresTest::fittedEdgesStayFinite() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.drawPower(1);
-    const Seen before = w.seen();
+    const Seen before = seen(w);
     // The circle's box alone reaches past the largest double.
     w.model.ZentrumRe = 1e308;
     w.prompts.answers = {"1e308"};
     w.trigger("menRadius");
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QVERIFY(w.prompts.warned[0].text.endsWith("(Überlauf)"));
-    QCOMPARE(w.seen().right, before.right);
+    QCOMPARE(seen(w).right, before.right);
     QCOMPARE(w.model.ZentrumRe, 1e308);
 
     // So the view-window prompt never offers an infinity as its default.
@@ -247,7 +184,7 @@ void FailuresTest::fittedEdgesStayFinite() {
 }
 
 void FailuresTest::zoomStopsWhereTicksMerge() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.drawPower(1);
     w.prompts.answers = {"1", "0"};
@@ -256,7 +193,7 @@ void FailuresTest::zoomStopsWhereTicksMerge() {
     // Into 1 + 0i until the tick labels can no longer tell their places apart.
     int zooms = 0;
     while (w.prompts.warned.empty() && zooms < 40) {
-        w.markCentre();
+        markCentre(w);
         w.trigger("menMarkierung");
         ++zooms;
     }
@@ -267,40 +204,38 @@ void FailuresTest::zoomStopsWhereTicksMerge() {
                      "Teilstriche ließen sich nicht mehr unterscheiden. Markieren Sie einen "
                      "größeren Bereich."));
     QVERIFY(!w.plot->isRahmenVisible());
-    QVERIFY(!w.window.findChild<QAction*>("menMarkierung")->isEnabled());
+    QVERIFY(!w.item("menMarkierung")->isEnabled());
 
     // Further tries change nothing at all.
-    const Seen before = w.seen();
-    w.markCentre();
+    const Seen before = seen(w);
+    markCentre(w);
     w.trigger("menMarkierung");
     QCOMPARE(w.prompts.warned.size(), std::size_t(2));
-    QVERIFY(w.seen() == before);
+    QVERIFY(seen(w) == before);
 }
 
 void FailuresTest::longCaptionsGetTooltips() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    QVERIFY(w.window.findChild<QLabel*>("lblZentrum")->toolTip().isEmpty());
+    QVERIFY(w.control<QLabel>("lblZentrum")->toolTip().isEmpty());
     w.drawPower(1);
     w.prompts.answers = {"0.123456789012345", "-0.123456789012345"};
     w.trigger("menZentrum");
-    const auto* centre = w.window.findChild<QLabel*>("lblZentrum");
+    const auto* centre = w.control<QLabel>("lblZentrum");
     QCOMPARE(centre->toolTip(), centre->text());
     QCOMPARE(centre->toolTip(),
              QString("Zentrum des Urbidkreises: 0.123456789012345 + -0.123456789012345i"));
 
-    CoefficientAnswer answer("1");
-    w.prompts.answers = {"10"};
-    w.trigger("menPolynom");
-    const auto* formula = w.window.findChild<QLabel*>("lblPolynom");
+    QVERIFY(w.enterPolynomial("10", answers::everyCoefficient("1")));
+    const auto* formula = w.control<QLabel>("lblPolynom");
     QVERIFY(formula->text().contains("z^10"));
     QCOMPARE(formula->toolTip(), formula->text());
     // A short caption needs none.
-    QVERIFY(w.window.findChild<QLabel*>("lblRadius")->toolTip().isEmpty());
+    QVERIFY(w.control<QLabel>("lblRadius")->toolTip().isEmpty());
 }
 
 void FailuresTest::pointerBeyondSingleRangeStaysFinite() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.drawPower(1);
     // A view close to the single-precision limit: past its right edge the
@@ -324,19 +259,18 @@ void FailuresTest::redrawDuringCommandShowsWhatIsDrawn_data() {
 
     // The window is resized while the coefficient dialog for degree 2 is
     // open, then the dialog is left with Escape.
-    QTest::newRow("coefficient dialog left") << Command([](MainWindow& w) {
-        QTimer::singleShot(0, [&w] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
+    QTest::newRow("coefficient dialog left") << Command([](MainWindowFixture& w) {
+        w.modal.expect({[&w](QWidget& dialog) {
             w.window.resize(683, 532);
             QTest::qWait(0);
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-        });
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }});
         w.prompts.answers = {"2"};
         w.trigger("menPolynom");
     }) << 0;
     // Resized at the second centre prompt; the centre then overflows f, so
     // the command fails, and the first answer was drawable on its own.
-    QTest::newRow("centre prompts failing") << Command([](MainWindow& w) {
+    QTest::newRow("centre prompts failing") << Command([](MainWindowFixture& w) {
         w.prompts.onAsk = [&w](const QString& prompt) {
             if (prompt.startsWith("Imäginärteil")) {
                 w.window.resize(683, 532);
@@ -346,7 +280,7 @@ void FailuresTest::redrawDuringCommandShowsWhatIsDrawn_data() {
         w.prompts.answers = {"1e150", "1e160"};
         w.trigger("menZentrum");
     }) << 1;
-    QTest::newRow("view prompts") << Command([](MainWindow& w) {
+    QTest::newRow("view prompts") << Command([](MainWindowFixture& w) {
         w.prompts.onAsk = [&w](const QString& prompt) {
             if (prompt.startsWith("Unterer")) {
                 w.window.resize(683, 532);
@@ -362,13 +296,10 @@ void FailuresTest::redrawDuringCommandShowsWhatIsDrawn() {
     QFETCH(Command, command);
     QFETCH(int, warnings);
 
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.model.setDegree(1);
-    w.model.KoeffRe[1] = 2;
-    w.prompts.answers = {"1"};
-    w.trigger("menRadius");
-    w.window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(false);
+    w.draw({0, 2});
+    w.setFit(false);
 
     command(w);
     QCOMPARE(int(w.prompts.warned.size()), warnings);
@@ -415,10 +346,10 @@ void FailuresTest::unexpectedFaultChangesNothing() {
     QFETCH(bool, outOfMemory);
     QFETCH(QString, message);
 
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.drawPower(3);
-    const Seen before = w.seen();
+    const Seen before = seen(w);
     const modKomplex model = w.model;
 
     w.prompts.onAsk = [&](const QString& prompt) {
@@ -436,7 +367,7 @@ void FailuresTest::unexpectedFaultChangesNothing() {
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QCOMPARE(w.prompts.warned[0].text, message);
     QCOMPARE(w.prompts.warned[0].title, QString("Orbiskop"));
-    QVERIFY(w.seen() == before);
+    QVERIFY(seen(w) == before);
     QCOMPARE(w.model.ZentrumRe, model.ZentrumRe);
     QCOMPARE(w.model.RasterRe, model.RasterRe);
     QCOMPARE(w.model.Grad, model.Grad);

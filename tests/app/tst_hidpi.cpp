@@ -1,14 +1,9 @@
 #include "CompareBits.h"
-#include "PlotArea.h"
-#include "ScriptedPrompts.h"
+#include "MainWindowFixture.h"
 #include "frmAbout.h"
-#include "frmKomplex.h"
 #include "frmPolynom.h"
-#include "modKomplex.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
@@ -40,7 +35,7 @@ private:
     qreal ratio() const { return m_plot->devicePixelRatioF(); }
     // A point of the plot area's inner part in the main window's coordinates.
     QPoint inWindow(QPoint inner) const {
-        return m_plot->mapTo(m_window.get(), m_plot->contentsRect().topLeft() + inner);
+        return m_plot->mapTo(&m_w->window, m_plot->contentsRect().topLeft() + inner);
     }
     // Pointer input as the window system delivers it, through the pixel ratio.
     void press(QPoint inner) { QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(inner)); }
@@ -48,11 +43,9 @@ private:
     void release(QPoint inner) {
         QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(inner));
     }
-    QWindow* handle() const { return m_window->windowHandle(); }
+    QWindow* handle() const { return m_w->window.windowHandle(); }
 
-    std::unique_ptr<modKomplex> m_model;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<frmKomplex> m_window;
+    std::unique_ptr<MainWindowFixture> m_w;
     PlotArea* m_plot = nullptr;
 };
 
@@ -83,35 +76,26 @@ int countInColumn(const QImage& image, int column, QRgb color) {
 
 void HiDpiTest::init() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_model = std::make_unique<modKomplex>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_window = std::make_unique<frmKomplex>(*m_model, m_prompts.get());
-    m_plot = m_window->picGraph();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_w = std::make_unique<MainWindowFixture>();
+    m_plot = m_w->plot;
+    QVERIFY(m_w->show());
     const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                                : 1.0;
     QCOMPARE(ratio(), expected);
     QCOMPARE(m_plot->contentsRect().size(), QSize(innerWidth, innerHeight));
 
-    m_model->setDegree(1);
-    m_model->KoeffRe[1] = 2;
-    m_window->findChild<QCheckBox*>("chkAusschnitt")->setChecked(true);
-    m_prompts->answers = {"1"};
-    m_window->findChild<QAction*>("menRadius")->trigger();
-    QVERIFY(m_prompts->warned.empty());
-    QCOMPARE(m_model->RandLinks, -2.0);
-    QCOMPARE(m_model->RandRechts, 2.0);
-    QCOMPARE(m_model->RandUnten, -2.0);
-    QCOMPARE(m_model->RandOben, 2.0);
+    m_w->draw({0, 2});
+    QVERIFY(m_w->prompts.warned.empty());
+    QCOMPARE(m_w->model.RandLinks, -2.0);
+    QCOMPARE(m_w->model.RandRechts, 2.0);
+    QCOMPARE(m_w->model.RandUnten, -2.0);
+    QCOMPARE(m_w->model.RandOben, 2.0);
 }
 
 void HiDpiTest::cleanup() {
-    m_window.reset();
-    m_prompts.reset();
-    m_model.reset();
     m_plot = nullptr;
+    m_w.reset();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -204,16 +188,16 @@ void HiDpiTest::dragZoomsToTheSameRectangle() {
     move(to);
     release(to);
     QVERIFY(m_plot->isRahmenVisible());
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_w->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_w->window));
     QTest::keyClick(handle(), Qt::Key_M, Qt::ControlModifier);
 
-    QVERIFY(m_prompts->warned.empty());
+    QVERIFY(m_w->prompts.warned.empty());
     QVERIFY(!m_plot->isRahmenVisible());
-    COMPARE_BITS(m_model->RandLinks, left);
-    COMPARE_BITS(m_model->RandRechts, right);
-    COMPARE_BITS(m_model->RandUnten, bottom);
-    COMPARE_BITS(m_model->RandOben, top);
+    COMPARE_BITS(m_w->model.RandLinks, left);
+    COMPARE_BITS(m_w->model.RandRechts, right);
+    COMPARE_BITS(m_w->model.RandUnten, bottom);
+    COMPARE_BITS(m_w->model.RandOben, top);
 }
 
 void HiDpiTest::outlineLiesOnTheDraggedPixels() {
@@ -269,11 +253,11 @@ void HiDpiTest::dialogsKeepTheirDesignedSize() {
 
     std::unique_ptr<QDialog> dialog;
     if (degree == 0) {
-        dialog = std::make_unique<frmAbout>(m_window.get());
+        dialog = std::make_unique<frmAbout>(&m_w->window);
     } else {
-        m_model->setDegree(std::int16_t(degree));
-        dialog = std::make_unique<frmPolynom>(m_window.get(), m_model->Grad, *m_model, *m_prompts,
-                                              PolynomHooks{});
+        m_w->model.setDegree(std::int16_t(degree));
+        dialog = std::make_unique<frmPolynom>(&m_w->window, m_w->model.Grad, m_w->model,
+                                              m_w->prompts, PolynomHooks{});
     }
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

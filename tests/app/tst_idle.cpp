@@ -1,7 +1,4 @@
-#include "PlotArea.h"
-#include "ScriptedPrompts.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
+#include "MainWindowFixture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -74,30 +71,18 @@ void IdleTest::noTimerRunsAtRest() {
     QFETCH(bool, zoom);
     QFETCH(bool, extraViews);
 
-    modKomplex model;
-    ScriptedPrompts prompts;
-    frmKomplex window(model, &prompts);
-    const auto item = [&](const char* name) { return window.findChild<QAction*>(name); };
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    item("menStatusleiste")->setChecked(extraViews);
-    item("menNullstellen")->setChecked(extraViews);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.item("menStatusleiste")->setChecked(extraViews);
+    w.item("menNullstellen")->setChecked(extraViews);
     if (draw) {
-        model.setDegree(3);
-        model.KoeffRe[3] = 1;
-        model.KoeffIm[0] = 0.25;
-        prompts.answers = {"1"};
-        item("menRadius")->trigger();
-        QVERIFY(prompts.warned.empty());
+        w.draw({0, 0, 0, 1}, {0.25, 0, 0, 0});
+        QVERIFY(w.prompts.warned.empty());
     }
     if (zoom) {
-        PlotArea* plot = window.picGraph();
-        const QPoint corner = plot->contentsRect().topLeft();
-        QTest::mousePress(plot, Qt::LeftButton, {}, corner + QPoint(100, 50));
-        QTest::mouseMove(plot, corner + QPoint(300, 200));
-        QTest::mouseRelease(plot, Qt::LeftButton, {}, corner + QPoint(300, 200));
-        item("menMarkierung")->trigger();
-        QVERIFY(prompts.warned.empty());
+        w.drag(w.inner(100, 50), w.inner(300, 200));
+        w.trigger("menMarkierung");
+        QVERIFY(w.prompts.warned.empty());
     }
     // What the commands scheduled (repaints, deferred deletes) runs first.
     QTest::qWait(100);
@@ -108,8 +93,8 @@ void IdleTest::noTimerRunsAtRest() {
     QVERIFY2(objectsWithTimers().isEmpty(), qPrintable(objectsWithTimers().join(", ")));
 
     // The views beyond the designed window are remembered; leave them off.
-    item("menStatusleiste")->setChecked(false);
-    item("menNullstellen")->setChecked(false);
+    w.item("menStatusleiste")->setChecked(false);
+    w.item("menNullstellen")->setChecked(false);
 }
 
 QTEST_MAIN(IdleTest)

@@ -1,12 +1,9 @@
 #include "ArithmeticError.h"
 #include "CompareBits.h"
+#include "MainWindowFixture.h"
 #include "Marking.h"
-#include "PlotArea.h"
 #include "PointerText.h"
-#include "ScriptedPrompts.h"
 #include "UserErrors.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,71 +57,25 @@ QString described(const Rahmen& r) {
         .arg(r.height, 0, 'g', 9);
 }
 
-// The main window on scripted prompts, shown as the user would see it.
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    frmKomplex window{model, &prompts};
-    PlotArea* plot = window.findChild<PlotArea*>("picGraph");
+QAction* zoom(const MainWindowFixture& w) {
+    return w.item("menMarkierung");
+}
 
-    bool show() {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-    bool activate() {
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
-    QAction* action(const char* name) const { return window.findChild<QAction*>(name); }
-    QAction* zoom() const { return action("menMarkierung"); }
-    QString caption(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
-    void setFit(bool fit) const { window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(fit); }
-
-    // A position in pixels of the plot area's inner part, inside its frame.
-    QPoint inner(int x, int y) const { return plot->contentsRect().topLeft() + QPoint(x, y); }
-
-    // f(z) = z on the circle of the given radius around 0, drawn and fitted,
-    // so the view window is the circle's bounding square.
-    void drawIdentity(const QString& radius = "1") {
-        model.setDegree(1);
-        model.KoeffRe[1] = 1;
-        setFit(true);
-        prompts.answers = {radius};
-        action("menRadius")->trigger();
-    }
-
-    void hover(QPoint at) const {
-        QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(plot, &move);
-    }
-    void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) const {
-        QTest::mousePress(plot, button, {}, from);
-        QTest::mouseMove(plot, to);
-        QTest::mouseRelease(plot, button, {}, to);
-    }
-
-    // Where the picture on screen differs from the drawn image: the outline.
-    QImage onScreen() const {
-        return plot->grab()
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32)
-            .copy(plot->contentsRect());
-    }
-    QList<QPoint> outlinePixels() const {
-        const QImage screen = onScreen();
-        const QImage drawn = plot->image().convertToFormat(QImage::Format_RGB32);
-        QList<QPoint> differing;
-        for (int y = 0; y < screen.height(); ++y) {
-            for (int x = 0; x < screen.width(); ++x) {
-                if (screen.pixel(x, y) != drawn.pixel(x, y)) {
-                    differing << QPoint(x, y);
-                }
+// Where the picture on screen differs from the drawn image: the outline.
+QList<QPoint> outlinePixels(const MainWindowFixture& w) {
+    const QImage screen =
+        w.plot->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(w.plot->contentsRect());
+    const QImage drawn = w.plot->image().convertToFormat(QImage::Format_RGB32);
+    QList<QPoint> differing;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) != drawn.pixel(x, y)) {
+                differing << QPoint(x, y);
             }
         }
-        return differing;
     }
-};
+    return differing;
+}
 
 // Twips of the design scale at a pixel of the inner area.
 constexpr float twipsAt(int pixels) {
@@ -264,14 +215,14 @@ void MarkingTest::dragInEitherDirection_data() {
 void MarkingTest::dragInEitherDirection() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QSignalSpy moves(w.plot, &PlotArea::mouseMove);
 
     QTest::mousePress(w.plot, Qt::LeftButton, {}, w.inner(from.x(), from.y()));
     QTest::mouseMove(w.plot, w.inner(to.x(), to.y()));
     const bool visibleWhileDragging = w.plot->isRahmenVisible();
-    const bool enabledWhileDragging = w.zoom()->isEnabled();
+    const bool enabledWhileDragging = zoom(w)->isEnabled();
     QTest::mouseRelease(w.plot, Qt::LeftButton, {}, w.inner(to.x(), to.y()));
 
     QCOMPARE(moves.size(), 1);
@@ -279,20 +230,20 @@ void MarkingTest::dragInEitherDirection() {
     QVERIFY(visibleWhileDragging);
     QVERIFY(!enabledWhileDragging);
     QVERIFY(w.plot->isRahmenVisible());
-    QVERIFY(w.zoom()->isEnabled());
+    QVERIFY(zoom(w)->isEnabled());
     const Rahmen expected{twipsAt(20), twipsAt(10), twipsAt(40), twipsAt(30)};
     QVERIFY2(sameRahmen(w.plot->rahmen(), expected), qPrintable(described(w.plot->rahmen())));
 }
 
 void MarkingTest::clickRemovesMarking() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.drag(w.inner(20, 10), w.inner(60, 40));
-    QVERIFY(w.zoom()->isEnabled());
+    QVERIFY(zoom(w)->isEnabled());
 
     QTest::mousePress(w.plot, Qt::LeftButton, {}, w.inner(100, 100));
     const bool visibleWhilePressed = w.plot->isRahmenVisible();
-    const bool enabledWhilePressed = w.zoom()->isEnabled();
+    const bool enabledWhilePressed = zoom(w)->isEnabled();
     const Rahmen pressed = w.plot->rahmen();
     QTest::mouseRelease(w.plot, Qt::LeftButton, {}, w.inner(100, 100));
 
@@ -300,18 +251,18 @@ void MarkingTest::clickRemovesMarking() {
     QVERIFY(enabledWhilePressed);
     QVERIFY(sameRahmen(pressed, {twipsAt(100), twipsAt(100), 0, 0}));
     QVERIFY(!w.plot->isRahmenVisible());
-    QVERIFY(!w.zoom()->isEnabled());
+    QVERIFY(!zoom(w)->isEnabled());
 }
 
 void MarkingTest::otherButtonsOnlyChangeTooltip() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QSignalSpy moves(w.plot, &PlotArea::mouseMove);
 
     // Without a marking the command stays disabled.
     w.drag(w.inner(20, 10), w.inner(60, 40), Qt::RightButton);
     QVERIFY(!w.plot->isRahmenVisible());
-    QVERIFY(!w.zoom()->isEnabled());
+    QVERIFY(!zoom(w)->isEnabled());
 
     w.drag(w.inner(20, 10), w.inner(60, 40));
     const Rahmen marked = w.plot->rahmen();
@@ -322,13 +273,13 @@ void MarkingTest::otherButtonsOnlyChangeTooltip() {
         QCOMPARE(w.plot->toolTip(), QString("75 - 105i"));
         QVERIFY(sameRahmen(w.plot->rahmen(), marked));
         QVERIFY(w.plot->isRahmenVisible());
-        QVERIFY(w.zoom()->isEnabled());
+        QVERIFY(zoom(w)->isEnabled());
         w.hover(w.inner(1, 1));
     }
 }
 
 void MarkingTest::bothButtonsDoNotMoveRectangle() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QSignalSpy moves(w.plot, &PlotArea::mouseMove);
 
@@ -346,18 +297,18 @@ void MarkingTest::bothButtonsDoNotMoveRectangle() {
              qPrintable(described(afterBoth)));
     QCOMPARE(tooltip, QString("1350 - 1050i"));
     QVERIFY(w.plot->isRahmenVisible());
-    QVERIFY(w.zoom()->isEnabled());
+    QVERIFY(zoom(w)->isEnabled());
 }
 
 void MarkingTest::zoomBeforeAnyPolynomial() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     const QImage before = w.plot->image();
     w.drag(w.inner(20, 10), w.inner(60, 40));
     const Rahmen r = w.plot->rahmen();
     const Edges old = edgesOf(w.model);
 
-    w.zoom()->trigger();
+    zoom(w)->trigger();
 
     Edges expected{};
     expected.left = old.left + r.left;
@@ -370,13 +321,13 @@ void MarkingTest::zoomBeforeAnyPolynomial() {
     QCOMPARE(expected.left, 300.0);
     QCOMPARE(expected.bottom, -600.0);
     QVERIFY(!w.plot->isRahmenVisible());
-    QVERIFY(!w.zoom()->isEnabled());
+    QVERIFY(!zoom(w)->isEnabled());
     QVERIFY(!w.plot->isUserScale());
     QCOMPARE(w.plot->image(), before);
 }
 
 void MarkingTest::shortcutZoomsOnlyWhenEnabled() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QVERIFY(w.activate());
     const Edges start = edgesOf(w.model);
@@ -391,7 +342,7 @@ void MarkingTest::shortcutZoomsOnlyWhenEnabled() {
     QCOMPARE(w.model.RandOben, -150.0);
     QCOMPARE(w.model.RandUnten, -600.0);
     QVERIFY(!w.plot->isRahmenVisible());
-    QVERIFY(!w.zoom()->isEnabled());
+    QVERIFY(!zoom(w)->isEnabled());
 
     const Edges zoomed = edgesOf(w.model);
     QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
@@ -399,34 +350,34 @@ void MarkingTest::shortcutZoomsOnlyWhenEnabled() {
 }
 
 void MarkingTest::markingWithoutAreaIsNoMarking() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     const Edges start = edgesOf(w.model);
 
     w.drag(w.inner(20, 10), w.inner(20, 40));
     QVERIFY(!w.plot->isRahmenVisible());
-    QVERIFY(!w.zoom()->isEnabled());
+    QVERIFY(!zoom(w)->isEnabled());
 
     // A press after a marking shrinks the rectangle but leaves the command
     // enabled until the release.
     w.drag(w.inner(20, 10), w.inner(60, 40));
-    QVERIFY(w.zoom()->isEnabled());
+    QVERIFY(zoom(w)->isEnabled());
     QTest::mousePress(w.plot, Qt::LeftButton, {}, w.inner(30, 30));
-    w.zoom()->trigger();
+    zoom(w)->trigger();
     const Edges afterPressZoom = edgesOf(w.model);
     QTest::mouseMove(w.plot, w.inner(70, 30));
-    w.zoom()->trigger();
+    zoom(w)->trigger();
     const Edges afterFlatZoom = edgesOf(w.model);
     QTest::mouseRelease(w.plot, Qt::LeftButton, {}, w.inner(70, 30));
 
     QCOMPARE(afterPressZoom, start);
     QCOMPARE(afterFlatZoom, start);
     QVERIFY(!w.plot->isRahmenVisible());
-    QVERIFY(!w.zoom()->isEnabled());
+    QVERIFY(!zoom(w)->isEnabled());
 }
 
 void MarkingTest::tooltipBeforeAnyPolynomial() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.hover(w.inner(10, 5));
     QCOMPARE(w.plot->toolTip(), QString("150 - 75i"));
@@ -455,11 +406,11 @@ void MarkingTest::tooltipFollowsPlotScale() {
     QFETCH(double, re);
     QFETCH(double, im);
     QLocale::setDefault(locale);
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawIdentity();
+    w.draw({0, 1});
     w.prompts.answers = centre;
-    w.action("menZentrum")->trigger();
+    w.item("menZentrum")->trigger();
     QVERIFY(w.plot->isUserScale());
 
     w.hover(w.inner(0, 0));
@@ -477,16 +428,16 @@ void MarkingTest::tooltipFollowsPlotScale() {
 }
 
 void MarkingTest::outlineIsNeverDrawnIntoImage() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawIdentity();
-    QVERIFY(w.outlinePixels().isEmpty());
+    w.draw({0, 1});
+    QVERIFY(outlinePixels(w).isEmpty());
     const QImage drawn = w.plot->image();
 
     w.drag(w.inner(20, 10), w.inner(60, 40));
 
     QCOMPARE(w.plot->image(), drawn);
-    const QList<QPoint> outline = w.outlinePixels();
+    const QList<QPoint> outline = outlinePixels(w);
     QVERIFY(!outline.isEmpty());
     // The outline lies on the border of the pixels from the press point to
     // the pointer, all four sides of it.
@@ -500,25 +451,25 @@ void MarkingTest::outlineIsNeverDrawnIntoImage() {
         QVERIFY(outline.contains(side));
     }
 
-    w.zoom()->trigger();
-    QVERIFY(w.outlinePixels().isEmpty());
+    zoom(w)->trigger();
+    QVERIFY(outlinePixels(w).isEmpty());
 }
 
 void MarkingTest::rectangleStaysPutWhenScaleChanges() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawIdentity();
+    w.draw({0, 1});
     w.drag(w.inner(100, 80), w.inner(200, 150));
-    const QList<QPoint> outline = w.outlinePixels();
+    const QList<QPoint> outline = outlinePixels(w);
     const Rahmen before = w.plot->rahmen();
 
     w.prompts.answers = {"2"};
-    w.action("menRadius")->trigger();
+    w.item("menRadius")->trigger();
     QCOMPARE(w.model.RandRechts, 2.0);
 
-    QCOMPARE(w.outlinePixels(), outline);
+    QCOMPARE(outlinePixels(w), outline);
     QVERIFY(w.plot->isRahmenVisible());
-    QVERIFY(w.zoom()->isEnabled());
+    QVERIFY(zoom(w)->isEnabled());
     // The scale doubled both ways, so the same place reads twice the numbers.
     const Rahmen after = w.plot->rahmen();
     QVERIFY2(qFuzzyCompare(after.left, 2 * before.left) &&
@@ -527,7 +478,7 @@ void MarkingTest::rectangleStaysPutWhenScaleChanges() {
                  qFuzzyCompare(after.height, 2 * before.height),
              qPrintable(described(before) + " / " + described(after)));
 
-    w.zoom()->trigger();
+    zoom(w)->trigger();
     COMPARE_BITS(w.model.RandLinks, -2.0 + after.left);
     COMPARE_BITS(w.model.RandRechts, w.model.RandLinks + after.width);
     COMPARE_BITS(w.model.RandOben, 2.0 - after.top);
@@ -537,9 +488,9 @@ void MarkingTest::rectangleStaysPutWhenScaleChanges() {
 }
 
 void MarkingTest::redrawsKeepMarking() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawIdentity();
+    w.draw({0, 1});
     QSignalSpy presses(w.plot, &PlotArea::mouseDown);
     QSignalSpy moves(w.plot, &PlotArea::mouseMove);
     w.drag(w.inner(200, 80), w.inner(100, 150));
@@ -557,13 +508,13 @@ void MarkingTest::redrawsKeepMarking() {
     // reads back exactly as it was set.
     w.setFit(false);
     w.prompts.answers = {"0", "0"};
-    w.action("menZentrum")->trigger();
+    w.item("menZentrum")->trigger();
     w.prompts.answers = {"0.5"};
-    w.action("menRadius")->trigger();
+    w.item("menRadius")->trigger();
     QCOMPARE(w.model.RandRechts, 1.0);
 
     QVERIFY(w.plot->isRahmenVisible());
-    QVERIFY(w.zoom()->isEnabled());
+    QVERIFY(zoom(w)->isEnabled());
     QVERIFY2(sameRahmen(w.plot->rahmen(), marked), qPrintable(described(w.plot->rahmen())));
 }
 
@@ -607,14 +558,14 @@ void MarkingTest::circleCommands() {
     QFETCH(QString, centreCaption);
     QFETCH(QList<double>, edges);
     QLocale::setDefault(locale);
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawIdentity();
+    w.draw({0, 1});
     const Edges fitted = edgesOf(w.model);
 
     w.setFit(fit);
     w.prompts.answers = answers;
-    w.action(qPrintable(command))->trigger();
+    w.item(qPrintable(command))->trigger();
 
     QVERIFY(w.prompts.warned.empty());
     QCOMPARE(w.caption("lblRadius"), radiusCaption);
@@ -631,14 +582,14 @@ void MarkingTest::circleCommands() {
 
 void MarkingTest::viewWindowCommandSetsExactWindow() {
     QLocale::setDefault(german);
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawIdentity();
+    w.draw({0, 1});
     const QImage fitted = w.plot->image();
     QVERIFY(w.model.RasterRe != 1 && w.model.RasterIm != 0.5);
 
     w.prompts.answers = {"-3", "5", "-2,5", "3,5", "1", "0,5"};
-    w.action("menAusschnitt")->trigger();
+    w.item("menAusschnitt")->trigger();
 
     QVERIFY(w.prompts.warned.empty());
     QCOMPARE(edgesOf(w.model), (Edges{-3, 5, -2.5, 3.5, 1, 0.5}));
@@ -650,14 +601,14 @@ void MarkingTest::viewWindowCommandSetsExactWindow() {
 }
 
 void MarkingTest::arithmeticErrorsWarnOnce() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.model.setDegree(4);
     w.model.KoeffRe[4] = 1;
 
     // The failed radius is not kept: caption, circle and view stay as they were.
     w.prompts.answers = {"1e100"};
-    w.action("menRadius")->trigger();
+    w.item("menRadius")->trigger();
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QCOMPARE(w.prompts.warned[0].title, QString("Orbiskop"));
     QCOMPARE(w.prompts.warned[0].text,
@@ -671,7 +622,7 @@ void MarkingTest::arithmeticErrorsWarnOnce() {
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
 
     w.prompts.answers = {"1"};
-    w.action("menRadius")->trigger();
+    w.item("menRadius")->trigger();
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QVERIFY(w.plot->isUserScale());
     QCOMPARE(w.model.Radius, 1.0);

@@ -1,16 +1,10 @@
 #include "CommonDialog.h"
 #include "FileContents.h"
 #include "FileSizeLimit.h"
-#include "PlotArea.h"
-#include "ScriptedCommonDialog.h"
-#include "ScriptedPrompts.h"
-#include "WhenModal.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
+#include "FullDisk.h"
+#include "MainWindowFixture.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFile>
@@ -20,50 +14,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
-#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
 
-// The pixels alone, whatever the screen's pixel ratio.
-QImage pixelsOf(const QImage& image) {
-    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    pixels.setDevicePixelRatio(1);
-    return pixels;
+// A marking around the centre of the plot.
+void markCentre(const MainWindowFixture& w) {
+    w.drag(w.centre() - QPoint(40, 30), w.centre() + QPoint(50, 20));
 }
-
-// The main window on a scripted dialog component and scripted prompts, with
-// f(z) = 2z drawn on the unit circle when asked.
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    ScriptedCommonDialog cdg;
-    frmKomplex window{model, &prompts, &cdg};
-    PlotArea* plot = window.picGraph();
-
-    bool show() {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
-    void drawDoubling() {
-        model.setDegree(1);
-        model.KoeffRe[1] = 2;
-        window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(true);
-        prompts.answers = {"1"};
-        trigger("menRadius");
-    }
-    void markCentre() {
-        const QPoint centre = plot->contentsRect().center();
-        QTest::mousePress(plot, Qt::LeftButton, {}, centre - QPoint(40, 30));
-        QTest::mouseMove(plot, centre + QPoint(50, 20));
-        QTest::mouseRelease(plot, Qt::LeftButton, {}, centre + QPoint(50, 20));
-    }
-    QImage picture() { return pixelsOf(plot->image()); }
-};
 
 int countPixels(const QImage& image, QRgb color) {
     int count = 0;
@@ -87,8 +48,14 @@ private slots:
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOlderFileAndWarns();
     void saveToMissingFolderWarns();
+    void saveOntoLinkToDeviceIsRefused();
+    void saveOntoFullDiskSaysSo();
+    void failedNameIsNotOfferedAgain_data();
+    void failedNameIsNotOfferedAgain();
     void realSaveDialogAddsExtension();
     void copyPutsPictureOnClipboard();
+    void printGetsTheWindowsMarking_data();
+    void printGetsTheWindowsMarking();
 
     void colourCommand_data();
     void colourCommand();
@@ -103,7 +70,7 @@ private slots:
 };
 
 void PictureTest::saveBeforeDrawingIsWhite() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QTemporaryDir dir;
     const QString path = dir.filePath("leer.bmp");
@@ -119,10 +86,10 @@ void PictureTest::saveBeforeDrawingIsWhite() {
 }
 
 void PictureTest::saveIsThePictureWithoutOutline() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawDoubling();
-    w.markCentre();
+    w.draw({0, 2});
+    markCentre(w);
     QVERIFY(w.plot->isRahmenVisible());
     QTemporaryDir dir;
     const QString path = dir.filePath("bild.bmp");
@@ -146,7 +113,7 @@ void PictureTest::saveIsThePictureWithoutOutline() {
 }
 
 void PictureTest::saveStartsFromLastName() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QTemporaryDir dir;
     w.cdg.saveAnswers = {dir.filePath("eins.bmp"), std::nullopt};
@@ -158,7 +125,7 @@ void PictureTest::saveStartsFromLastName() {
 }
 
 void PictureTest::cancelledSaveWritesNothing() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QTemporaryDir dir;
     const QString path = dir.filePath("alt.bmp");
@@ -166,7 +133,7 @@ void PictureTest::cancelledSaveWritesNothing() {
     w.trigger("menBild");
     QVERIFY(writeFile(path, "older picture"));
 
-    w.drawDoubling();
+    w.draw({0, 2});
     w.cdg.saveAnswers = {std::nullopt};
     w.trigger("menBild");
     QCOMPARE(contents(path), QByteArray("older picture"));
@@ -174,9 +141,9 @@ void PictureTest::cancelledSaveWritesNothing() {
 }
 
 void PictureTest::failedSaveKeepsOlderFileAndWarns() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawDoubling();
+    w.draw({0, 2});
     QTemporaryDir dir;
     const QString path = dir.filePath("alt.bmp");
     QVERIFY(writeFile(path, "older picture"));
@@ -195,7 +162,7 @@ void PictureTest::failedSaveKeepsOlderFileAndWarns() {
 }
 
 void PictureTest::saveToMissingFolderWarns() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QTemporaryDir dir;
     const QString path = dir.filePath("fehlt/bild.bmp");
@@ -207,49 +174,145 @@ void PictureTest::saveToMissingFolderWarns() {
     QVERIFY(w.prompts.warned[0].text.contains("Ordner"));
 }
 
+void PictureTest::saveOntoLinkToDeviceIsRefused() {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.draw({0, 2});
+    QTemporaryDir dir;
+    const QString link = dir.filePath("bild.bmp");
+    QVERIFY(QFile::link("/dev/full", link));
+    w.cdg.saveAnswers = {link};
+    w.trigger("menBild");
+
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Bild speichern"));
+    QCOMPARE(w.prompts.warned[0].text,
+             QString("Das Bild konnte nicht als „%1“ gespeichert werden.\n"
+                     "„%1“ verweist auf „/dev/full“, und das ist ein Gerät.")
+                 .arg(QDir::toNativeSeparators(link)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"bild.bmp"});
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QString("/dev/full"));
+    struct stat device {};
+    QCOMPARE(stat("/dev/full", &device), 0);
+    QVERIFY(S_ISCHR(device.st_mode));
+}
+
+void PictureTest::saveOntoFullDiskSaysSo() {
+    const FullDisk disk;
+    if (!disk.mounted()) {
+        QSKIP("a disk of the test's own can only be mounted by root");
+    }
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.draw({0, 2});
+    w.cdg.saveAnswers = {disk.olderFile()};
+    w.trigger("menBild");
+
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(
+        w.prompts.warned[0].text,
+        QString("Das Bild konnte nicht als „%1“ gespeichert werden.\nDer Datenträger ist voll.")
+            .arg(QDir::toNativeSeparators(disk.olderFile())));
+    QCOMPARE(contents(disk.olderFile()), FullDisk::olderContents());
+    QCOMPARE(disk.entries(), QStringList{"alt"});
+}
+
+void PictureTest::failedNameIsNotOfferedAgain_data() {
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("after a saved picture") << true;
+    QTest::newRow("before any") << false;
+}
+
+void PictureTest::failedNameIsNotOfferedAgain() {
+    QFETCH(bool, savedBefore);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    const QString saved = savedBefore ? dir.filePath("eins.bmp") : QString();
+    if (savedBefore) {
+        w.cdg.saveAnswers = {saved};
+        w.trigger("menBild");
+    }
+    w.cdg.saveAnswers = {dir.filePath("fehlt/zwei.bmp"), std::nullopt};
+    w.trigger("menBild");
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.cdg.FileName, saved);
+    w.trigger("menBild");
+    QCOMPARE(w.cdg.shown.back().fileName, saved);
+}
+
 void PictureTest::realSaveDialogAddsExtension() {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    frmKomplex window(model, &prompts);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWindowFixture w({.commonDialogs = true});
+    QVERIFY(w.show());
     QTemporaryDir dir;
     QString title;
     QStringList filters;
-    whenModal<QFileDialog>([&](QFileDialog* dialog) {
-        title = dialog->windowTitle();
-        filters = dialog->nameFilters();
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    w.modal.expect({answers::as<QFileDialog>([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        filters = dialog.nameFilters();
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
         QVERIFY(name);
         name->setText(dir.filePath("ohne"));
         QTest::keyClick(name, Qt::Key_Return);
-    });
-    window.findChild<QAction*>("menBild")->trigger();
+    })});
+    w.trigger("menBild");
     QCOMPARE(title, QString("Bild speichern"));
     QCOMPARE(filters, QStringList{"Bitmap (*.bmp)"});
     QVERIFY(QFile::exists(dir.filePath("ohne.bmp")));
-    QCOMPARE(window.cdgKomplex().FileName, dir.filePath("ohne.bmp"));
+    QCOMPARE(w.window.cdgKomplex().FileName, dir.filePath("ohne.bmp"));
 
     // The next dialog starts from that name; a cancel leaves the file alone.
     QString offered;
-    whenModal<QFileDialog>([&](QFileDialog* dialog) {
-        offered = dialog->selectedFiles().value(0);
-        dialog->reject();
-    });
+    w.modal.expect({answers::as<QFileDialog>([&](QFileDialog& dialog) {
+        offered = dialog.selectedFiles().value(0);
+        dialog.reject();
+    })});
     QVERIFY(writeFile(dir.filePath("ohne.bmp"), "kept"));
-    window.findChild<QAction*>("menBild")->trigger();
+    w.trigger("menBild");
     QCOMPARE(offered, dir.filePath("ohne.bmp"));
     QCOMPARE(contents(dir.filePath("ohne.bmp")), QByteArray("kept"));
-    QVERIFY(prompts.warned.empty());
+    QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(w.modal.unfinished(), QString());
 }
 
 void PictureTest::copyPutsPictureOnClipboard() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawDoubling();
-    w.markCentre();
+    w.draw({0, 2});
+    markCentre(w);
     w.trigger("menKopieren");
     QCOMPARE(pixelsOf(QApplication::clipboard()->image()), w.picture());
+}
+
+void PictureTest::printGetsTheWindowsMarking_data() {
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("no marking") << false << 12;
+    QTest::newRow("marking") << true << 9;
+}
+
+void PictureTest::printGetsTheWindowsMarking() {
+    QFETCH(bool, marked);
+    QFETCH(int, flags);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.draw({0, 2});
+    if (marked) {
+        markCentre(w);
+    }
+    QTemporaryDir dir;
+    w.cdg.printerOutput = dir.filePath("Orbiskop.pdf");
+    w.cdg.printAnswers = {marked};
+
+    w.trigger("menDrucken");
+
+    // The print command itself is tested with the printed plot.
+    QCOMPARE(w.cdg.shown.size(), std::size_t(1));
+    QCOMPARE(w.cdg.shown[0].dialog, QString("print"));
+    QCOMPARE(w.cdg.shown[0].flags, flags);
+    QVERIFY(contents(w.cdg.printerOutput).endsWith("%%EOF\n"));
+    QVERIFY(w.prompts.warned.empty());
 }
 
 void PictureTest::colourCommand_data() {
@@ -270,9 +333,9 @@ void PictureTest::colourCommand() {
     const QRgb before[] = {white, 0xFF000000, 0xFF0000FF, 0xFFFF0000};
     Farbe modKomplex::*const farbe = variables[variable];
 
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawDoubling();
+    w.draw({0, 2});
     const Farbe original = w.model.*farbe;
     const int covered = countPixels(w.picture(), before[variable]);
     QVERIFY(covered > 0);
@@ -297,9 +360,9 @@ void PictureTest::colourCommand() {
 }
 
 void PictureTest::cancelledColourDoesNotRedraw() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawDoubling();
+    w.draw({0, 2});
     const QImage before = w.plot->image();
     w.cdg.colorAnswers = {std::nullopt};
     w.trigger("menBkf");
@@ -309,7 +372,7 @@ void PictureTest::cancelledColourDoesNotRedraw() {
 }
 
 void PictureTest::colourBeforeFirstDrawing() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.cdg.colorAnswers = {0x00FF00FF, 0x0000FF00};
     w.trigger("menHgf");
@@ -318,7 +381,7 @@ void PictureTest::colourBeforeFirstDrawing() {
     QCOMPARE(w.model.FarbeBild, Farbe(0x0000FF00));
     QCOMPARE(countPixels(w.picture(), white), w.picture().width() * w.picture().height());
 
-    w.drawDoubling();
+    w.draw({0, 2});
     const QImage drawn = w.picture();
     QCOMPARE(drawn.pixel(0, 0), QRgb(0xFFFF00FF));
     QVERIFY(countPixels(drawn, 0xFF00FF00) > 0);
@@ -326,9 +389,9 @@ void PictureTest::colourBeforeFirstDrawing() {
 }
 
 void PictureTest::colourRedrawErrorIsSilent() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    w.drawDoubling();
+    w.draw({0, 2});
     // A view wider than single precision: the redraw fails at its scale.
     w.model.RandLinks = -1e300;
     w.model.RandRechts = 1e300;
@@ -339,28 +402,26 @@ void PictureTest::colourRedrawErrorIsSilent() {
 }
 
 void PictureTest::realColourDialog() {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    frmKomplex window(model, &prompts);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWindowFixture w({.commonDialogs = true});
+    QVERIFY(w.show());
     QColor offered;
-    whenModal<QColorDialog>([&](QColorDialog* dialog) {
-        offered = dialog->currentColor();
-        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
-        dialog->accept();
-    });
-    window.findChild<QAction*>("menUkf")->trigger();
+    w.modal.expect({answers::as<QColorDialog>([&](QColorDialog& dialog) {
+        offered = dialog.currentColor();
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+    })});
+    w.trigger("menUkf");
     QCOMPARE(offered, QColor(0, 0, 255));
-    QCOMPARE(model.FarbeUrbild, Farbe(0x00563412));
+    QCOMPARE(w.model.FarbeUrbild, Farbe(0x00563412));
 
-    whenModal<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
-    window.findChild<QAction*>("menUkf")->trigger();
-    QCOMPARE(model.FarbeUrbild, Farbe(0x00563412));
+    w.modal.expect({answers::as<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); })});
+    w.trigger("menUkf");
+    QCOMPARE(w.model.FarbeUrbild, Farbe(0x00563412));
+    QCOMPARE(w.modal.unfinished(), QString());
 }
 
 void PictureTest::helpThroughComponent() {
-    MainWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     QVERIFY(w.cdg.HelpFile.endsWith("Hilfe/Orbiskop.html"));
     w.cdg.Flags = 9;
@@ -380,16 +441,13 @@ void PictureTest::helpWindowIsOneAndFollowsLinks() {
                   "<html><body><h1>Hilfe zu Orbiskop</h1><p><a href=\"zwei.html\">weiter</a></p>"
                   "</body></html>"));
     QVERIFY(writeFile(dir.filePath("zwei.html"), "<html><body><p>Zweite Seite</p></body></html>"));
-    auto model = std::make_unique<modKomplex>();
-    ScriptedPrompts prompts;
-    auto window = std::make_unique<frmKomplex>(*model, &prompts);
+    auto w = std::make_unique<MainWindowFixture>(QtDialogs{.commonDialogs = true});
+    frmKomplex* window = &w->window;
     window->cdgKomplex().HelpFile = dir.filePath("Orbiskop.html");
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(w->show());
+    QVERIFY(w->activate());
 
-    QTest::keyClick(window.get(), Qt::Key_F1);
+    QTest::keyClick(window, Qt::Key_F1);
     QPointer<QTextBrowser> help = window->findChild<QTextBrowser*>("helpWindow");
     QVERIFY(help);
     QVERIFY(help->isVisible());
@@ -405,31 +463,28 @@ void PictureTest::helpWindowIsOneAndFollowsLinks() {
     QTRY_VERIFY(help->toPlainText().contains("Zweite Seite"));
 
     // A second F1 raises the same window and starts from the help text again.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_F1);
+    QVERIFY(w->activate());
+    QTest::keyClick(window, Qt::Key_F1);
     QCOMPARE(window->findChildren<QTextBrowser*>("helpWindow").size(), 1);
     QCOMPARE(window->findChild<QTextBrowser*>("helpWindow"), help.data());
     QVERIFY(help->toPlainText().contains("Hilfe zu Orbiskop"));
-    QVERIFY(prompts.warned.empty());
+    QVERIFY(w->prompts.warned.empty());
 
     // It closes with the program.
-    window.reset();
+    w.reset();
     QVERIFY(!help);
 }
 
 void PictureTest::missingHelpWarns() {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    frmKomplex window(model, &prompts);
+    MainWindowFixture w({.commonDialogs = true});
     QTemporaryDir dir;
-    window.cdgKomplex().HelpFile = dir.filePath("Hilfe/Orbiskop.html");
-    window.findChild<QAction*>("menIndex")->trigger();
-    QCOMPARE(prompts.warned.size(), std::size_t(1));
-    QCOMPARE(prompts.warned[0].title, QString("Hilfe"));
-    QVERIFY(prompts.warned[0].text.contains(
+    w.window.cdgKomplex().HelpFile = dir.filePath("Hilfe/Orbiskop.html");
+    w.trigger("menIndex");
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Hilfe"));
+    QVERIFY(w.prompts.warned[0].text.contains(
         QDir::toNativeSeparators(dir.filePath("Hilfe/Orbiskop.html"))));
-    QVERIFY(!window.findChild<QTextBrowser*>("helpWindow"));
+    QVERIFY(!w.control<QTextBrowser>("helpWindow"));
 }
 
 QTEST_MAIN(PictureTest)

@@ -1,12 +1,9 @@
+#include "MainWindowFixture.h"
 #include "Marking.h"
 #include "Numbers.h"
 #include "ParameterPrompts.h"
-#include "PlotArea.h"
 #include "PolynomCommand.h"
-#include "ScriptedCommonDialog.h"
 #include "StepLog.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,13 +14,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <bit>
@@ -161,65 +156,35 @@ public:
 };
 
 // Answers each prompt first with texts planned for it, then with values its
-// rules should accept in the state the command has reached, so that every
-// command returns. The answers go into the step list as they are given.
-class PlannedPrompts : public Prompts {
+// rules should accept given what the command's earlier prompts took, so that
+// every command returns. It answers through the scripted prompts as each
+// prompt opens, and writes the answers into the step list as they are given.
+class AnswerPlan {
 public:
-    explicit PlannedPrompts(const modKomplex& model) : m_model(model) {}
+    explicit AnswerPlan(ScriptedPrompts& prompts) : m_prompts(prompts) {
+        prompts.onAsk = [this](const QString& prompt) { answer(prompt); };
+    }
 
-    struct Warned {
-        QString text;
-        QString title;
-    };
-    std::vector<Warned> warned;
     StepLog* log = nullptr;
     QStringList breaches;
+    // What the user does while a prompt is open, before answering it.
+    std::function<void()> meanwhile;
 
-    // `last` closes a prompt whose rules do not depend on the values stored
+    // `last` closes a prompt whose rules do not depend on the values taken
     // before it.
     void plan(const QString& prompt, QStringList first, double last = 0) {
         m_plans[prompt] = {std::move(first), last, false};
     }
     void reset() {
         m_plans.clear();
+        m_taken.clear();
         m_lastPrompt.clear();
-        warned.clear();
+        m_lastAnswer.clear();
+        m_prompts.answers.clear();
+        m_prompts.asked.clear();
+        m_prompts.warned.clear();
         breaches.clear();
-    }
-
-    QString input(const QString& prompt, const QString&, const QString& defaultText) override {
-        if (prompt != "Grad des Polynoms:" && !numbers::parse(defaultText)) {
-            breaches
-                << QString("«%1» offers %2, which is no number").arg(prompt, quoted(defaultText));
-        }
-        const auto planned = m_plans.find(prompt);
-        if (planned == m_plans.end()) {
-            throw StuckPrompt("an unexpected prompt " + prompt.toStdString());
-        }
-        Plan& plan = planned->second;
-        if (plan.first.isEmpty() && !plan.closing) {
-            // The rest of the plan depends on what the earlier prompts stored.
-            plan.closing = true;
-            for (double value : closingValues(prompt, plan.last)) {
-                plan.first << QString::number(value, 'g', 17);
-            }
-        }
-        if (plan.first.isEmpty()) {
-            throw StuckPrompt(QString("«%1» can no longer be left: it refuses every value the "
-                                      "test finds for it, and offers %2")
-                                  .arg(prompt, quoted(defaultText))
-                                  .toStdString());
-        }
-        const QString answer = plan.first.takeFirst();
-        if (log) {
-            log->note((prompt == m_lastPrompt ? " " : " / ") + quoted(answer));
-        }
-        m_lastPrompt = prompt;
-        return answer;
-    }
-
-    void warning(const QString& text, const QString& title) override {
-        warned.push_back({text, title});
+        meanwhile = nullptr;
     }
 
 private:
@@ -229,19 +194,69 @@ private:
         bool closing;
     };
 
+    void answer(const QString& prompt) {
+        const QString defaultText = m_prompts.asked.back().defaultText;
+        if (prompt != "Grad des Polynoms:" && !numbers::parse(defaultText)) {
+            breaches
+                << QString("«%1» offers %2, which is no number").arg(prompt, quoted(defaultText));
+        }
+        // A prompt that gives way to the next one took its last answer.
+        if (!m_lastPrompt.isEmpty() && prompt != m_lastPrompt) {
+            m_taken[m_lastPrompt] = numbers::parse(m_lastAnswer).value_or(NAN);
+        }
+        if (meanwhile) {
+            meanwhile();
+        }
+        const auto planned = m_plans.find(prompt);
+        if (planned == m_plans.end()) {
+            stuck("an unexpected prompt " + prompt);
+        }
+        Plan& plan = planned->second;
+        if (plan.first.isEmpty() && !plan.closing) {
+            // The rest of the plan depends on what the earlier prompts took.
+            plan.closing = true;
+            for (double value : closingValues(prompt, plan.last)) {
+                plan.first << QString::number(value, 'g', 17);
+            }
+        }
+        if (plan.first.isEmpty()) {
+            stuck(QString("«%1» can no longer be left: it refuses every value the test finds "
+                          "for it, and offers %2")
+                      .arg(prompt, quoted(defaultText)));
+        }
+        const QString answer = plan.first.takeFirst();
+        if (log) {
+            log->note((prompt == m_lastPrompt ? " " : " / ") + quoted(answer));
+        }
+        m_lastPrompt = prompt;
+        m_lastAnswer = answer;
+        m_prompts.answers = {answer};
+    }
+
+    // The command catches whatever its prompts throw and says so; the
+    // breach is what tells the test.
+    [[noreturn]] void stuck(const QString& why) {
+        breaches << why;
+        throw StuckPrompt(why.toStdString());
+    }
+
+    double taken(const QString& prompt) const {
+        const auto found = m_taken.find(prompt);
+        return found == m_taken.end() ? NAN : found->second;
+    }
+
     std::vector<double> closingValues(const QString& prompt, double last) const {
-        const modKomplex& m = m_model;
         if (prompt == "Rechter Rand:") {
-            return above(m.RandLinks);
+            return above(taken("Linker Rand:"));
         }
         if (prompt == "Oberer Rand:") {
-            return above(m.RandUnten);
+            return above(taken("Unterer Rand:"));
         }
         if (prompt == "Raster reale Achse:") {
-            return within(m.RandRechts - m.RandLinks);
+            return within(taken("Rechter Rand:") - taken("Linker Rand:"));
         }
         if (prompt == "Raster imaginäre Achse:") {
-            return within(m.RandOben - m.RandUnten);
+            return within(taken("Oberer Rand:") - taken("Unterer Rand:"));
         }
         return {last};
     }
@@ -266,14 +281,18 @@ private:
         return steps;
     }
 
-    const modKomplex& m_model;
+    ScriptedPrompts& m_prompts;
     std::map<QString, Plan> m_plans;
+    // What the prompts of the running command took, by prompt.
+    std::map<QString, double> m_taken;
     QString m_lastPrompt;
+    QString m_lastAnswer;
 };
 
-// Acts in each modal dialog once its loop runs: types coefficients and
-// presses a button of the coefficient dialog, closes the about box.
-class DialogDriver : public QObject {
+// Answers each modal window as a user could, for the modal driver: types
+// coefficients and presses a button of the coefficient dialog, closes the
+// about box.
+class DialogAnswers {
 public:
     // How the coefficient dialog ended: its "OK" was taken, it was left
     // without one, or it came back after an "OK" whose picture failed.
@@ -284,57 +303,42 @@ public:
         m_log = &log;
         m_showings = 0;
         m_attempts = 0;
+        m_retry = false;
         outcome = Outcome::NotShown;
         breaches.clear();
+        meanwhile = nullptr;
     }
 
     Outcome outcome = Outcome::NotShown;
     QStringList breaches;
+    // What the user does while the coefficient dialog is open, before each
+    // answer to it.
+    std::function<void()> meanwhile;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->isModal()) {
-                QTimer::singleShot(0, this, [this, dialog = QPointer<QWidget>(window)] {
-                    if (dialog && dialog->isVisible()) {
-                        act(dialog, &DialogDriver::shown);
-                    }
-                });
+    void answer(QWidget& dialog) {
+        if (dialog.objectName() == "frmPolynom") {
+            if (meanwhile) {
+                meanwhile();
             }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void act(QWidget* dialog, void (DialogDriver::*what)(QWidget*)) {
-        try {
-            (this->*what)(dialog);
-        } catch (const std::exception& error) {
-            breaches << QString("an exception left %1: %2").arg(dialog->objectName(), error.what());
-            dialog->close();
-        }
-    }
-
-    void shown(QWidget* dialog) {
-        if (dialog->objectName() == "frmPolynom") {
-            if (++m_showings == 1) {
+            if (m_retry || m_showings++ == 0) {
+                m_retry = false;
                 attempt(dialog);
             } else {
                 m_log->note(" / back: Abbrechen");
                 outcome = Outcome::Refused;
                 click(dialog, "cmdAbbrechen");
             }
-        } else if (dialog->objectName() == "frmAbout") {
+        } else if (dialog.objectName() == "frmAbout") {
             closeAbout(dialog);
         } else {
-            breaches << "an unexpected modal window: " + dialog->objectName() + " " +
-                            dialog->windowTitle();
-            dialog->close();
+            breaches << "an unexpected modal window: " + dialog.objectName() + " " +
+                            dialog.windowTitle();
+            dialog.close();
         }
     }
 
-    void attempt(QWidget* dialog) {
+private:
+    void attempt(QWidget& dialog) {
         const std::size_t choice = pick(*m_rng, 100);
         if (++m_attempts > 3 || choice < 12) {
             m_log->note(" / Abbrechen");
@@ -345,13 +349,13 @@ private:
         if (choice < 16) {
             m_log->note(" / closed");
             outcome = Outcome::Cancelled;
-            dialog->close();
+            dialog.close();
             return;
         }
         if (choice < 20) {
             m_log->note(" / Esc");
             outcome = Outcome::Cancelled;
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
             return;
         }
         QLineEdit* last = type(dialog);
@@ -363,20 +367,16 @@ private:
             m_log->note(" OK");
             click(dialog, "cmdOK");
         }
-        if (dialog->isVisible()) {
+        if (dialog.isVisible()) {
             // A box that is no number keeps the dialog open for the next try.
             outcome = Outcome::Cancelled;
-            QTimer::singleShot(0, this, [this, again = QPointer<QWidget>(dialog)] {
-                if (again && again->isVisible()) {
-                    act(again, &DialogDriver::attempt);
-                }
-            });
+            m_retry = true;
         }
     }
 
     // Fills every box, row by row from the top; returns the last one.
-    QLineEdit* type(QWidget* dialog) {
-        const int n = int(dialog->findChildren<QLineEdit*>().size()) / 2 - 1;
+    QLineEdit* type(QWidget& dialog) {
+        const int n = int(dialog.findChildren<QLineEdit*>().size()) / 2 - 1;
         const std::size_t flavour = pick(*m_rng, 100);
         const int spoilt = flavour < 15 ? between(*m_rng, 0, 2 * n + 1) : -1;
         QStringList texts;
@@ -388,7 +388,7 @@ private:
             } else if (flavour >= 90 || (flavour >= 65 && chance(*m_rng, 15))) {
                 text = oneOf(*m_rng, extreme);
             }
-            box = dialog->findChild<QLineEdit*>(
+            box = dialog.findChild<QLineEdit*>(
                 QString("%1(%2)").arg(i % 2 == 0 ? "txtRe" : "txtIm").arg(n - i / 2));
             if (!box) {
                 throw std::logic_error("coefficient box missing");
@@ -400,7 +400,7 @@ private:
         return box;
     }
 
-    void closeAbout(QWidget* dialog) {
+    void closeAbout(QWidget& dialog) {
         switch (pick(*m_rng, 4)) {
         case 0:
             m_log->note(" OK");
@@ -408,23 +408,23 @@ private:
             break;
         case 1:
             m_log->note(" Esc");
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
             break;
         case 2:
             m_log->note(" Enter");
-            QTest::keyClick(dialog, Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Return);
             break;
         default:
             m_log->note(" closed");
-            dialog->close();
+            dialog.close();
         }
     }
 
-    void click(QWidget* dialog, const char* button) {
-        auto* pushButton = dialog->findChild<QPushButton*>(button);
+    void click(QWidget& dialog, const char* button) {
+        auto* pushButton = dialog.findChild<QPushButton*>(button);
         if (!pushButton) {
-            breaches << QString("%1 has no %2").arg(dialog->objectName(), button);
-            dialog->close();
+            breaches << QString("%1 has no %2").arg(dialog.objectName(), button);
+            dialog.close();
             return;
         }
         QTest::mouseClick(pushButton, Qt::LeftButton);
@@ -434,17 +434,21 @@ private:
     StepLog* m_log = nullptr;
     int m_showings = 0;
     int m_attempts = 0;
+    // Still open after an "OK" that met a box with no number in it.
+    bool m_retry = false;
 };
 
-struct Session {
-    modKomplex model;
-    PlannedPrompts prompts{model};
-    ScriptedCommonDialog cdg;
-    frmKomplex window{model, &prompts, &cdg};
-    PlotArea* plot = window.picGraph();
+// The window, and the answers a user could give to its prompts and dialogs.
+struct Session : MainWindowFixture {
+    Session() {
+        modal.otherwise = [this](QWidget& dialog) { dialogs.answer(dialog); };
+    }
 
-    QAction* item(const QString& name) const { return window.findChild<QAction*>(name); }
-    QString caption(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+    AnswerPlan plan{prompts};
+    DialogAnswers dialogs;
+    StepLog* log = nullptr;
+    // Whether the window was resized while a prompt or dialog of the step was open.
+    bool resizedMeanwhile = false;
 };
 
 // The model's numbers with their names, coefficients included.
@@ -508,12 +512,6 @@ struct Snapshot {
     }
 };
 
-QImage pixelsOf(const QImage& image) {
-    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    pixels.setDevicePixelRatio(1);
-    return pixels;
-}
-
 // What a step leaves as it was when it has run.
 struct Keeps {
     bool model = false;
@@ -542,7 +540,7 @@ void settle() {
     }
 }
 
-QString countedWarnings(const PlannedPrompts& prompts, const QString& title, std::size_t count) {
+QString countedWarnings(const ScriptedPrompts& prompts, const QString& title, std::size_t count) {
     std::size_t found = 0;
     for (const auto& warned : prompts.warned) {
         found += warned.title == title;
@@ -556,8 +554,7 @@ QString countedWarnings(const PlannedPrompts& prompts, const QString& title, std
 // shows it.
 class Steps {
 public:
-    Steps(Session& s, DialogDriver& driver, const QString& dir)
-        : m_s(s), m_driver(driver), m_dir(dir) {}
+    Steps(Session& s, const QString& dir) : m_s(s), m_dir(dir) {}
 
     Step next(Rng& rng) {
         using Make = Step (Steps::*)(Rng&);
@@ -586,9 +583,25 @@ public:
 private:
     void trigger(const char* name) { m_s.item(name)->trigger(); }
 
+    // Now and then the user drags the window's frame while a prompt or the
+    // coefficient dialog is open, and the picture is drawn anew meanwhile.
+    std::function<void()> resizing(Rng& rng) {
+        return [this, &rng] {
+            if (!chance(rng, 25)) {
+                return;
+            }
+            const QSize size = anySize(rng);
+            m_s.log->note(QString(" / resize %1x%2").arg(size.width()).arg(size.height()));
+            m_s.window.resize(size);
+            settle();
+            m_s.resizedMeanwhile = true;
+        };
+    }
+
     // A command of prompts titled `title`; a redraw leaves the marking shown
     // or hidden.
-    Step prompted(const QString& title, const char* item) {
+    Step prompted(Rng& rng, const QString& title, const char* item) {
+        m_s.plan.meanwhile = resizing(rng);
         Step step{title, [this, item] { trigger(item); }, {title, "Orbiskop"}};
         step.keeps = [] { return Keeps{.marking = true}; };
         return step;
@@ -603,15 +616,17 @@ private:
         const int degree = sizes < 6   ? between(rng, 1, 6)
                            : sizes < 9 ? between(rng, 7, 30)
                                        : between(rng, 60, maxDegree);
-        m_s.prompts.plan("Grad des Polynoms:", first, degree);
+        m_s.plan.plan("Grad des Polynoms:", first, degree);
+        m_s.plan.meanwhile = resizing(rng);
+        m_s.dialogs.meanwhile = resizing(rng);
         Step step{"Polynom", [this] { trigger("menPolynom"); }, {"Polynom", "Orbiskop"}};
         step.keeps = [this] {
-            const bool accepted = m_driver.outcome == DialogDriver::Outcome::Accepted;
+            const bool accepted = m_s.dialogs.outcome == DialogAnswers::Outcome::Accepted;
             return Keeps{
                 .model = !accepted, .picture = !accepted, .captions = !accepted, .marking = true};
         };
         step.check = [this](const Snapshot&) {
-            return m_driver.outcome == DialogDriver::Outcome::NotShown
+            return m_s.dialogs.outcome == DialogAnswers::Outcome::NotShown
                        ? QString("the coefficient dialog never opened")
                        : QString();
         };
@@ -619,26 +634,26 @@ private:
     }
 
     Step radius(Rng& rng) {
-        m_s.prompts.plan("Neuer Radius:", anyTexts(rng, 3), oneOfValues(rng, {1, 0.5, 2, 0.1}));
-        return prompted("Radius", "menRadius");
+        m_s.plan.plan("Neuer Radius:", anyTexts(rng, 3), oneOfValues(rng, {1, 0.5, 2, 0.1}));
+        return prompted(rng, "Radius", "menRadius");
     }
 
     Step zentrum(Rng& rng) {
         for (const char* prompt : {"Realteil des Zentrums:", "Imäginärteil des Zentrums:"}) {
-            m_s.prompts.plan(prompt, anyTexts(rng, 2), oneOfValues(rng, {0, 1, -0.5}));
+            m_s.plan.plan(prompt, anyTexts(rng, 2), oneOfValues(rng, {0, 1, -0.5}));
         }
-        return prompted("Zentrum", "menZentrum");
+        return prompted(rng, "Zentrum", "menZentrum");
     }
 
     Step ausschnitt(Rng& rng) {
         for (const char* prompt : {"Linker Rand:", "Unterer Rand:"}) {
-            m_s.prompts.plan(prompt, anyTexts(rng, 2), oneOfValues(rng, {-2, -1, 0, 0.5}));
+            m_s.plan.plan(prompt, anyTexts(rng, 2), oneOfValues(rng, {-2, -1, 0, 0.5}));
         }
         for (const char* prompt :
              {"Rechter Rand:", "Oberer Rand:", "Raster reale Achse:", "Raster imaginäre Achse:"}) {
-            m_s.prompts.plan(prompt, anyTexts(rng, 2));
+            m_s.plan.plan(prompt, anyTexts(rng, 2));
         }
-        return prompted("Ausschnitt", "menAusschnitt");
+        return prompted(rng, "Ausschnitt", "menAusschnitt");
     }
 
     Step markierung(Rng&) {
@@ -920,11 +935,16 @@ private:
         return step;
     }
 
-    Step resize(Rng& rng) {
+    // A size to drag the window to: the smallest, small ones, and large ones.
+    static QSize anySize(Rng& rng) {
         const std::size_t choice = pick(rng, 100);
-        const QSize size = choice < 15   ? QSize(1, 1)
-                           : choice < 50 ? QSize(between(rng, 1, 400), between(rng, 1, 300))
-                                         : QSize(between(rng, 300, 1300), between(rng, 200, 1000));
+        return choice < 15   ? QSize(1, 1)
+               : choice < 50 ? QSize(between(rng, 1, 400), between(rng, 1, 300))
+                             : QSize(between(rng, 300, 1300), between(rng, 200, 1000));
+    }
+
+    Step resize(Rng& rng) {
+        const QSize size = anySize(rng);
         Step step{QString("resize %1x%2").arg(size.width()).arg(size.height()),
                   [this, size] { m_s.window.resize(size); },
                   {}};
@@ -955,9 +975,40 @@ private:
     }
 
     Session& m_s;
-    DialogDriver& m_driver;
     QString m_dir;
 };
+
+// Where the formula caption disagrees with the polynomial of the model, each
+// of its texts read as the coefficient dialog reads them; empty where it agrees.
+QString formulaDisagrees(const QString& formula, const modKomplex& m) {
+    if (m.Grad == 0) {
+        return formula == "w = f(z) =" ? QString() : "a formula before any polynomial: " + formula;
+    }
+    const QString start = "w = f(z) = ";
+    QString rest = formula.startsWith(start) ? formula.mid(start.size()) : QString();
+    for (int k = m.Grad; k >= 0; --k) {
+        const QString end = k == 0 ? QString("i)") : QString("i) * z^%1 + ").arg(k);
+        const qsizetype plus = rest.indexOf(" + ");
+        const qsizetype close = plus < 0 ? -1 : rest.indexOf("i)", plus + 3);
+        if (!rest.startsWith('(') || close < 0 || rest.mid(close, end.size()) != end) {
+            return "the formula reads " + quoted(formula);
+        }
+        const auto re = numbers::parse(rest.mid(1, plus - 1));
+        const auto im = numbers::parse(rest.mid(plus + 3, close - plus - 3));
+        const auto same = [](std::optional<double> shown, double held) {
+            return shown &&
+                   std::bit_cast<std::uint64_t>(*shown) == std::bit_cast<std::uint64_t>(held);
+        };
+        if (!same(re, m.KoeffRe[std::size_t(k)]) || !same(im, m.KoeffIm[std::size_t(k)])) {
+            return QString("the formula shows %1 for z^%2, f has %3 + %4i")
+                .arg(quoted(rest.left(close + 2)))
+                .arg(k)
+                .arg(exact(m.KoeffRe[std::size_t(k)]), exact(m.KoeffIm[std::size_t(k)]));
+        }
+        rest = rest.mid(close + end.size());
+    }
+    return rest.isEmpty() ? QString() : "the formula reads " + quoted(formula);
+}
 
 // What must hold after every step, whatever it was.
 class Invariants {
@@ -1004,6 +1055,13 @@ public:
             return "the captions do not show the circle: " + m_s.caption("lblZentrum") + ", " +
                    m_s.caption("lblRadius");
         }
+        if (const QString wrong = formulaDisagrees(m_s.caption("lblPolynom"), m);
+            !wrong.isEmpty()) {
+            return wrong;
+        }
+        if (m.Grad == 0 && !blank(m_s.picture())) {
+            return "a picture before any polynomial";
+        }
         const auto* bar = m_s.window.findChild<QStatusBar*>();
         if (m_s.item("menStatusleiste")->isChecked() != (bar && bar->isVisible())) {
             return "the status bar does not follow its menu item";
@@ -1030,16 +1088,28 @@ public:
     }
 
 private:
+    // Nothing but the white the plot area starts with.
+    static bool blank(const QImage& picture) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != 0xFFFFFFFF) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     Session& m_s;
     bool m_viewSet = false;
 };
 
 // What the step left against what it must leave.
-QString verify(Session& s, const Step& step, const Snapshot& before, const DialogDriver& driver) {
+QString verify(Session& s, const Step& step, const Snapshot& before) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         return "a modal window stayed open: " + modal->objectName();
     }
-    const QStringList breaches = s.prompts.breaches + driver.breaches;
+    const QStringList breaches = s.plan.breaches + s.dialogs.breaches + s.modal.closed;
     if (!breaches.isEmpty()) {
         return breaches.join("; ");
     }
@@ -1048,12 +1118,20 @@ QString verify(Session& s, const Step& step, const Snapshot& before, const Dialo
         if (!step.titles.contains(warned.title)) {
             return QString("a warning «%1»: %2").arg(warned.title, warned.text);
         }
+        if (warned.text.startsWith("Der Befehl wurde wegen eines unerwarteten Fehlers")) {
+            return "an unexpected fault: " + warned.text;
+        }
         failed = failed || warned.title == "Orbiskop";
     }
     Keeps keeps = step.keeps();
     if (failed) {
         // The picture that could not be drawn leaves everything as it was.
         keeps.model = keeps.picture = keeps.captions = true;
+    }
+    if (s.resizedMeanwhile) {
+        // Drawn anew at another size; whether it is the right picture is
+        // checked after every step.
+        keeps.picture = false;
     }
     const Snapshot after = Snapshot::of(s);
     const QString why = failed ? " although the command failed" : QString();
@@ -1082,6 +1160,25 @@ QString verify(Session& s, const Step& step, const Snapshot& before, const Dialo
         return "the marking moved";
     }
     return step.check(before);
+}
+
+// Whatever was drawn while the step ran, the picture is the one the values
+// it left give: drawn anew at the same size, after a resize away and back,
+// it is the same bit for bit. A model that cannot be drawn keeps its picture
+// through both resizes, as the larger one keeps every pixel.
+QString drawnAnew(Session& s) {
+    const QImage shown = pixelsOf(s.plot->image());
+    const QSize size = s.window.size();
+    s.window.resize(size + QSize(37, 23));
+    settle();
+    s.window.resize(size);
+    settle();
+    if (s.window.size() != size) {
+        return QString("the window did not go back to %1x%2").arg(size.width()).arg(size.height());
+    }
+    return pixelsOf(s.plot->image()) == shown
+               ? QString()
+               : QString("the picture is not the one its values give: drawn anew, it differs");
 }
 
 } // namespace
@@ -1150,14 +1247,12 @@ void RobustnessTest::randomSequences() {
     QSettings("Orbiskop", "Orbiskop").clear();
 
     Session s;
-    s.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+    QVERIFY(s.show());
     StepLog log(QString("seed %1 (%2); replay with ORBISKOP_SEED=%1").arg(seed).arg(locale.name()),
                 stepLimit);
-    s.prompts.log = &log;
-    DialogDriver driver;
-    qApp->installEventFilter(&driver);
-    Steps choices(s, driver, m_dir.path());
+    s.log = &log;
+    s.plan.log = &log;
+    Steps choices(s, m_dir.path());
     Invariants invariants(s);
 
     QElapsedTimer clock;
@@ -1174,12 +1269,14 @@ void RobustnessTest::randomSequences() {
         std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32),
                                std::uint32_t(number)};
         Rng rng(sequence);
-        s.prompts.reset();
+        s.plan.reset();
+        s.modal.closed.clear();
+        s.resizedMeanwhile = false;
         s.cdg.shown.clear();
         s.cdg.saveAnswers.clear();
         s.cdg.colorAnswers.clear();
         s.cdg.printAnswers.clear();
-        driver.prepare(rng, log);
+        s.dialogs.prepare(rng, log);
         const Snapshot before = Snapshot::of(s);
         const Step step = choices.next(rng);
         log.begin(number, step.name);
@@ -1196,7 +1293,13 @@ void RobustnessTest::randomSequences() {
             failure = invariants.broken();
         }
         if (failure.isEmpty()) {
-            failure = verify(s, step, before, driver);
+            failure = verify(s, step, before);
+        }
+        // A step that left the picture and the model as they were leaves
+        // them as the step before checked them.
+        const Keeps kept = step.keeps();
+        if (failure.isEmpty() && (s.resizedMeanwhile || !kept.picture || !kept.model)) {
+            failure = drawnAnew(s);
         }
         for (const auto& warned : s.prompts.warned) {
             failedCommands += warned.title == "Orbiskop";

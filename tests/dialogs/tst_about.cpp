@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "TwipsOracle.h"
 #include "frmAbout.h"
 
@@ -6,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -23,40 +23,18 @@ QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Runs `body` on the box while exec() shows it. Should the body leave it open,
-// the box is closed after two seconds, so a failure cannot hang the test;
-// `closedByGuard` then says so.
-struct ExecRun {
-    bool bodyRan = false;
-    bool closedByGuard = false;
-
-    void run(frmAbout& about, const std::function<void(frmAbout&)>& body) {
-        QTimer::singleShot(0, &about, [&] {
-            bodyRan = QApplication::activeModalWidget() == &about;
-            if (bodyRan) {
-                body(about);
-            }
-        });
-        QTimer::singleShot(2000, &about, [&] {
-            if (about.isVisible()) {
-                closedByGuard = true;
-                about.done(QDialog::Rejected);
-            }
-        });
-        about.exec();
-    }
-};
-
-// Waits until the window really has the keyboard; a dialog's own window
-// handle already counts as active while its owner is.
-bool activate(QWidget& window) {
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
+// Runs `body` on the box while exec() shows it; empty when the body ran and
+// closed the box, else what went wrong.
+QString execWith(frmAbout& about, const std::function<void(frmAbout&)>& body) {
+    ModalDriver modal;
+    modal.expect({answers::as<frmAbout>(body)});
+    about.exec();
+    return modal.unfinished();
 }
 
 } // namespace
 
-class tst_about : public QObject {
+class AboutTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -81,18 +59,18 @@ private:
     std::unique_ptr<QWidget> m_owner;
 };
 
-void tst_about::init() {
+void AboutTest::init() {
     m_owner = std::make_unique<QWidget>();
     m_owner->resize(400, 300);
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
 }
 
-void tst_about::cleanup() {
+void AboutTest::cleanup() {
     m_owner.reset();
 }
 
-void tst_about::designedWindow() {
+void AboutTest::designedWindow() {
     frmAbout about(m_owner.get());
     QCOMPARE(about.objectName(), "frmAbout");
     QCOMPARE(about.windowTitle(), "Info zu Orbiskop");
@@ -116,7 +94,7 @@ void tst_about::designedWindow() {
     QVERIFY(!about.isSizeGripEnabled());
 }
 
-void tst_about::designedControls_data() {
+void AboutTest::designedControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
@@ -138,7 +116,7 @@ void tst_about::designedControls_data() {
     QTest::newRow("cmdOK") << "cmdOK" << QRect(4245, 2625, 1260, 345) << "OK" << false;
 }
 
-void tst_about::designedControls() {
+void AboutTest::designedControls() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
@@ -172,7 +150,7 @@ void tst_about::designedControls() {
     }
 }
 
-void tst_about::engravedSeparator_data() {
+void AboutTest::engravedSeparator_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("x1");
     QTest::addColumn<int>("x2");
@@ -184,7 +162,7 @@ void tst_about::engravedSeparator_data() {
     QTest::newRow("Line1(0), white") << "Line1(0)" << 105 << 5654 << 2460 << 2 << QRgb(0xFFFFFFFF);
 }
 
-void tst_about::engravedSeparator() {
+void AboutTest::engravedSeparator() {
     QFETCH(QString, name);
     QFETCH(int, x1);
     QFETCH(int, x2);
@@ -219,7 +197,7 @@ void tst_about::engravedSeparator() {
     }
 }
 
-void tst_about::iconAtItsOwnSize() {
+void AboutTest::iconAtItsOwnSize() {
     frmAbout about(m_owner.get());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -237,7 +215,7 @@ void tst_about::iconAtItsOwnSize() {
     QCOMPARE(shown, rgb(program).scaled(shown.size()));
 }
 
-void tst_about::focusOnOkAndOnlyTwoStops() {
+void AboutTest::focusOnOkAndOnlyTwoStops() {
     frmAbout about(m_owner.get());
     auto* ok = about.findChild<QPushButton*>("cmdOK");
     auto* icon = about.findChild<QWidget*>("picIcon");
@@ -253,9 +231,8 @@ void tst_about::focusOnOkAndOnlyTwoStops() {
     takesFocus.sort();
     QCOMPARE(takesFocus, QStringList({"cmdOK", "picIcon"}));
 
-    ExecRun exec;
     QStringList visited;
-    exec.run(about, [&](frmAbout& box) {
+    const QString unfinished = execWith(about, [&](frmAbout& box) {
         if (!activate(box)) {
             return;
         }
@@ -266,12 +243,11 @@ void tst_about::focusOnOkAndOnlyTwoStops() {
         }
         box.done(QDialog::Accepted);
     });
-    QVERIFY(exec.bodyRan);
-    QVERIFY(!exec.closedByGuard);
+    QCOMPARE(unfinished, QString());
     QCOMPARE(visited, QStringList({"cmdOK", "picIcon", "cmdOK"}));
 }
 
-void tst_about::closes_data() {
+void AboutTest::closes_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("how");
 
@@ -284,12 +260,11 @@ void tst_about::closes_data() {
                                         << "close";
 }
 
-void tst_about::closes() {
+void AboutTest::closes() {
     QFETCH(QString, focus);
     QFETCH(QString, how);
     frmAbout about(m_owner.get());
-    ExecRun exec;
-    exec.run(about, [&](frmAbout& box) {
+    const QString unfinished = execWith(about, [&](frmAbout& box) {
         if (!activate(box)) {
             return;
         }
@@ -310,19 +285,18 @@ void tst_about::closes() {
             box.close();
         }
     });
-    QVERIFY(exec.bodyRan);
-    QVERIFY2(!exec.closedByGuard, "the box was still open");
+    QCOMPARE(unfinished, QString());
     QVERIFY(!about.isVisible());
 }
 
-void tst_about::samePlaceWhereverTheOwner_data() {
+void AboutTest::samePlaceWhereverTheOwner_data() {
     QTest::addColumn<QPoint>("first");
     QTest::addColumn<QPoint>("second");
     QTest::newRow("corner, then far off") << QPoint(0, 0) << QPoint(600, 450);
     QTest::newRow("over the designed place") << QPoint(150, 120) << QPoint(20, 700);
 }
 
-void tst_about::samePlaceWhereverTheOwner() {
+void AboutTest::samePlaceWhereverTheOwner() {
     QFETCH(QPoint, first);
     QFETCH(QPoint, second);
     for (const QPoint& ownerAt : {first, second}) {
@@ -330,48 +304,47 @@ void tst_about::samePlaceWhereverTheOwner() {
         QTRY_COMPARE(m_owner->pos(), ownerAt);
         frmAbout about(m_owner.get());
         QRect shown;
-        ExecRun exec;
-        exec.run(about, [&](frmAbout& box) {
-            shown = box.geometry();
-            box.done(QDialog::Accepted);
-        });
-        QVERIFY(exec.bodyRan);
+        QCOMPARE(execWith(about,
+                          [&](frmAbout& box) {
+                              shown = box.geometry();
+                              box.done(QDialog::Accepted);
+                          }),
+                 QString());
         QCOMPARE(shown, designedPlace(*m_owner));
     }
 }
 
-void tst_about::nothingCarriesOverToTheNextBox() {
+void AboutTest::nothingCarriesOverToTheNextBox() {
     QPointer<frmAbout> earlier;
     {
         frmAbout about(m_owner.get());
         earlier = &about;
-        ExecRun exec;
-        exec.run(about, [&](frmAbout& box) {
-            // What a user can change while the box is open: its place and
-            // the focus.
-            box.move(box.pos() + QPoint(70, 40));
-            box.findChild<QWidget*>("picIcon")->setFocus();
-            box.done(QDialog::Accepted);
-        });
-        QVERIFY(exec.bodyRan);
+        QCOMPARE(execWith(about,
+                          [&](frmAbout& box) {
+                              // What a user can change while the box is open:
+                              // its place and the focus.
+                              box.move(box.pos() + QPoint(70, 40));
+                              box.findChild<QWidget*>("picIcon")->setFocus();
+                              box.done(QDialog::Accepted);
+                          }),
+                 QString());
     }
     QVERIFY(!earlier);
 
     frmAbout about(m_owner.get());
     QString focused;
     QRect shown;
-    ExecRun exec;
-    exec.run(about, [&](frmAbout& box) {
+    const QString unfinished = execWith(about, [&](frmAbout& box) {
         if (activate(box) && QApplication::focusWidget()) {
             focused = QApplication::focusWidget()->objectName();
         }
         shown = box.geometry();
         box.done(QDialog::Accepted);
     });
-    QVERIFY(exec.bodyRan);
+    QCOMPARE(unfinished, QString());
     QCOMPARE(focused, "cmdOK");
     QCOMPARE(shown, designedPlace(*m_owner));
 }
 
-QTEST_MAIN(tst_about)
+QTEST_MAIN(AboutTest)
 #include "tst_about.moc"

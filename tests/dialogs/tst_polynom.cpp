@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "PolynomCommand.h"
 #include "QtPrompts.h"
 #include "ScriptedPrompts.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QtTest>
 
 #include <bit>
@@ -32,34 +32,6 @@ QLocale english() {
 }
 QLocale german() {
     return QLocale(QLocale::German, QLocale::Germany);
-}
-
-// Runs `body` on the modal dialog of kind T as soon as it is open, polling for
-// a second at most. Whatever the body leaves open is rejected, so a failed check
-// never leaves an exec() waiting; the timers die with `context`.
-template <typename T>
-void whenModal(QObject* context, std::function<void(T*)> body, int attemptsLeft = 100) {
-    QTimer::singleShot(attemptsLeft == 100 ? 0 : 10, context, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<T*>(modal);
-        if (!dialog && attemptsLeft > 0) {
-            whenModal(context, body, attemptsLeft - 1);
-            return;
-        }
-        if (!dialog) {
-            if (auto* other = qobject_cast<QDialog*>(modal)) {
-                other->reject();
-            }
-            QFAIL("the expected modal dialog did not open");
-        }
-        body(dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-            if (!QTest::currentTestFailed()) {
-                QFAIL("the dialog was left open");
-            }
-        }
-    });
 }
 
 QLineEdit* box(QWidget* dialog, const char* family, int k) {
@@ -134,7 +106,7 @@ struct HookLog {
 
 } // namespace
 
-class tst_polynom : public QObject {
+class PolynomTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -164,20 +136,26 @@ private slots:
     void realPrompts();
 
 private:
-    std::unique_ptr<QObject> m_timers;
+    // Answers the dialogs of each test; a dialog that never opened, or that
+    // an answer left open, fails the test.
+    std::unique_ptr<ModalDriver> m_modal;
 };
 
-void tst_polynom::init() {
+void PolynomTest::init() {
     QLocale::setDefault(english());
-    m_timers = std::make_unique<QObject>();
+    m_modal = std::make_unique<ModalDriver>();
 }
 
-void tst_polynom::cleanup() {
-    m_timers.reset();
+void PolynomTest::cleanup() {
+    const QString unfinished = m_modal->unfinished();
+    m_modal.reset();
     QLocale::setDefault(english());
+    if (!QTest::currentTestFailed()) {
+        QCOMPARE(unfinished, QString());
+    }
 }
 
-void tst_polynom::rejectedDegree_data() {
+void PolynomTest::rejectedDegree_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("warning");
@@ -199,7 +177,7 @@ void tst_polynom::rejectedDegree_data() {
     QTest::newRow("above the limit, decimal comma") << german() << "67,0" << atMost66;
 }
 
-void tst_polynom::rejectedDegree() {
+void PolynomTest::rejectedDegree() {
     QFETCH(QLocale, locale);
     QFETCH(QString, answer);
     QFETCH(QString, warning);
@@ -220,7 +198,7 @@ void tst_polynom::rejectedDegree() {
     QCOMPARE(prompts.warned[0].title, "Polynom");
 }
 
-void tst_polynom::acceptedDegree_data() {
+void PolynomTest::acceptedDegree_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("degree");
@@ -235,7 +213,7 @@ void tst_polynom::acceptedDegree_data() {
     QTest::newRow("exponent") << english() << "1e1" << 10;
 }
 
-void tst_polynom::acceptedDegree() {
+void PolynomTest::acceptedDegree() {
     QFETCH(QLocale, locale);
     QFETCH(QString, answer);
     QFETCH(int, degree);
@@ -248,7 +226,7 @@ void tst_polynom::acceptedDegree() {
     QCOMPARE(prompts.warned.size(), std::size_t(0));
 }
 
-void tst_polynom::modelUnchangedUntilValidDegree() {
+void PolynomTest::modelUnchangedUntilValidDegree() {
     modKomplex model;
     model.setDegree(1);
     model.KoeffRe = {1.5, -2};
@@ -267,14 +245,14 @@ void tst_polynom::modelUnchangedUntilValidDegree() {
     QVERIFY(log.calls.isEmpty());
 }
 
-void tst_polynom::layout_data() {
+void PolynomTest::layout_data() {
     QTest::addColumn<int>("n");
     QTest::newRow("1") << 1;
     QTest::newRow("2") << 2;
     QTest::newRow("66, the largest") << 66;
 }
 
-void tst_polynom::layout() {
+void PolynomTest::layout() {
     QFETCH(int, n);
     modKomplex model;
     model.setDegree(static_cast<std::int16_t>(n));
@@ -342,11 +320,11 @@ void tst_polynom::layout() {
     QCOMPARE(inTwips(cancel), QRect(1920, 480 * n + 600, 1215, 375));
 }
 
-void tst_polynom::focusAndTabOrder_data() {
+void PolynomTest::focusAndTabOrder_data() {
     layout_data();
 }
 
-void tst_polynom::focusAndTabOrder() {
+void PolynomTest::focusAndTabOrder() {
     QFETCH(int, n);
     QStringList expected;
     for (int k = n; k >= 0; --k) {
@@ -360,21 +338,21 @@ void tst_polynom::focusAndTabOrder() {
     prompts.answers = {QString::number(n)};
     HookLog log;
     QStringList visited;
-    whenModal<frmPolynom>(m_timers.get(), [&](frmPolynom* dialog) {
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QCOMPARE(QApplication::focusWidget(), box(dialog, "txtRe", n));
+    m_modal->expect({answers::as<frmPolynom>([&](frmPolynom& dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), box(&dialog, "txtRe", n));
         visited << QApplication::focusWidget()->objectName();
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        press(dialog, "cmdAbbrechen");
-    });
+        press(&dialog, "cmdAbbrechen");
+    })});
     runPolynomCommand(nullptr, model, prompts, log.hooks(model));
     QCOMPARE(visited, expected);
 }
 
-void tst_polynom::badCoefficientsKeepDialogOpen_data() {
+void PolynomTest::badCoefficientsKeepDialogOpen_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("texts");
@@ -392,7 +370,7 @@ void tst_polynom::badCoefficientsKeepDialogOpen_data() {
     QTest::newRow("grouping in de_DE") << german() << 1 << QStringList{"1.000,5", "1", "1", "1"};
 }
 
-void tst_polynom::badCoefficientsKeepDialogOpen() {
+void PolynomTest::badCoefficientsKeepDialogOpen() {
     QFETCH(QLocale, locale);
     QFETCH(int, n);
     QFETCH(QStringList, texts);
@@ -402,26 +380,26 @@ void tst_polynom::badCoefficientsKeepDialogOpen() {
     ScriptedPrompts prompts;
     prompts.answers = {QString::number(n)};
     HookLog log;
-    whenModal<frmPolynom>(m_timers.get(), [&](frmPolynom* dialog) {
-        fill(dialog, n, texts);
-        press(dialog, "cmdOK");
+    m_modal->expect({answers::as<frmPolynom>([&](frmPolynom& dialog) {
+        fill(&dialog, n, texts);
+        press(&dialog, "cmdOK");
         QCOMPARE(prompts.warned.size(), std::size_t(1));
         QCOMPARE(prompts.warned[0].text, notNumeric);
         QCOMPARE(prompts.warned[0].title, "Polynom");
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(typed(dialog, n), texts);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(typed(&dialog, n), texts);
         // Still the polynomial drawn before the command: none.
         QCOMPARE(model.Grad, std::int16_t(0));
         QVERIFY(model.KoeffRe.empty() && model.KoeffIm.empty());
         QVERIFY(log.calls.isEmpty());
 
-        press(dialog, "cmdOK");
+        press(&dialog, "cmdOK");
         QCOMPARE(prompts.warned.size(), std::size_t(2));
-        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog.isVisible());
 
-        fill(dialog, n, QStringList(2 * (n + 1), "1"));
-        press(dialog, "cmdOK");
-    });
+        fill(&dialog, n, QStringList(2 * (n + 1), "1"));
+        press(&dialog, "cmdOK");
+    })});
     runPolynomCommand(nullptr, model, prompts, log.hooks(model));
 
     QCOMPARE(prompts.warned.size(), std::size_t(2));
@@ -430,7 +408,7 @@ void tst_polynom::badCoefficientsKeepDialogOpen() {
     QCOMPARE(asList(model.KoeffIm), QList<double>(n + 1, 1.0));
 }
 
-void tst_polynom::acceptedCoefficients_data() {
+void PolynomTest::acceptedCoefficients_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("texts");
@@ -455,7 +433,7 @@ void tst_polynom::acceptedCoefficients_data() {
         << QList<double>{7, -0.1};
 }
 
-void tst_polynom::acceptedCoefficients() {
+void PolynomTest::acceptedCoefficients() {
     QFETCH(QLocale, locale);
     QFETCH(int, n);
     QFETCH(QStringList, texts);
@@ -468,11 +446,11 @@ void tst_polynom::acceptedCoefficients() {
     ScriptedPrompts prompts;
     prompts.answers = {QString::number(n)};
     HookLog log;
-    whenModal<frmPolynom>(m_timers.get(), [&](frmPolynom* dialog) {
-        log.dialog = dialog;
-        fill(dialog, n, texts);
-        press(dialog, "cmdOK");
-    });
+    m_modal->expect({answers::as<frmPolynom>([&](frmPolynom& dialog) {
+        log.dialog = &dialog;
+        fill(&dialog, n, texts);
+        press(&dialog, "cmdOK");
+    })});
     runPolynomCommand(nullptr, model, prompts, log.hooks(model));
 
     QVERIFY(prompts.warned.empty());
@@ -487,7 +465,7 @@ void tst_polynom::acceptedCoefficients() {
     QVERIFY(!log.dialog);
 }
 
-void tst_polynom::leavingRestoresPreviousPolynomial_data() {
+void PolynomTest::leavingRestoresPreviousPolynomial_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("earlierPolynomial");
 
@@ -497,7 +475,7 @@ void tst_polynom::leavingRestoresPreviousPolynomial_data() {
     }
 }
 
-void tst_polynom::leavingRestoresPreviousPolynomial() {
+void PolynomTest::leavingRestoresPreviousPolynomial() {
     QFETCH(QString, how);
     QFETCH(bool, earlierPolynomial);
 
@@ -508,10 +486,10 @@ void tst_polynom::leavingRestoresPreviousPolynomial() {
     HookLog log;
     if (earlierPolynomial) {
         prompts.answers = {"1"};
-        whenModal<frmPolynom>(m_timers.get(), [&](frmPolynom* dialog) {
-            fill(dialog, 1, {"0.1", "-0", "1e-300", "-3"});
-            press(dialog, "cmdOK");
-        });
+        m_modal->expect({answers::as<frmPolynom>([&](frmPolynom& dialog) {
+            fill(&dialog, 1, {"0.1", "-0", "1e-300", "-3"});
+            press(&dialog, "cmdOK");
+        })});
         runPolynomCommand(&owner, model, prompts, log.hooks(model));
         QCOMPARE(model.Grad, std::int16_t(1));
     }
@@ -519,24 +497,24 @@ void tst_polynom::leavingRestoresPreviousPolynomial() {
     const QStringList callsBefore = log.calls;
 
     prompts.answers = {"2"};
-    whenModal<frmPolynom>(m_timers.get(), [&](frmPolynom* dialog) {
-        QCOMPARE(dialog->parentWidget(), &owner);
+    m_modal->expect({answers::as<frmPolynom>([&](frmPolynom& dialog) {
+        QCOMPARE(dialog.parentWidget(), &owner);
         // A redraw while the dialog is open draws what the captions show.
         QCOMPARE(model.Grad, before.Grad);
         QCOMPARE(bits(model.KoeffRe), bits(before.KoeffRe));
         QCOMPARE(bits(model.KoeffIm), bits(before.KoeffIm));
-        QCOMPARE(typed(dialog, 2), QStringList(6, QString()));
-        fill(dialog, 2, {"1", "2", "3", "4", "5", "6"});
+        QCOMPARE(typed(&dialog, 2), QStringList(6, QString()));
+        fill(&dialog, 2, {"1", "2", "3", "4", "5", "6"});
         if (how == "Abbrechen") {
-            press(dialog, "cmdAbbrechen");
+            press(&dialog, "cmdAbbrechen");
         } else if (how == "close") {
-            dialog->close();
+            dialog.close();
         } else if (how == "reject") {
-            dialog->reject();
+            dialog.reject();
         } else {
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
         }
-    });
+    })});
     runPolynomCommand(&owner, model, prompts, log.hooks(model));
 
     QCOMPARE(model.Grad, before.Grad);
@@ -551,24 +529,23 @@ void tst_polynom::leavingRestoresPreviousPolynomial() {
     }
 }
 
-void tst_polynom::realPrompts() {
+void PolynomTest::realPrompts() {
     QLocale::setDefault(german());
     QWidget owner;
     QtPrompts prompts(&owner);
     modKomplex model;
     HookLog log;
-    QObject* timers = m_timers.get();
-    whenModal<QInputDialog>(timers, [&](QInputDialog* input) {
-        QCOMPARE(input->labelText(), "Grad des Polynoms:");
-        QCOMPARE(input->windowTitle(), "Polynom");
-        QCOMPARE(input->textValue(), QString());
-        whenModal<frmPolynom>(timers, [&](frmPolynom* dialog) {
-            fill(dialog, 1, {"2,5", "0", "1", "-3"});
-            press(dialog, "cmdOK");
-        });
-        input->setTextValue("1");
-        input->accept();
-    });
+    m_modal->expect({answers::as<QInputDialog>([&](QInputDialog& input) {
+                         QCOMPARE(input.labelText(), "Grad des Polynoms:");
+                         QCOMPARE(input.windowTitle(), "Polynom");
+                         QCOMPARE(input.textValue(), QString());
+                         input.setTextValue("1");
+                         input.accept();
+                     }),
+                     answers::as<frmPolynom>([&](frmPolynom& dialog) {
+                         fill(&dialog, 1, {"2,5", "0", "1", "-3"});
+                         press(&dialog, "cmdOK");
+                     })});
     runPolynomCommand(&owner, model, prompts, log.hooks(model));
 
     QCOMPARE(model.Grad, std::int16_t(1));
@@ -578,14 +555,14 @@ void tst_polynom::realPrompts() {
     QCOMPARE(log.calls, QStringList({"showFormula", "redrawFitted"}));
 }
 
-QTEST_MAIN(tst_polynom)
-void tst_polynom::tallDialogScrollsToFocus_data() {
+QTEST_MAIN(PolynomTest)
+void PolynomTest::tallDialogScrollsToFocus_data() {
     QTest::addColumn<int>("n");
     QTest::newRow("10 fits") << 10;
     QTest::newRow("66 scrolls") << 66;
 }
 
-void tst_polynom::tallDialogScrollsToFocus() {
+void PolynomTest::tallDialogScrollsToFocus() {
     QFETCH(int, n);
     modKomplex model;
     model.setDegree(static_cast<std::int16_t>(n));

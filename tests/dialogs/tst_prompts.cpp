@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -140,18 +139,6 @@ QString listed(const std::vector<double>& values) {
     return texts.join(", ");
 }
 
-// Lets a test look at the model at the moment each prompt is shown.
-class WatchingPrompts : public ScriptedPrompts {
-public:
-    std::function<void()> onInput;
-
-    QString input(const QString& prompt, const QString& title,
-                  const QString& defaultText) override {
-        onInput();
-        return ScriptedPrompts::input(prompt, title, defaultText);
-    }
-};
-
 const QString leftWarning = "Der linke Rand muß numerisch sein.";
 const QString rightWarning = "Der rechte Rand muß numerisch und größer als der linke Rand sein.";
 const QString bottomWarning = "Der untere Rand muß numerisch sein.";
@@ -228,10 +215,11 @@ void PromptsTest::asksInOrderAndStoresAtOnce() {
     modKomplex model = distinctModel();
     const std::vector<double> before = valuesOf(command, model);
     const std::vector<double> after = validValues(command);
-    WatchingPrompts scripted;
+    ScriptedPrompts scripted;
     scripted.answers = localisedAll(validAnswers(command));
     std::vector<std::vector<double>> seen;
-    scripted.onInput = [&] { seen.push_back(valuesOf(command, model)); };
+    // The model at the moment each prompt is shown.
+    scripted.onAsk = [&](const QString&) { seen.push_back(valuesOf(command, model)); };
 
     QVERIFY_THROWS_NO_EXCEPTION(run(command, model, scripted));
 

@@ -1,5 +1,7 @@
 # Shared by the end-to-end scripts: an X server of their own, the real
-# program in it, and waits that are all bounded. A script sets $program and
+# program in it, and waits that are all bounded. Every wait waits for a state
+# (a window shown or gone, a file complete, a picture that holds still), never
+# for a time that happened to be long enough. A script sets $program and
 # $scratch before it sources this file.
 
 fail() {
@@ -10,7 +12,7 @@ fail() {
 # Fails unless the X tools every script needs, and those named, are there.
 require_tools() {
     local tool
-    for tool in Xvfb xdpyinfo xdotool import "$@"; do
+    for tool in Xvfb xdpyinfo xdotool import compare identify "$@"; do
         command -v "$tool" >/dev/null ||
             fail "$tool is missing (scripts/install-packages test installs it)"
     done
@@ -27,11 +29,14 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and names it once it is ready, so test
-# runs side by side never race for one.
+# runs side by side never race for one. Without -noreset it would reset when
+# its last client leaves, as the check that it answers does, and could turn
+# the program away while it resets.
 start_server() {
     local named="$scratch/display"
     rm -f "$named"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" >"$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$named" \
+        >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -95,15 +100,104 @@ start_fresh_program() {
     start_program "$@"
 }
 
-# Waits up to ten seconds until no visible window's title matches $1.
-wait_until_closed() {
-    for _ in $(seq 100); do
-        if ! wait_for_window 1 "$1" none >/dev/null; then
+# Whether no visible window's title matches $2 within $1 tenths of a second.
+closed_within() {
+    local tenths=$1 title=$2
+    for _ in $(seq "$tenths"); do
+        if ! wait_for_window 1 "$title" none >/dev/null; then
             return 0
         fi
         sleep 0.1
     done
-    fail "the window '$1' stayed open"
+    return 1
+}
+
+# Waits up to ten seconds until no visible window's title matches $1.
+wait_until_closed() {
+    closed_within 100 "$1" || fail "the window '$1' stayed open"
+}
+
+# Prints the visible windows of the program other than the main window and
+# the windows given: its menus, completion lists and tooltips.
+popups() {
+    local shown known
+    for shown in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        for known in "$main" "$@"; do
+            [[ $shown == "$known" ]] && continue 2
+        done
+        echo "$shown"
+    done
+}
+
+# Whether within five seconds the program shows no window but the main
+# window and those given.
+no_popup_soon() {
+    for _ in $(seq 50); do
+        program_alive
+        [[ -z $(popups "$@") ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to five seconds for a popup of the program other than $1 (or
+# none) and the windows after it, and prints it.
+wait_for_popup() {
+    local other=$1 shown
+    shift
+    for _ in $(seq 50); do
+        program_alive
+        for shown in $(popups "$@"); do
+            if [[ $shown != "$other" ]]; then
+                echo "$shown"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Types the file name $3 into the focused name box of the dialog $1, titled
+# $2, and confirms it with Return until the dialog has closed. The box
+# completes names from the file system, which it reads in the background: its
+# list can open even after the last key, and the print dialog's list then
+# takes a Return for itself and closes, leaving the dialog open with the whole
+# name typed.
+enter_file_name() {
+    local dialog=$1 title=$2 name=$3
+    xdotool type -- "$name"
+    for _ in $(seq 5); do
+        if [[ -n $(popups "$dialog") ]]; then
+            xdotool key Return
+            no_popup_soon "$dialog" || fail "the list over the window '$title' stayed open"
+            closed_within 1 "$title" && return 0
+        else
+            xdotool key Return
+            closed_within 30 "$title" && return 0
+        fi
+    done
+    fail "the window '$title' stayed open with the name $name"
+}
+
+# Takes screenshots of the window $1 into $2 until one shows more than one
+# colour and the next is the same: the window has painted and holds still.
+# $3 names the window for a failure.
+settled_shot() {
+    local window=$1 shot=$2 what=$3 last=$scratch/last-shot.png
+    rm -f "$last"
+    for _ in $(seq 50); do
+        program_alive
+        import -window "$window" "$shot" 2>"$scratch/import.log" || fail "no screenshot of $what"
+        if [[ -f $last && $(identify -format '%k' "$shot") -gt 1 &&
+              $(compare -metric AE "$last" "$shot" null: 2>&1) == 0 ]]; then
+            rm -f "$last"
+            return 0
+        fi
+        cp "$shot" "$last"
+        sleep 0.1
+    done
+    fail "$what did not settle into a picture; see $shot"
 }
 
 # Enters a polynomial by the keyboard as a user would: $1 is the degree, the
@@ -153,28 +247,13 @@ answer_prompts() {
     wait_until_closed "$title"
 }
 
-# Prints the visible windows of the program other than the main window.
-other_windows() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$main"
-}
-
 # Opens the menu of the access key $1 and, once it shows, chooses its item of
 # the access key $2. A menu's window has no title that xdotool can match.
 choose_menu_item() {
-    local shown=
     focus "$main" "the main window"
     xdotool key "alt+$1"
-    for _ in $(seq 50); do
-        program_alive
-        other_windows >/dev/null && shown=yes && break
-        sleep 0.1
-    done
-    [[ -n $shown ]] || fail "Alt+$1 opened no menu within 5 s"
+    wait_for_popup none >/dev/null || fail "Alt+$1 opened no menu within 5 s"
     xdotool key "$2"
-    for _ in $(seq 50); do
-        other_windows >/dev/null || break
-        sleep 0.1
-    done
-    ! other_windows >/dev/null || fail "the menu of Alt+$1 stayed open after '$2'"
+    no_popup_soon || fail "the menu of Alt+$1 stayed open after '$2'"
     focus "$main" "the main window"
 }

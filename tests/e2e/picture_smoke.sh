@@ -33,10 +33,11 @@ dialog=$(wait_for_window 100 "^Bild speichern$" none) || fail "Ctrl+S opened no 
 focus "$dialog" "the save dialog"
 # The file name box has the focus; a name without extension gets ".bmp".
 xdotool key ctrl+a
-xdotool type "$saved"
-xdotool key Return
-wait_until_closed "^Bild speichern$"
+enter_file_name "$dialog" "^Bild speichern$" "$saved"
+# The picture is written to a temporary file and renamed: once it is there,
+# it is whole.
 for _ in $(seq 50); do
+    program_alive
     [[ -s $saved.bmp ]] && break
     sleep 0.1
 done
@@ -59,20 +60,22 @@ echo "e2e: the clipboard holds the saved picture"
 focus "$main" "the main window"
 xdotool key F1
 help=$(wait_for_window 100 "^Orbiskop.*Hilfe$" none) || fail "F1 opened no help window"
-sleep 0.3
-import -window "$help" "$scratch/help.png" || fail "no screenshot of the help window"
+settled_shot "$help" "$scratch/help.png" "the help window"
 echo "e2e: help window in $scratch/help.png"
 
 # The menu bar by the keyboard: "&Datei", then right to "&?", then "&Info...".
+# Each step right closes a menu and opens the next one. The help window stays
+# open.
 focus "$main" "the main window"
 xdotool key alt+d
-sleep 0.2
-xdotool key Right Right Right
-sleep 0.2
+menu=$(wait_for_popup none "$help") || fail "Alt+D opened no menu"
+for _ in 1 2 3; do
+    xdotool key Right
+    menu=$(wait_for_popup "$menu" "$help") || fail "Right opened no next menu"
+done
 xdotool key i
 about=$(wait_for_window 100 "^Info zu Orbiskop$" none) || fail "the menu opened no about box"
-sleep 0.3
-import -window "$about" "$scratch/about.png" || fail "no screenshot of the about box"
+settled_shot "$about" "$scratch/about.png" "the about box"
 focus "$about" "the about box"
 xdotool key Escape
 wait_until_closed "^Info zu Orbiskop$"

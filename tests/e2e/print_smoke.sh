@@ -9,7 +9,8 @@
 #   print_smoke.sh PROGRAM SCRATCH_DIR CHECKER SCREEN_CHECKER
 #
 # The files, their rendered pages and screenshots of both dialogs stay in
-# SCRATCH_DIR. Every wait is bounded; the whole run takes seconds.
+# SCRATCH_DIR. Every wait is for a state and bounded; the whole run takes
+# seconds.
 set -uo pipefail
 
 program=$1
@@ -26,7 +27,7 @@ require_tools pdfinfo pdftoppm
 [[ -x $checker ]] || fail "no checker at $checker"
 [[ -x $screen_checker ]] || fail "no checker at $screen_checker"
 mkdir -p "$scratch"
-rm -f "$scratch"/{ganz,markiert}.{pdf,png} "$scratch"/dialog-{ganz,markiert}.png
+rm -f "$scratch"/{ganz,markiert}.{pdf,png} "$scratch"/dialog-{ganz,markiert}.png "$scratch"/*.alt
 
 start_server || fail "no X server: Xvfb would not start on any free display; see $scratch/xvfb.log"
 start_program
@@ -39,18 +40,18 @@ print_to() {
     xdotool key ctrl+p
     dialog=$(wait_for_window 100 "^Drucken$" "$main") || fail "Ctrl+P opened no print dialog"
     focus "$dialog" "the print dialog"
-    sleep 0.3
-    import -window "$dialog" "$scratch/dialog-$name.png" || fail "no screenshot of the print dialog"
+    settled_shot "$dialog" "$scratch/dialog-$name.png" "the print dialog"
     # Without a system printer the dialog writes a PDF file; Alt+D is its name.
     xdotool key alt+d ctrl+a
-    xdotool type -- "$file"
-    xdotool key Return
-    wait_until_closed "^Drucken$"
-    for _ in $(seq 50); do
-        [[ -s $file ]] && break
+    enter_file_name "$dialog" "^Drucken$" "$file"
+    # The end-of-file marker is the last thing a PDF writer writes.
+    for _ in $(seq 100); do
+        program_alive
+        [[ -s $file && $(tail -c 16 "$file") == *%%EOF* ]] && break
         sleep 0.1
     done
     [[ -s $file ]] || fail "printing wrote no file $file"
+    [[ $(tail -c 16 "$file") == *%%EOF* ]] || fail "printing left $file unfinished"
     pages=$(pdfinfo "$file" 2>&1 | sed -n 's/^Pages: *//p')
     [[ $pages == 1 ]] || fail "$file has ${pages:-no} pages instead of one"
     pdftoppm -r 50 -png -aaVector no -singlefile "$file" "$scratch/$name" ||
@@ -77,6 +78,11 @@ xdotool mousemove "$centre_x" "$centre_y" mousedown 1
 xdotool mousemove $((centre_x + width / 4)) $((centre_y + height / 4))
 xdotool mousemove $((left + width - 1)) $((top + height - 1)) mouseup 1
 
+# A file whose name begins with the one typed makes the name box open its
+# list of completions as the name is typed, as it does late where the file
+# system is slow to read: the list takes the first Return, and the dialog must
+# still print.
+touch "$scratch/markiert.pdf.alt"
 print_to markiert
 "$checker" "$scratch/markiert.png" quadrant "$page_left" "$page_top" "$page_width" "$page_height" ||
     fail "the printed marking is wrong; see $scratch/markiert.png"

@@ -3,10 +3,13 @@
 # desktop and the program look for it, that the files name each other
 # consistently, and that the desktop entry and the metainfo pass their
 # validators.
-#   install_check.sh CMAKE BUILD_DIR SOURCE_DIR
+#   install_check.sh CMAKE BUILD_DIR SOURCE_DIR APP_ID ICON_SIZE...
 set -uo pipefail
 
-cmake=$1 build=$2 source=$3
+cmake=$1 build=$2 source=$3 id=$4
+shift 4
+icon_sizes=("$@")
+((${#icon_sizes[@]} > 0)) || { echo "usage: install_check.sh CMAKE BUILD_DIR SOURCE_DIR APP_ID ICON_SIZE..." >&2; exit 2; }
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -21,7 +24,6 @@ if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
     exit 1
 fi
 
-id=io.github.orbiskop.Orbiskop
 share=$prefix/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
@@ -36,7 +38,7 @@ diff -r "$source/resources/Hilfe" "$share/orbiskop/Hilfe" >&2 ||
     fail "the installed help is not resources/Hilfe"
 
 [[ -f $icons/scalable/apps/orbiskop.svg ]] || fail "no scalable icon"
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     png=$icons/${size}x${size}/apps/orbiskop.png
     if [[ ! -f $png ]]; then
         fail "no ${size}x${size} icon"
@@ -65,6 +67,7 @@ if [[ -f $metainfo ]]; then
         echo "$report" >&2
         fail "appstreamcli validate"
     fi
+    grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
     launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
     [[ -f $share/applications/$launchable ]] ||
         fail "the launchable '$launchable' is not the installed desktop entry"

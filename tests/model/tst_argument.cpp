@@ -1,3 +1,6 @@
+#include "ArgumentPrinciple.h"
+#include "CentredPolynomial.h"
+#include "ExactCount.h"
 #include "Winding.h"
 #include "Zeros.h"
 #include "modKomplex.h"
@@ -114,12 +117,57 @@ QByteArray describe(std::optional<int> n) {
 // -1 in a table: a zero lies on the circle, so neither count may be a number.
 constexpr int onCircle = -1;
 
+const char* stateName(ArgumentCounts::State state) {
+    switch (state) {
+    case ArgumentCounts::Proved:
+        return "Proved";
+    case ArgumentCounts::FromZeros:
+        return "FromZeros";
+    case ArgumentCounts::FromWinding:
+        return "FromWinding";
+    case ArgumentCounts::OnCircle:
+        return "OnCircle";
+    case ArgumentCounts::Undecided:
+        return "Undecided";
+    case ArgumentCounts::ZeroPolynomial:
+        return "ZeroPolynomial";
+    }
+    return "?";
+}
+
+// Whether the disc of a zero really meets the circle, in exact arithmetic,
+// with room only for the rounding of countZeros' own comparison.
+bool meetsCircle(const Zero& zero, double centreRe, double centreIm, double radius) {
+    const mpq_class dx = mpq_class(zero.re) + mpq_class(zero.reRest) - mpq_class(centreRe);
+    const mpq_class dy = mpq_class(zero.im) + mpq_class(zero.imRest) - mpq_class(centreIm);
+    const double distance = std::hypot(dx.get_d(), dy.get_d());
+    const mpq_class slack =
+        mpq_class(0x1p-45) * (distance + radius + zero.nearRadius) + mpq_class(0x1p-1000);
+    const mpq_class outer = mpq_class(radius) + mpq_class(zero.nearRadius) + slack;
+    const mpq_class inner = mpq_class(radius) - mpq_class(zero.nearRadius) - slack;
+    const mpq_class square = dx * dx + dy * dy;
+    return square <= outer * outer && (inner <= 0 || square >= inner * inner);
+}
+
+// One row of the far and multiple table, named after what it shows.
+void addRow(const QByteArray& name, const Coefficients& c, Complex centre, double radius,
+            bool mustDecide = false) {
+    QTest::newRow(name.constData()) << c << centre.real() << centre.imag() << radius << mustDecide;
+}
+
 } // namespace
 
-class tst_argument : public QObject {
+class ArgumentTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program itself runs the solver: one worker a solve.
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("MPS_JOBS")) {
+            qputenv("MPS_JOBS", "1");
+        }
+    }
+
     // Coefficients near the top of the double range beside small ones made
     // the solver die of a floating-point trap; now the count stays open.
     void extremeRangeStaysUncertain() {
@@ -495,7 +543,271 @@ private slots:
         QVERIFY(!winding(model));
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     }
+
+    // The exact reference itself gives every count known by construction.
+    void referenceAgreesWithKnownCounts_data() { knownCounts_data(); }
+
+    void referenceAgreesWithKnownCounts() {
+        QFETCH(Coefficients, coefficients);
+        QFETCH(double, centreRe);
+        QFETCH(double, centreIm);
+        QFETCH(double, radius);
+        QFETCH(int, expected);
+        // Those rows put zeros on the circle only up to the rounding of the
+        // coefficients; the exact ones follow below.
+        if (expected == onCircle) {
+            return;
+        }
+        Coefficients c = coefficients;
+        while (c.size() > 1 && c.back() == 0.0) {
+            c.pop_back();
+        }
+        const std::optional<int> truth = exact::zerosInside(c, {centreRe, centreIm}, radius);
+        QCOMPARE(describe(truth), QByteArray::number(expected));
+    }
+
+    // ... and cannot tell where a zero lies exactly on the circle.
+    void referenceCannotTellZerosOnTheCircle_data() {
+        QTest::addColumn<Coefficients>("coefficients");
+        QTest::addColumn<double>("centreRe");
+        QTest::addColumn<double>("centreIm");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("z - 1 on the unit circle") << fromRoots({1.0}) << 0.0 << 0.0 << 1.0;
+        QTest::newRow("z^2 + 1 on the unit circle") << Coefficients{1, 0, 1} << 0.0 << 0.0 << 1.0;
+        QTest::newRow("0.375 + 0.5i with zeros inside and outside")
+            << fromRoots({{0.375, 0.5}, 3, {0, 0.25}}) << 0.0 << 0.0 << 0.625;
+        QTest::newRow("z^5 around 0.25i, r = 0.25") << power(5) << 0.0 << 0.25 << 0.25;
+        QTest::newRow("double zero on a far circle")
+            << fromRoots({{1e6, 0.75}, {1e6, 0.75}}) << 1e6 << 0.0 << 0.75;
+    }
+
+    void referenceCannotTellZerosOnTheCircle() {
+        QFETCH(Coefficients, coefficients);
+        QFETCH(double, centreRe);
+        QFETCH(double, centreIm);
+        QFETCH(double, radius);
+        const std::optional<int> truth =
+            exact::zerosInside(coefficients, {centreRe, centreIm}, radius);
+        QVERIFY2(!truth, describe(truth));
+    }
+
+    // Circles far from 0 against their size, and multiple zeros typed
+    // expanded, against the exact count of the coefficients as stored: a
+    // count either computation gives is the true one; the bar shows the
+    // true number, or says in both fields that it cannot tell; and it says
+    // that a zero lies on the circle only where a disc really meets it.
+    void farAndMultiple_data() {
+        QTest::addColumn<Coefficients>("coefficients");
+        QTest::addColumn<double>("centreRe");
+        QTest::addColumn<double>("centreIm");
+        QTest::addColumn<double>("radius");
+        // Plainly decidable in double precision: both fields must be numbers.
+        QTest::addColumn<bool>("decidable");
+
+        // Seen in class, with "nicht definiert (Nullstelle auf dem Kreis)".
+        const Coefficients far15{-1e15, 1};
+        addRow("z - 1e15 around 1e15, r = 10", far15, 1e15, 10, true);
+        addRow("z - 1e15 around 1e15, r = 1000", far15, 1e15, 1000, true);
+        addRow("z - 1e15 around 1e15, r = 1", far15, 1e15, 1, true);
+        addRow("z - 1e12 around 1e12, r = 1", {-1e12, 1}, 1e12, 1, true);
+        const Coefficients fifth{-1, 5, -10, 10, -5, 1};
+        addRow("(z - 1)^5 expanded around 1, r = 0.01", fifth, 1, 0.01, true);
+        addRow("(z - 1)^5 expanded around 0, r = 0.999", fifth, 0, 0.999, true);
+        addRow("(z - 1)^5 expanded around 0, r = 1.001", fifth, 0, 1.001, true);
+
+        for (const double size : {1e6, 1e9, 1e12, 1e15}) {
+            for (const double r : {1e-6, 1e-3, 1.0, 1e3}) {
+                const QByteArray where =
+                    "around " + QByteArray::number(size) + ", r = " + QByteArray::number(r);
+                const Complex c = size;
+                const Complex turned = size * Complex(-0.6, 0.8);
+                addRow("zero at the centre " + where, fromRoots({c}), c, r, true);
+                addRow("zero half a radius off " + where, fromRoots({c + Complex(0, r / 2)}), c, r,
+                       true);
+                addRow("zero twice the radius off " + where, fromRoots({c + Complex(0, 2 * r)}), c,
+                       r, true);
+                addRow("zero half a radius off, turned centre, " + where,
+                       fromRoots({turned + r / 2}), turned, r);
+                addRow("pair across the circle " + where,
+                       fromRoots({c + Complex(0, r / 2), c - Complex(0, 3 * r)}), c, r);
+                addRow("double zero at the centre " + where, fromRoots({c, c}), c, r);
+                addRow("zeros at the centre and at -centre " + where, fromRoots({c, -c}), c, r);
+            }
+        }
+        // Rounding the coefficients moves the zeros to 8.2e-11 and 2.5e-6i from
+        // the centre. Handed over as doubles, MPSolve put one in a disc of
+        // radius 1e-9 at 1.9e-8i, and the count said 0.
+        addRow("pair across the circle around 1e+06, r = 1e-08",
+               fromRoots({Complex(1e6, 0.5e-6), Complex(1e6, -3e-6)}), 1e6, 1e-8);
+        for (int order = 2; order <= 8; ++order) {
+            addRow("(z - 1e6)^" + QByteArray::number(order) + " expanded around 1e6, r = 1e-6",
+                   fromRoots(std::vector<Complex>(order, 1e6)), 1e6, 1e-6);
+            addRow("(z - 1e6)^" + QByteArray::number(order) + " expanded around 1e6, r = 1e3",
+                   fromRoots(std::vector<Complex>(order, 1e6)), 1e6, 1e3);
+        }
+
+        for (int order = 2; order <= 8; ++order) {
+            for (const Complex a : {Complex(1), Complex(0.3), Complex(-0.5, 0.5)}) {
+                const Coefficients c = fromRoots(std::vector<Complex>(order, a));
+                const QByteArray name = "(z - " + QByteArray::number(a.real()) + " - " +
+                                        QByteArray::number(-a.imag()) + "i)^" +
+                                        QByteArray::number(order) + " expanded ";
+                for (const double r : {1e-4, 1e-2, 1.0, 10.0}) {
+                    addRow(name + "around its zero, r = " + QByteArray::number(r), c, a, r);
+                }
+                const double d = std::abs(a);
+                for (const double r : {1e-4, d / 2, d * (1 - 1e-3), d * (1 + 1e-3), 2 * d, 10.0}) {
+                    addRow(name + "around 0, r = " + QByteArray::number(r, 'g', 17), c, 0, r);
+                }
+            }
+        }
+    }
+
+    void farAndMultiple() {
+        QFETCH(Coefficients, coefficients);
+        QFETCH(double, centreRe);
+        QFETCH(double, centreIm);
+        QFETCH(double, radius);
+        QFETCH(bool, decidable);
+        const std::optional<int> truth =
+            exact::zerosInside(coefficients, {centreRe, centreIm}, radius);
+        QVERIFY2(truth, "the reference meets a zero on the circle or mirrored in it");
+
+        const modKomplex model = mapping(coefficients, centreRe, centreIm, radius);
+        const std::optional<int> n = winding(model);
+        const ZeroSet zeros = findZeros(model);
+        QCOMPARE(zeros.state, ZeroSet::Found);
+        const ZeroCount m = countZeros(zeros, centreRe, centreIm, radius);
+        if (n) {
+            QCOMPARE(*n, *truth);
+        }
+        if (m.state == ZeroCount::Counted) {
+            QCOMPARE(m.inside, *truth);
+        }
+        const ArgumentCounts bar = argumentCounts(n, m);
+        const bool number = bar.state == ArgumentCounts::Proved ||
+                            bar.state == ArgumentCounts::FromZeros ||
+                            bar.state == ArgumentCounts::FromWinding;
+        if (number) {
+            QCOMPARE(bar.number, *truth);
+        } else if (bar.state == ArgumentCounts::OnCircle) {
+            bool meets = false;
+            for (const Zero& zero : zeros.zeros) {
+                meets |= meetsCircle(zero, centreRe, centreIm, radius);
+            }
+            QVERIFY2(meets, "no disc meets the circle");
+        } else {
+            QCOMPARE(stateName(bar.state), "Undecided");
+        }
+        if (decidable) {
+            QVERIFY2(number, stateName(bar.state));
+        }
+    }
+
+    // Each coefficient around the circle lies within its error of the exact
+    // one, and the errors are of the size of the coefficients' own rounding.
+    void centredCoefficients_data() {
+        QTest::addColumn<Coefficients>("coefficients");
+        QTest::addColumn<double>("centreRe");
+        QTest::addColumn<double>("centreIm");
+        QTest::addColumn<double>("radius");
+        std::mt19937_64 random(14);
+        std::uniform_real_distribution<double> part(-1, 1);
+        Coefficients sixtySix(67);
+        for (Complex& a : sixtySix) {
+            a = {part(random), part(random)};
+        }
+        QTest::newRow("degree 66 around 0.5 + 0.3i") << sixtySix << 0.5 << 0.3 << 0.7;
+        QTest::newRow("degree 66 around -0.1i, r = 1e-5") << sixtySix << 0.0 << -0.1 << 1e-5;
+        QTest::newRow("z - 1e15 around it, r = 1e-6")
+            << Coefficients{-1e15, 1} << 1e15 << 0.0 << 1e-6;
+        QTest::newRow("(z - 1e6)^8 around 1e6, r = 1")
+            << fromRoots(std::vector<Complex>(8, 1e6)) << 1e6 << 0.0 << 1.0;
+        QTest::newRow("(z - 0.3)^8 around 0.3, r = 1e-4")
+            << fromRoots(std::vector<Complex>(8, 0.3)) << 0.3 << 0.0 << 1e-4;
+        QTest::newRow("(z - 1 - i)^5 around 1 + i, r = 1e-3")
+            << fromRoots(std::vector<Complex>(5, {1, 1})) << 1.0 << 1.0 << 1e-3;
+        QTest::newRow("1e150 and 1e-150, around 2, r = 3")
+            << Coefficients{1e-150, {0, 1e150}, -1e-150, 1e150} << 2.0 << 0.0 << 3.0;
+        QTest::newRow("1e300 z^2 + 1e-300, around 1e-200, r = 1e-250")
+            << Coefficients{1e-300, 0, 1e300} << 1e-200 << 0.0 << 1e-250;
+        QTest::newRow("z^66, r = 1e-6 around 1e-7") << power(66) << 1e-7 << 0.0 << 1e-6;
+    }
+
+    void centredCoefficients() {
+        QFETCH(Coefficients, coefficients);
+        QFETCH(double, centreRe);
+        QFETCH(double, centreIm);
+        QFETCH(double, radius);
+        const std::optional<CentredPolynomial> h =
+            centredPolynomial(mapping(coefficients, centreRe, centreIm, radius));
+        QVERIFY(h);
+        QCOMPARE(h->re.size(), coefficients.size());
+        const std::vector<exact::Complex> g = exact::shifted(coefficients, {centreRe, centreIm});
+        mpq_class factor = 1;
+        if (h->exponent >= 0) {
+            mpq_mul_2exp(factor.get_mpq_t(), factor.get_mpq_t(), h->exponent);
+        } else {
+            mpq_div_2exp(factor.get_mpq_t(), factor.get_mpq_t(), -h->exponent);
+        }
+        for (std::size_t j = 0; j < g.size(); ++j) {
+            const mpq_class re = mpq_class(h->re[j]) - g[j].re * factor;
+            const mpq_class im = mpq_class(h->im[j]) - g[j].im * factor;
+            const mpq_class error(h->error[j]);
+            QVERIFY2(re * re + im * im <= error * error,
+                     qPrintable(QString("h_%1 off by %2, bound %3")
+                                    .arg(j)
+                                    .arg(std::hypot(re.get_d(), im.get_d()))
+                                    .arg(h->error[j])));
+            const double size = std::abs(h->re[j]) + std::abs(h->im[j]);
+            QVERIFY2(
+                h->error[j] <= 0x1p-52 * size + 0x1p-90,
+                qPrintable(QString("h_%1 = %2 with bound %3").arg(j).arg(size).arg(h->error[j])));
+            factor *= mpq_class(radius);
+        }
+    }
+
+    // Where the two proofs stand together: a number only when one of them
+    // gives it, never two different numbers, and a zero on the circle only
+    // where a disc meets it.
+    void argumentPrinciple_data() {
+        QTest::addColumn<int>("winding");
+        QTest::addColumn<int>("zeroState");
+        QTest::addColumn<int>("inside");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("number");
+        constexpr int none = std::numeric_limits<int>::min();
+        QTest::newRow("both agree") << 3 << int(ZeroCount::Counted) << 3 << "Proved" << 3;
+        QTest::newRow("curve open, discs counted")
+            << none << int(ZeroCount::Counted) << 2 << "FromZeros" << 2;
+        QTest::newRow("disc meets the circle, curve settled")
+            << 1 << int(ZeroCount::OnCircle) << 0 << "FromWinding" << 1;
+        QTest::newRow("solver failed, curve settled")
+            << 0 << int(ZeroCount::Uncertain) << 0 << "FromWinding" << 0;
+        QTest::newRow("disc meets the circle, curve open")
+            << none << int(ZeroCount::OnCircle) << 0 << "OnCircle" << 0;
+        QTest::newRow("solver failed, curve open")
+            << none << int(ZeroCount::Uncertain) << 0 << "Undecided" << 0;
+        QTest::newRow("two different numbers")
+            << 2 << int(ZeroCount::Counted) << 1 << "Undecided" << 0;
+        QTest::newRow("zero polynomial")
+            << none << int(ZeroCount::ZeroPolynomial) << 0 << "ZeroPolynomial" << 0;
+    }
+
+    void argumentPrinciple() {
+        QFETCH(int, winding);
+        QFETCH(int, zeroState);
+        QFETCH(int, inside);
+        QFETCH(QString, state);
+        QFETCH(int, number);
+        const std::optional<int> n =
+            winding == std::numeric_limits<int>::min() ? std::nullopt : std::optional(winding);
+        const ArgumentCounts counts =
+            argumentCounts(n, {static_cast<ZeroCount::State>(zeroState), inside});
+        QCOMPARE(QString(stateName(counts.state)), state);
+        QCOMPARE(counts.number, number);
+    }
 };
 
-QTEST_APPLESS_MAIN(tst_argument)
+QTEST_APPLESS_MAIN(ArgumentTest)
 #include "tst_argument.moc"

@@ -104,7 +104,7 @@ modKomplex identityOnStartCircle() {
 
 } // namespace
 
-class tst_model : public QObject {
+class ModelTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -431,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_model)
+QTEST_APPLESS_MAIN(ModelTest)
 #include "tst_model.moc"

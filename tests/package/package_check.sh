@@ -3,10 +3,14 @@
 # program and the desktop need, under root and with Debian's permissions, that
 # dpkg-shlibdeps found its libraries, that lintian finds no error in it and that
 # apt would install it.
-#   package_check.sh CPACK BUILD_DIR SOURCE_DIR VERSION
+#   package_check.sh CPACK BUILD_DIR SOURCE_DIR VERSION APP_ID ICON_SIZE...
 set -uo pipefail
 
-cpack=$1 build=$2 source=$3 version=$4
+cpack=$1 build=$2 source=$3 version=$4 id=$5
+shift 5
+icon_sizes=("$@")
+((${#icon_sizes[@]} > 0)) ||
+    { echo "usage: package_check.sh CPACK BUILD_DIR SOURCE_DIR VERSION APP_ID ICON_SIZE..." >&2; exit 2; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failures=0
@@ -43,13 +47,12 @@ expect() {
     fi
 }
 
-id=io.github.orbiskop.Orbiskop
 expect -rwxr-xr-x bin/orbiskop
 while IFS= read -r file; do
     expect -rw-r--r-- "share/orbiskop/Hilfe/$file"
 done < <(cd "$source/resources/Hilfe" && find . -type f -printf '%P\n')
 expect -rw-r--r-- share/icons/hicolor/scalable/apps/orbiskop.svg
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     expect -rw-r--r-- "share/icons/hicolor/${size}x${size}/apps/orbiskop.png"
 done
 expect -rw-r--r-- "share/applications/$id.desktop"
@@ -71,13 +74,20 @@ grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
     fail "the copyright does not point to /usr/share/common-licenses/GPL-3"
 for page in man1 de/man1; do
     gzip -t "$tree/usr/share/man/$page/orbiskop.1.gz" || fail "man/$page/orbiskop.1.gz is no gzip file"
+    # The version is written once, in the project; the release's own texts must name it.
+    zcat "$tree/usr/share/man/$page/orbiskop.1.gz" | sed -n 1p | grep -qF "\"Orbiskop $version\"" ||
+        fail "the header of man/$page/orbiskop.1 does not name Orbiskop $version"
 done
+zcat "$tree/usr/share/doc/orbiskop/changelog.gz" | sed -n 1p | grep -qF "orbiskop ($version)" ||
+    fail "the changelog's newest entry is not version $version"
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$tree/usr/share/metainfo/$id.metainfo.xml" | sed -n 1p)
+[[ $newest == "$version" ]] || fail "the metainfo's newest release is ${newest:-missing}, not $version"
 
 [[ $(dpkg-deb -f "$deb" Package) == orbiskop ]] || fail "the package is not named orbiskop"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libmps3; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library"
 done
 

@@ -18,6 +18,13 @@ inline bool isBlack(QRgb c) {
     return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
 }
 
+// The pixels alone, whatever the screen's pixel ratio.
+inline QImage pixelsOf(const QImage& image) {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
 template <typename Matches> QRect boundingBox(const QImage& image, Matches matches) {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {

@@ -9,11 +9,11 @@
 
 namespace recording {
 
-enum class Kind { Clear, Line, Text, State, EndDoc, KillDoc };
+enum class Kind { Clear, Line, Text, State, EndDoc, KillDoc, Picture };
 struct Op {
     Kind kind;
-    QPointF from; // line start or text position
-    QPointF to;   // line end
+    QPointF from; // line start, text position or picture's top-left corner
+    QPointF to;   // line end or picture's bottom-right corner
     Farbe color = 0;
     QString text;
     // For State: the scale after the change.
@@ -32,6 +32,8 @@ public:
     explicit Recorder(QSizeF inner) : m_inner(inner) {}
 
     std::vector<Op> ops;
+    // Each picture drawn, made at one pixel for each pixel of the screen.
+    std::vector<QImage> pictures;
 
     std::vector<Op> lines(Farbe color) const {
         std::vector<Op> result;
@@ -63,6 +65,12 @@ protected:
     }
     void drawText(QPointF topLeft, const QString& text) override {
         ops.push_back({Kind::Text, topLeft, {}, 0, text});
+    }
+    void drawPicture(QRectF area, const typename Target::PictureMaker& make) override {
+        ops.push_back({Kind::Picture, area.topLeft(), area.bottomRight(), 0, {}});
+        const QPointF units =
+            this->toDefaultUnits(area.bottomRight()) - this->toDefaultUnits(area.topLeft());
+        pictures.push_back(make(QSizeF(units.x(), units.y()).toSize() / this->unitsPerPixel()));
     }
     void stateChanged() override {
         Op op{Kind::State, {}, {}, this->backColor(), {}};

@@ -1,19 +1,14 @@
-#include "PlotArea.h"
-#include "ScriptedPrompts.h"
+#include "ImageChecks.h"
+#include "MainWindowFixture.h"
 #include "TwipsOracle.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -29,15 +24,7 @@ constexpr QRgb blue = 0xFF0000FF;
 constexpr QRgb white = 0xFFFFFFFF;
 
 QRect boundingBox(const QImage& image, QRgb color) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == color) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return box;
+    return boundingBox(image, [color](QRgb pixel) { return pixel == color; });
 }
 
 // Whether the pixels of `color` span the given part of the image, as
@@ -79,58 +66,15 @@ bool sameModel(const modKomplex& a, const modKomplex& b) {
            a.FarbeBild == b.FarbeBild;
 }
 
-// Fills the coefficient dialog as soon as it runs modally and presses "OK".
-// A dialog still open after that is closed, so a refused "OK" cannot hang
-// the test.
-class CoefficientDialogDriver {
-public:
-    explicit CoefficientDialogDriver(QList<std::pair<QString, QString>> texts)
-        : m_texts(std::move(texts)) {
-        QTimer::singleShot(0, &m_context, [this] { fill(); });
-    }
-
-    bool pressedOk = false;
-    bool leftOpen = false;
-
-private:
-    void fill() {
-        QPointer<QWidget> dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            return;
-        }
-        for (const auto& [name, text] : m_texts) {
-            auto* box = dialog->findChild<QLineEdit*>(name);
-            if (!box) {
-                dialog->close();
-                return;
-            }
-            box->setText(text);
-        }
-        if (auto* ok = dialog->findChild<QPushButton*>("cmdOK")) {
-            QTest::mouseClick(ok, Qt::LeftButton);
-            pressedOk = true;
-        }
-        // A dialog that comes back after "OK" is left open; the test
-        // closes it once it is shown again.
-        QTimer::singleShot(0, &m_context, [this, dialog] {
-            if (dialog && dialog->isVisible()) {
-                leftOpen = true;
-                dialog->close();
-            }
-        });
-    }
-
-    QList<std::pair<QString, QString>> m_texts;
-    QObject m_context;
-};
-
-QList<std::pair<QString, QString>> linearCoefficients(const QString& a1) {
-    return {{"txtRe(1)", a1}, {"txtIm(1)", "0"}, {"txtRe(0)", "0"}, {"txtIm(0)", "0"}};
+// f(z) = a1 z typed into the coefficient dialog of degree 1.
+ModalDriver::Answer linearCoefficients(const QString& a1) {
+    return answers::coefficients(
+        {{"txtRe(1)", a1}, {"txtIm(1)", "0"}, {"txtRe(0)", "0"}, {"txtIm(0)", "0"}});
 }
 
 } // namespace
 
-class TestFrmKomplex : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -165,90 +109,54 @@ private slots:
     void endingLeavesTheEventLoop();
 
 private:
-    bool open();
-    QWidget* client() const { return m_window->centralWidget(); }
-    template <typename T> T* control(const char* name) const {
-        return m_window->findChild<T*>(name);
-    }
-    QAction* item(const char* name) const { return control<QAction>(name); }
+    // A window of the test's own. Its modal driver closes any box that
+    // bypasses the prompts, which would wait for a click forever, and the
+    // test fails with it.
+    MainWindowFixture& built();
+    QWidget* client() const { return m_w->window.centralWidget(); }
     bool resizeClient(QSize twips);
-    bool enterPolynomial(const QString& degree, QList<std::pair<QString, QString>> texts);
 
-    std::unique_ptr<modKomplex> m_model;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<frmKomplex> m_window;
-    // A box that bypasses the prompts would wait for a click forever; this
-    // closes it and remembers it.
-    QTimer m_strayModalGuard;
-    QStringList m_strayModals;
+    std::unique_ptr<MainWindowFixture> m_w;
 };
 
-void TestFrmKomplex::init() {
+void MainWindowTest::init() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_model = std::make_unique<modKomplex>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_strayModals.clear();
-    m_strayModalGuard.setInterval(100);
-    m_strayModalGuard.callOnTimeout([this] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() != "frmPolynom") {
-            m_strayModals << modal->windowTitle();
-            modal->close();
-        }
-    });
-    m_strayModalGuard.start();
 }
 
-void TestFrmKomplex::cleanup() {
-    m_strayModalGuard.stop();
-    m_strayModalGuard.disconnect();
-    m_window.reset();
-    m_prompts.reset();
-    m_model.reset();
-    QVERIFY2(m_strayModals.isEmpty(),
-             qPrintable("modal boxes besides the prompts: " + m_strayModals.join(", ")));
+void MainWindowTest::cleanup() {
+    const QStringList strays = m_w ? m_w->modal.closed : QStringList();
+    m_w.reset();
+    QVERIFY2(strays.isEmpty(), qPrintable("modal boxes besides the prompts: " + strays.join(", ")));
 }
 
-bool TestFrmKomplex::open() {
-    m_window = std::make_unique<frmKomplex>(*m_model, m_prompts.get());
-    m_window->show();
-    return QTest::qWaitForWindowExposed(m_window.get());
+MainWindowFixture& MainWindowTest::built() {
+    m_w = std::make_unique<MainWindowFixture>();
+    return *m_w;
 }
 
-bool TestFrmKomplex::resizeClient(QSize twips) {
+bool MainWindowTest::resizeClient(QSize twips) {
     const QSize wanted = twips / twipsPerPixel;
-    m_window->resize(m_window->size() + wanted - client()->size());
+    m_w->window.resize(m_w->window.size() + wanted - client()->size());
     return QTest::qWaitFor([&] { return client()->size() == wanted; }, 2000);
 }
 
-bool TestFrmKomplex::enterPolynomial(const QString& degree,
-                                     QList<std::pair<QString, QString>> texts) {
-    m_prompts->answers << degree;
-    CoefficientDialogDriver driver(std::move(texts));
-    item("menPolynom")->trigger();
-    if (!driver.pressedOk || driver.leftOpen || QApplication::activeModalWidget()) {
-        qWarning("the coefficient dialog did not appear, or did not close on OK");
-        return false;
-    }
-    return true;
-}
-
-void TestFrmKomplex::designedWindow() {
-    QVERIFY(open());
-    QCOMPARE(m_window->windowTitle(),
+void MainWindowTest::designedWindow() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QCOMPARE(w.window.windowTitle(),
              QString("Abbildung eines Kreises in der komplexen Zahlenebene"));
-    const Qt::WindowFlags flags = m_window->windowFlags();
+    const Qt::WindowFlags flags = w.window.windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(m_window->isWindow());
+    QVERIFY(w.window.isWindow());
     // Sizable by its frame.
-    QVERIFY(m_window->minimumSize() != m_window->maximumSize());
-    QVERIFY(m_window->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QVERIFY(w.window.minimumSize() != w.window.maximumSize());
+    QVERIFY(w.window.windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(inTwips(client()->size()), QSize(8760, 6465));
 }
 
-void TestFrmKomplex::designedControls_data() {
+void MainWindowTest::designedControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
@@ -263,18 +171,17 @@ void TestFrmKomplex::designedControls_data() {
     QTest::newRow("picGraph") << "picGraph" << QRect(120, 1200, 8535, 5175) << QString();
 }
 
-void TestFrmKomplex::designedControls() {
+void MainWindowTest::designedControls() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     // As designed, before the first showing lays the window out.
-    m_window = std::make_unique<frmKomplex>(*m_model, m_prompts.get());
-    auto* widget = control<QWidget>(qPrintable(name));
+    MainWindowFixture& w = built();
+    auto* widget = w.control<QWidget>(qPrintable(name));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), client());
     QCOMPARE(inTwips(widget->geometry()), geometry);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(w.show());
     QVERIFY(widget->isVisible());
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->text(), caption);
@@ -286,23 +193,24 @@ void TestFrmKomplex::designedControls() {
     }
     if (name == "picGraph") {
         QVERIFY(qobject_cast<PlotArea*>(widget));
-        QCOMPARE(widget, m_window->picGraph());
+        QCOMPARE(widget, w.window.picGraph());
         QCOMPARE(widget->cursor().shape(), Qt::CrossCursor);
     }
 }
 
-void TestFrmKomplex::focusMovesFromPlotToCheckBox() {
-    QVERIFY(open());
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->picGraph()->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), m_window->picGraph());
-    QTest::keyClick(m_window->picGraph(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control<QCheckBox>("chkAusschnitt"));
+void MainWindowTest::focusMovesFromPlotToCheckBox() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QVERIFY(w.activate());
+    w.window.picGraph()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w.window.picGraph());
+    QTest::keyClick(w.window.picGraph(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.control<QCheckBox>("chkAusschnitt"));
 }
 
-void TestFrmKomplex::menuBar() {
-    QVERIFY(open());
+void MainWindowTest::menuBar() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
     QStringList found;
     const std::function<void(const QList<QAction*>&, const QString&)> walk =
         [&](const QList<QAction*>& actions, const QString& indent) {
@@ -327,7 +235,7 @@ void TestFrmKomplex::menuBar() {
                 }
             }
         };
-    walk(m_window->menuBar()->actions(), QString());
+    walk(w.window.menuBar()->actions(), QString());
 
     const QStringList expected = {
         "menDatei | &Datei | ",
@@ -354,6 +262,7 @@ void TestFrmKomplex::menuBar() {
         "  menGleicherMassstab | &Gleicher Maßstab |  | checkable or hidden",
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
+        "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",
         "  menInfo | &Info... | ",
@@ -361,48 +270,51 @@ void TestFrmKomplex::menuBar() {
     QCOMPARE(found, expected);
 }
 
-void TestFrmKomplex::loadSetsStartValuesOnly() {
+void MainWindowTest::loadSetsStartValuesOnly() {
     // Whatever the model held before, the window sets its defaults and
     // leaves the view window and the grid steps alone.
-    m_model->Grad = 2;
-    m_model->KoeffRe = {1, 2, 3};
-    m_model->KoeffIm = {4, 5, 6};
-    m_model->Radius = 7;
-    m_model->ZentrumRe = 8;
-    m_model->ZentrumIm = -9;
-    m_model->RandLinks = -1.25;
-    m_model->RandRechts = 3.5;
-    m_model->RandUnten = -0.75;
-    m_model->RandOben = 2.125;
-    m_model->RasterRe = 0.25;
-    m_model->RasterIm = 0.5;
-    m_model->FarbeHintergrund = 0x123456;
-    m_model->FarbeKoordinaten = 0x654321;
-    m_model->FarbeUrbild = 0x00FF00;
-    m_model->FarbeBild = 0x00FF00;
-    m_window = std::make_unique<frmKomplex>(*m_model, m_prompts.get());
+    modKomplex model;
+    model.Grad = 2;
+    model.KoeffRe = {1, 2, 3};
+    model.KoeffIm = {4, 5, 6};
+    model.Radius = 7;
+    model.ZentrumRe = 8;
+    model.ZentrumIm = -9;
+    model.RandLinks = -1.25;
+    model.RandRechts = 3.5;
+    model.RandUnten = -0.75;
+    model.RandOben = 2.125;
+    model.RasterRe = 0.25;
+    model.RasterIm = 0.5;
+    model.FarbeHintergrund = 0x123456;
+    model.FarbeKoordinaten = 0x654321;
+    model.FarbeUrbild = 0x00FF00;
+    model.FarbeBild = 0x00FF00;
+    ScriptedPrompts prompts;
+    const frmKomplex window(model, &prompts);
 
-    QCOMPARE(m_model->Grad, std::int16_t(0));
-    QCOMPARE(m_model->Radius, 1.0);
-    QCOMPARE(m_model->ZentrumRe, 0.0);
-    QCOMPARE(m_model->ZentrumIm, 0.0);
-    QCOMPARE(m_model->FarbeHintergrund, Farbe(0xFFFFFF));
-    QCOMPARE(m_model->FarbeKoordinaten, Farbe(0x000000));
-    QCOMPARE(m_model->FarbeUrbild, Farbe(0xFF0000));
-    QCOMPARE(m_model->FarbeBild, Farbe(0x0000FF));
-    QCOMPARE(m_model->RandLinks, -1.25);
-    QCOMPARE(m_model->RandRechts, 3.5);
-    QCOMPARE(m_model->RandUnten, -0.75);
-    QCOMPARE(m_model->RandOben, 2.125);
-    QCOMPARE(m_model->RasterRe, 0.25);
-    QCOMPARE(m_model->RasterIm, 0.5);
-    QVERIFY(m_prompts->asked.empty());
-    QVERIFY(m_prompts->warned.empty());
+    QCOMPARE(model.Grad, std::int16_t(0));
+    QCOMPARE(model.Radius, 1.0);
+    QCOMPARE(model.ZentrumRe, 0.0);
+    QCOMPARE(model.ZentrumIm, 0.0);
+    QCOMPARE(model.FarbeHintergrund, Farbe(0xFFFFFF));
+    QCOMPARE(model.FarbeKoordinaten, Farbe(0x000000));
+    QCOMPARE(model.FarbeUrbild, Farbe(0xFF0000));
+    QCOMPARE(model.FarbeBild, Farbe(0x0000FF));
+    QCOMPARE(model.RandLinks, -1.25);
+    QCOMPARE(model.RandRechts, 3.5);
+    QCOMPARE(model.RandUnten, -0.75);
+    QCOMPARE(model.RandOben, 2.125);
+    QCOMPARE(model.RasterRe, 0.25);
+    QCOMPARE(model.RasterIm, 0.5);
+    QVERIFY(prompts.asked.empty());
+    QVERIFY(prompts.warned.empty());
 }
 
-void TestFrmKomplex::startShowsWhitePlotArea() {
-    QVERIFY(open());
-    PlotArea* plot = m_window->picGraph();
+void MainWindowTest::startShowsWhitePlotArea() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    PlotArea* plot = w.window.picGraph();
     const QImage image = plot->image();
     QCOMPARE(image.size(), plot->contentsRect().size());
     QCOMPARE(boundingBox(image, white), QRect(QPoint(0, 0), image.size()));
@@ -410,11 +322,11 @@ void TestFrmKomplex::startShowsWhitePlotArea() {
     const QImage shown =
         plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(boundingBox(shown, white), QRect(QPoint(0, 0), shown.size()));
-    QCOMPARE(m_model->RandLinks, 0.0);
-    QCOMPARE(m_model->RandRechts, 0.0);
+    QCOMPARE(w.model.RandLinks, 0.0);
+    QCOMPARE(w.model.RandRechts, 0.0);
 }
 
-void TestFrmKomplex::resizeLaysOut_data() {
+void MainWindowTest::resizeLaysOut_data() {
     QTest::addColumn<QSize>("client");
     QTest::newRow("design") << QSize(8760, 6465);
     QTest::newRow("larger") << QSize(12000, 9000);
@@ -423,60 +335,64 @@ void TestFrmKomplex::resizeLaysOut_data() {
     QTest::newRow("one-pixel plot") << QSize(225 + 15, 1290 + 15);
 }
 
-void TestFrmKomplex::resizeLaysOut() {
+void MainWindowTest::resizeLaysOut() {
     QFETCH(QSize, client);
-    QVERIFY(open());
+    QVERIFY(built().show());
     QVERIFY(resizeClient(client));
     const int w = client.width();
     const int h = client.height();
-    QCOMPARE(inTwips(m_window->picGraph()->geometry()), QRect(120, 1200, w - 225, h - 1290));
-    QCOMPARE(inTwips(control<QLabel>("lblPolynom")->geometry()), QRect(120, 120, w - 225, 255));
-    QCOMPARE(inTwips(control<QLabel>("lblZentrum")->geometry()), QRect(120, 480, 3255, 255));
-    QCOMPARE(inTwips(control<QLabel>("lblRadius")->geometry()), QRect(120, 840, 2655, 255));
-    QCOMPARE(inTwips(control<QCheckBox>("chkAusschnitt")->geometry()), QRect(3480, 720, 1815, 375));
+    QCOMPARE(inTwips(m_w->window.picGraph()->geometry()), QRect(120, 1200, w - 225, h - 1290));
+    QCOMPARE(inTwips(m_w->control<QLabel>("lblPolynom")->geometry()),
+             QRect(120, 120, w - 225, 255));
+    QCOMPARE(inTwips(m_w->control<QLabel>("lblZentrum")->geometry()), QRect(120, 480, 3255, 255));
+    QCOMPARE(inTwips(m_w->control<QLabel>("lblRadius")->geometry()), QRect(120, 840, 2655, 255));
+    QCOMPARE(inTwips(m_w->control<QCheckBox>("chkAusschnitt")->geometry()),
+             QRect(3480, 720, 1815, 375));
 }
 
-void TestFrmKomplex::minimumSizeKeepsPlotArea() {
-    QVERIFY(open());
-    QVERIFY(enterPolynomial("1", linearCoefficients("2")));
-    m_window->resize(1, 1);
+void MainWindowTest::minimumSizeKeepsPlotArea() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QVERIFY(w.enterPolynomial("1", linearCoefficients("2")));
+    w.window.resize(1, 1);
     // The window stops where the client area still holds the layout.
-    QTRY_VERIFY(m_window->rect().contains(client()->geometry()));
+    QTRY_VERIFY(w.window.rect().contains(client()->geometry()));
     const QSize shrunk = client()->size();
-    QVERIFY(m_window->picGraph()->width() >= 1);
-    QVERIFY(m_window->picGraph()->height() >= 1);
+    QVERIFY(w.window.picGraph()->width() >= 1);
+    QVERIFY(w.window.picGraph()->height() >= 1);
     // The layout rule still holds at the smallest size.
-    QCOMPARE(inTwips(m_window->picGraph()->size()), inTwips(shrunk) - QSize(225, 1290));
-    QVERIFY(m_prompts->warned.empty());
+    QCOMPARE(inTwips(w.window.picGraph()->size()), inTwips(shrunk) - QSize(225, 1290));
+    QVERIFY(w.prompts.warned.empty());
     // Growing again draws the picture anew.
     QVERIFY(resizeClient(QSize(8760, 6465)));
     QString why;
-    QVERIFY2(spans(m_window->picGraph()->image(), red, QRectF(0, 0, 1, 1), why), qPrintable(why));
+    QVERIFY2(spans(w.window.picGraph()->image(), red, QRectF(0, 0, 1, 1), why), qPrintable(why));
 }
 
-void TestFrmKomplex::resizeRedrawsSameViewStretched_data() {
+void MainWindowTest::resizeRedrawsSameViewStretched_data() {
     QTest::addColumn<QSize>("client");
     QTest::newRow("larger") << QSize(12000, 9000);
     QTest::newRow("smaller and wider") << QSize(9900, 4500);
 }
 
-void TestFrmKomplex::resizeRedrawsSameViewStretched() {
+void MainWindowTest::resizeRedrawsSameViewStretched() {
     QFETCH(QSize, client);
-    QVERIFY(open());
-    QVERIFY(enterPolynomial("1", linearCoefficients("2")));
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QVERIFY(w.enterPolynomial("1", linearCoefficients("2")));
     // A view other than the fitted one, as "Aus&schnitt..." leaves it: a
     // refit on resize would show.
-    m_model->RandLinks = -4;
-    m_model->RandRechts = 4;
-    m_model->RandUnten = -3;
-    m_model->RandOben = 3;
-    m_model->RasterRe = 1;
-    m_model->RasterIm = 1;
-    const modKomplex before = *m_model;
+    w.model.RandLinks = -4;
+    w.model.RandRechts = 4;
+    w.model.RandUnten = -3;
+    w.model.RandOben = 3;
+    w.model.RasterRe = 1;
+    w.model.RasterIm = 1;
+    const modKomplex before = w.model;
 
     QVERIFY(resizeClient(client));
-    QVERIFY(sameModel(*m_model, before));
-    PlotArea* plot = m_window->picGraph();
+    QVERIFY(sameModel(w.model, before));
+    PlotArea* plot = w.window.picGraph();
     const QImage image = plot->image();
     QCOMPARE(image.size(), plot->contentsRect().size());
     QString why;
@@ -484,97 +400,100 @@ void TestFrmKomplex::resizeRedrawsSameViewStretched() {
     // has radius 1, both around the origin in the middle of the view.
     QVERIFY2(spans(image, red, QRectF(2.0 / 8, 1.0 / 6, 4.0 / 8, 4.0 / 6), why), qPrintable(why));
     QVERIFY2(spans(image, blue, QRectF(3.0 / 8, 2.0 / 6, 2.0 / 8, 2.0 / 6), why), qPrintable(why));
-    QVERIFY(m_prompts->warned.empty());
+    QVERIFY(w.prompts.warned.empty());
 }
 
-void TestFrmKomplex::resizeWithOverflowShowsNoWarning() {
-    QVERIFY(open());
+void MainWindowTest::resizeWithOverflowShowsNoWarning() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
     // z^4 of a circle point of radius 1e100 is beyond the double range.
-    m_model->setDegree(4);
-    m_model->KoeffRe[4] = 1;
-    m_model->Radius = 1e100;
-    m_model->RandLinks = -1;
-    m_model->RandRechts = 1;
-    m_model->RandUnten = -1;
-    m_model->RandOben = 1;
-    m_model->RasterRe = 0.5;
-    m_model->RasterIm = 0.5;
-    const modKomplex before = *m_model;
+    w.model.setDegree(4);
+    w.model.KoeffRe[4] = 1;
+    w.model.Radius = 1e100;
+    w.model.RandLinks = -1;
+    w.model.RandRechts = 1;
+    w.model.RandUnten = -1;
+    w.model.RandOben = 1;
+    w.model.RasterRe = 0.5;
+    w.model.RasterIm = 0.5;
+    const modKomplex before = w.model;
     QVERIFY(resizeClient(QSize(9000, 7000)));
     QVERIFY(resizeClient(QSize(6000, 5000)));
-    QVERIFY(m_prompts->warned.empty());
-    QVERIFY(sameModel(*m_model, before));
-    QVERIFY(m_window->isVisible());
+    QVERIFY(w.prompts.warned.empty());
+    QVERIFY(sameModel(w.model, before));
+    QVERIFY(w.window.isVisible());
 }
 
-void TestFrmKomplex::polynomialEndToEnd_data() {
+void MainWindowTest::polynomialEndToEnd_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("a1");
     QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << "2.0";
     QTest::newRow("decimal comma") << QLocale(QLocale::German, QLocale::Germany) << "2,0";
 }
 
-void TestFrmKomplex::polynomialEndToEnd() {
+void MainWindowTest::polynomialEndToEnd() {
     QFETCH(QLocale, locale);
     QFETCH(QString, a1);
     QLocale::setDefault(locale);
-    QVERIFY(open());
-    QVERIFY(enterPolynomial("1", linearCoefficients(a1)));
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QVERIFY(w.enterPolynomial("1", linearCoefficients(a1)));
 
-    QCOMPARE(m_prompts->asked.size(), std::size_t(1));
-    QVERIFY(m_prompts->warned.empty());
-    QCOMPARE(control<QLabel>("lblPolynom")->text(),
+    QCOMPARE(w.prompts.asked.size(), std::size_t(1));
+    QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(w.control<QLabel>("lblPolynom")->text(),
              "w = f(z) = (" + a1 + " + 0i) * z^1 + (0 + 0i)");
-    QCOMPARE(m_model->Grad, std::int16_t(1));
-    QCOMPARE(m_model->KoeffRe, (std::vector<double>{0, 2}));
+    QCOMPARE(w.model.Grad, std::int16_t(1));
+    QCOMPARE(w.model.KoeffRe, (std::vector<double>{0, 2}));
     // Fitted to the image curve 2z, which reaches 2 and -2 exactly at the
     // samples of angle 0, pi/2, pi and 3pi/2.
-    QCOMPARE(m_model->RandLinks, -2.0);
-    QCOMPARE(m_model->RandRechts, 2.0);
-    QCOMPARE(m_model->RandUnten, -2.0);
-    QCOMPARE(m_model->RandOben, 2.0);
-    QCOMPARE(m_model->RasterRe, modKomplex::Raster(-2, 2));
-    QCOMPARE(m_model->RasterIm, modKomplex::Raster(-2, 2));
+    QCOMPARE(w.model.RandLinks, -2.0);
+    QCOMPARE(w.model.RandRechts, 2.0);
+    QCOMPARE(w.model.RandUnten, -2.0);
+    QCOMPARE(w.model.RandOben, 2.0);
+    QCOMPARE(w.model.RasterRe, modKomplex::Raster(-2, 2));
+    QCOMPARE(w.model.RasterIm, modKomplex::Raster(-2, 2));
 
-    const QImage image = m_window->picGraph()->image();
+    const QImage image = w.window.picGraph()->image();
     QString why;
     QVERIFY2(spans(image, red, QRectF(0, 0, 1, 1), why), qPrintable(why));
     QVERIFY2(spans(image, blue, QRectF(0.25, 0.25, 0.5, 0.5), why), qPrintable(why));
 }
 
-void TestFrmKomplex::overflowAfterOkWarnsOnce() {
-    QVERIFY(open());
-    m_model->Radius = 1e100;
+void MainWindowTest::overflowAfterOkWarnsOnce() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    w.model.Radius = 1e100;
     QList<std::pair<QString, QString>> texts;
     for (int k = 0; k <= 4; ++k) {
         texts.append({QString("txtRe(%1)").arg(k), k == 4 ? "1" : "0"});
         texts.append({QString("txtIm(%1)").arg(k), "0"});
     }
-    m_prompts->answers << "4";
-    CoefficientDialogDriver driver(texts);
-    item("menPolynom")->trigger();
-    QCOMPARE(m_prompts->warned.size(), std::size_t(1));
-    QCOMPARE(m_prompts->warned[0].title, QString("Orbiskop"));
-    QVERIFY2(m_prompts->warned[0].text.endsWith("(Überlauf)"),
-             qPrintable(m_prompts->warned[0].text));
+    w.prompts.answers << "4";
+    w.modal.expect({answers::coefficients(texts)});
+    w.trigger("menPolynom");
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Orbiskop"));
+    QVERIFY2(w.prompts.warned[0].text.endsWith("(Überlauf)"), qPrintable(w.prompts.warned[0].text));
     // The dialog stays open with the entries to mend; closing it leaves the
     // program as it was before the command.
-    QVERIFY(driver.pressedOk);
-    QVERIFY(driver.leftOpen);
-    QCOMPARE(control<QLabel>("lblPolynom")->text(), QString("w = f(z) ="));
-    QCOMPARE(m_model->Grad, std::int16_t(0));
+    QCOMPARE(w.modal.answered, 1);
+    QCOMPARE(w.modal.closed, QStringList{"frmPolynom: no answer left"});
+    w.modal.closed.clear();
+    QCOMPARE(w.control<QLabel>("lblPolynom")->text(), QString("w = f(z) ="));
+    QCOMPARE(w.model.Grad, std::int16_t(0));
 
     // The window goes on working: the next polynomial is drawn as usual.
-    m_model->Radius = 1;
-    QVERIFY(enterPolynomial("1", linearCoefficients("2")));
-    QCOMPARE(m_prompts->warned.size(), std::size_t(1));
-    QCOMPARE(m_model->RandRechts, 2.0);
+    w.model.Radius = 1;
+    QVERIFY(w.enterPolynomial("1", linearCoefficients("2")));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.model.RandRechts, 2.0);
     QString why;
-    QVERIFY2(spans(m_window->picGraph()->image(), blue, QRectF(0.25, 0.25, 0.5, 0.5), why),
+    QVERIFY2(spans(w.window.picGraph()->image(), blue, QRectF(0.25, 0.25, 0.5, 0.5), why),
              qPrintable(why));
 }
 
-void TestFrmKomplex::shortcutsReachTheirItems_data() {
+void MainWindowTest::shortcutsReachTheirItems_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -589,66 +508,67 @@ void TestFrmKomplex::shortcutsReachTheirItems_data() {
     QTest::newRow("F1") << "menIndex" << int(Qt::Key_F1) << Qt::KeyboardModifiers();
 }
 
-void TestFrmKomplex::shortcutsReachTheirItems() {
+void MainWindowTest::shortcutsReachTheirItems() {
     QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QVERIFY(open());
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QVERIFY(w.activate());
     // Only whether the key reaches the item counts here, not its command.
-    QAction* action = item(qPrintable(name));
+    QAction* action = w.item(qPrintable(name));
     QVERIFY(action);
     QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
     QSignalSpy triggered(action, &QAction::triggered);
-    QTest::keyClick(m_window.get(), Qt::Key(key), modifiers);
+    QTest::keyClick(&w.window, Qt::Key(key), modifiers);
     QCOMPARE(triggered.count(), 1);
 }
 
-void TestFrmKomplex::ctrlMDoesNothingWhileDisabled() {
-    QVERIFY(open());
-    QVERIFY(enterPolynomial("1", linearCoefficients("2")));
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QAction* markierung = item("menMarkierung");
+void MainWindowTest::ctrlMDoesNothingWhileDisabled() {
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QVERIFY(w.enterPolynomial("1", linearCoefficients("2")));
+    QVERIFY(w.activate());
+    QAction* markierung = w.item("menMarkierung");
     QVERIFY(!markierung->isEnabled());
     QSignalSpy triggered(markierung, &QAction::triggered);
-    const modKomplex before = *m_model;
-    const QImage picture = m_window->picGraph()->image();
-    const std::size_t asked = m_prompts->asked.size();
+    const modKomplex before = w.model;
+    const QImage picture = w.window.picGraph()->image();
+    const std::size_t asked = w.prompts.asked.size();
 
-    QTest::keyClick(m_window.get(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
     QTest::qWait(50);
     QCOMPARE(triggered.count(), 0);
-    QVERIFY(sameModel(*m_model, before));
-    QCOMPARE(m_window->picGraph()->image(), picture);
-    QCOMPARE(m_prompts->asked.size(), asked);
-    QVERIFY(m_prompts->warned.empty());
+    QVERIFY(sameModel(w.model, before));
+    QCOMPARE(w.window.picGraph()->image(), picture);
+    QCOMPARE(w.prompts.asked.size(), asked);
+    QVERIFY(w.prompts.warned.empty());
     QVERIFY(!markierung->isEnabled());
 }
 
-void TestFrmKomplex::endingLeavesTheEventLoop_data() {
+void MainWindowTest::endingLeavesTheEventLoop_data() {
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("Be&enden") << true;
     QTest::newRow("closing the window") << false;
 }
 
-void TestFrmKomplex::endingLeavesTheEventLoop() {
+void MainWindowTest::endingLeavesTheEventLoop() {
     QFETCH(bool, byMenu);
-    QVERIFY(open());
-    QVERIFY(enterPolynomial("1", linearCoefficients("2")));
-    m_window->picGraph()->setRahmen({1, 1, 1, 0.5});
-    m_window->picGraph()->setRahmenVisible(true);
+    MainWindowFixture& w = built();
+    QVERIFY(w.show());
+    QVERIFY(w.enterPolynomial("1", linearCoefficients("2")));
+    w.window.picGraph()->setRahmen({1, 1, 1, 0.5});
+    w.window.picGraph()->setRahmenVisible(true);
     // Another top-level window must not keep the program alive.
     QWidget other;
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
 
-    QTimer::singleShot(0, m_window.get(), [&] {
+    QTimer::singleShot(0, &w.window, [&] {
         if (byMenu) {
-            item("menEnde")->trigger();
+            w.item("menEnde")->trigger();
         } else {
-            m_window->close();
+            w.window.close();
         }
     });
     bool timedOut = false;
@@ -667,11 +587,11 @@ void TestFrmKomplex::endingLeavesTheEventLoop() {
     QVERIFY2(!timedOut, "the event loop was still running after 5 s");
     QCOMPARE(code, 0);
     QVERIFY(clock.elapsed() < 5000);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!w.window.isVisible());
     QVERIFY(!other.isVisible());
-    QCOMPARE(m_prompts->asked.size(), std::size_t(1));
-    QVERIFY(m_prompts->warned.empty());
+    QCOMPARE(w.prompts.asked.size(), std::size_t(1));
+    QVERIFY(w.prompts.warned.empty());
 }
 
-QTEST_MAIN(TestFrmKomplex)
-#include "tst_app.moc"
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

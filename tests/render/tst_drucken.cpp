@@ -1,8 +1,6 @@
 #include "ArithmeticError.h"
-#include "DeviceError.h"
 #include "Drucken.h"
 #include "FileContents.h"
-#include "FileSizeLimit.h"
 #include "ImageChecks.h"
 #include "Numbers.h"
 #include "PageCanvas.h"
@@ -13,8 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPrinter>
@@ -183,7 +179,7 @@ bool covers(const QRectF& box, const QRectF& printable, const QRectF& share, QSt
 
 } // namespace
 
-class TestPrint : public QObject {
+class DruckenTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(english); }
@@ -203,16 +199,10 @@ private slots:
 
     void pdfPage_data();
     void pdfPage();
-    void linesAndLabelsReadable();
-    void unwritablePdfLeavesNoFile_data();
-    void unwritablePdfLeavesNoFile();
     void errorOnPageKeepsOlderFile();
-    void fullDiskKeepsOlderFile();
-    void nothingDrawnWritesNoFile_data();
-    void nothingDrawnWritesNoFile();
 };
 
-void TestPrint::printsWindowOntoPage_data() {
+void DruckenTest::printsWindowOntoPage_data() {
     QTest::addColumn<QList<double>>("re");
     QTest::addColumn<QList<double>>("im");
     QTest::addColumn<double>("radius");
@@ -235,7 +225,7 @@ void TestPrint::printsWindowOntoPage_data() {
         << QList<double>{1e16 - 2, 1e16 + 2, -1, 2};
 }
 
-void TestPrint::printsWindowOntoPage() {
+void DruckenTest::printsWindowOntoPage() {
     QFETCH(QList<double>, re);
     QFETCH(QList<double>, im);
     QFETCH(double, radius);
@@ -264,7 +254,7 @@ void TestPrint::printsWindowOntoPage() {
     QCOMPARE(keptOf(m), before);
 }
 
-void TestPrint::scaleThenCurvesWithoutBackground() {
+void DruckenTest::scaleThenCurvesWithoutBackground() {
     modKomplex m = polynomial({0, 1}, {0, 0});
     m.FarbeHintergrund = 0x123456;
     RecordingPage page(QSizeF(9583, 13699));
@@ -301,7 +291,7 @@ void TestPrint::scaleThenCurvesWithoutBackground() {
     }
 }
 
-void TestPrint::ticksOfPrintedWindow_data() {
+void DruckenTest::ticksOfPrintedWindow_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("realLabels");
     QTest::addColumn<QStringList>("imaginaryLabels");
@@ -315,7 +305,7 @@ void TestPrint::ticksOfPrintedWindow_data() {
                                           " 0,2 ", " 0,4 ", " 0,6 ", " 0,8 ", " 1 "};
 }
 
-void TestPrint::ticksOfPrintedWindow() {
+void DruckenTest::ticksOfPrintedWindow() {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, realLabels);
     QFETCH(QStringList, imaginaryLabels);
@@ -341,7 +331,7 @@ void TestPrint::ticksOfPrintedWindow() {
     QCOMPARE(exact(drawn[1].ticks.back().from.y()), exact(0.0f));
 }
 
-void TestPrint::axesOnlyWhereWindowCrossesThem_data() {
+void DruckenTest::axesOnlyWhereWindowCrossesThem_data() {
     QTest::addColumn<QList<double>>("window");
     QTest::newRow("bottom edge on the real axis") << QList<double>{-1, 1, 0, 2};
     QTest::newRow("top edge on the real axis") << QList<double>{-1, 1, -2, 0};
@@ -352,7 +342,7 @@ void TestPrint::axesOnlyWhereWindowCrossesThem_data() {
     QTest::newRow("origin inside") << QList<double>{-1.5, 0.5, -0.5, 1.5};
 }
 
-void TestPrint::axesOnlyWhereWindowCrossesThem() {
+void DruckenTest::axesOnlyWhereWindowCrossesThem() {
     QFETCH(QList<double>, window);
     modKomplex m = polynomial({0.5, 1}, {0, 0.5});
     RecordingPage page;
@@ -363,7 +353,7 @@ void TestPrint::axesOnlyWhereWindowCrossesThem() {
     comparePage(page.ops, m, {window[0], window[1], window[2], window[3]});
 }
 
-void TestPrint::windowWithoutAreaPrintsNothing_data() {
+void DruckenTest::windowWithoutAreaPrintsNothing_data() {
     QTest::addColumn<QList<double>>("window");
     QTest::newRow("zero width") << QList<double>{0.75, 0.75, -1, 1};
     QTest::newRow("zero height") << QList<double>{-1, 1, 0.5, 0.5};
@@ -372,7 +362,7 @@ void TestPrint::windowWithoutAreaPrintsNothing_data() {
     QTest::newRow("nothing at all") << QList<double>{0, 0, 0, 0};
 }
 
-void TestPrint::windowWithoutAreaPrintsNothing() {
+void DruckenTest::windowWithoutAreaPrintsNothing() {
     QFETCH(QList<double>, window);
     modKomplex m = polynomial({0, 1}, {0, 0});
     RecordingPage page;
@@ -387,7 +377,7 @@ void TestPrint::windowWithoutAreaPrintsNothing() {
     QVERIFY(page.ops.empty());
 }
 
-void TestPrint::noPolynomialBeginsNoDocument() {
+void DruckenTest::noPolynomialBeginsNoDocument() {
     modKomplex m;
     m.setStartValues();
     const std::vector<std::uint64_t> before = keptOf(m);
@@ -399,7 +389,7 @@ void TestPrint::noPolynomialBeginsNoDocument() {
     QCOMPARE(keptOf(m), before);
 }
 
-void TestPrint::errorDropsDocument_data() {
+void DruckenTest::errorDropsDocument_data() {
     QTest::addColumn<QList<double>>("re");
     QTest::addColumn<double>("radius");
     QTest::addColumn<QList<double>>("window");
@@ -417,7 +407,7 @@ void TestPrint::errorDropsDocument_data() {
         << int(ArithmeticError::Overflow) << 0 << false;
 }
 
-void TestPrint::errorDropsDocument() {
+void DruckenTest::errorDropsDocument() {
     QFETCH(QList<double>, re);
     QFETCH(double, radius);
     QFETCH(QList<double>, window);
@@ -441,13 +431,13 @@ void TestPrint::errorDropsDocument() {
     }
 }
 
-void TestPrint::pdfPage_data() {
+void DruckenTest::pdfPage_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("en_US") << english;
     QTest::newRow("de_DE") << german;
 }
 
-void TestPrint::pdfPage() {
+void DruckenTest::pdfPage() {
     if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
@@ -536,96 +526,7 @@ void TestPrint::pdfPage() {
     }
 }
 
-void TestPrint::linesAndLabelsReadable() {
-    if (!Poppler::available()) {
-        QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
-    }
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath("page.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    modKomplex m = polynomial({0, 2}, {0, 0});
-    const QFont screenFont = QApplication::font();
-    PageCanvas page(printer, screenFont);
-
-    QCOMPARE(print(m, page, {-2.5, 2.5, -2.5, 2.5}), std::nullopt);
-
-    // A label takes the share of the page's printable width that it takes of
-    // the 569 pixels of the designed plot area on the screen.
-    const QRectF pageRect = printer.pageRect(QPrinter::Point);
-    const std::vector<Poppler::Word> words = Poppler::words(pdf);
-    QVERIFY(!words.empty());
-    const auto widest = std::max_element(
-        words.begin(), words.end(), [](auto& a, auto& b) { return a.box.width() < b.box.width(); });
-    const double onScreen = QFontMetricsF(screenFont).horizontalAdvance(widest->text) / 569;
-    const double onPage = widest->box.width() / pageRect.width();
-    QVERIFY2(std::abs(onPage / onScreen - 1) < 0.15,
-             qPrintable(QString("'%1' takes %2 of the page, %3 of the screen")
-                            .arg(widest->text)
-                            .arg(onPage)
-                            .arg(onScreen)));
-
-    // The real axis, seen at 600 dpi between two ticks: about 0.25 mm thick.
-    const int dpi = 600;
-    const QPointF between(pageRect.left() + 0.05 * pageRect.width(),
-                          pageRect.top() + 0.5 * pageRect.height());
-    const QPoint at = (between * dpi / 72).toPoint();
-    Poppler::run("pdftoppm", {"-r", QString::number(dpi), "-png", "-aaVector", "no", "-singlefile",
-                              "-x", QString::number(at.x()), "-y", QString::number(at.y() - 20),
-                              "-W", "1", "-H", "40", pdf, dir.filePath("axis")});
-    const QImage axis = QImage(dir.filePath("axis.png")).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(axis.size(), QSize(1, 40));
-    int thickness = 0;
-    for (int y = 0; y < axis.height(); ++y) {
-        thickness += isBlack(axis.pixel(0, y)) ? 1 : 0;
-    }
-    const double expected = 0.25 / 25.4 * dpi;
-    QVERIFY2(std::abs(thickness - expected) <= 1.5, qPrintable(QString::number(thickness)));
-}
-
-void TestPrint::unwritablePdfLeavesNoFile_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "missing/page.pdf"
-                                    << "Den Ordner „%1/missing“ gibt es nicht.";
-    QTest::newRow("file in the way") << "plain.txt/page.pdf"
-                                     << "Den Ordner „%1/plain.txt“ gibt es nicht.";
-    QTest::newRow("a folder") << "folder"
-                              << "„%1/folder“ ist ein Ordner.";
-}
-
-void TestPrint::unwritablePdfLeavesNoFile() {
-    QFETCH(QString, path);
-    QFETCH(QString, reason);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile plain(dir.filePath("plain.txt"));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    QVERIFY(QDir(dir.path()).mkdir("folder"));
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(path));
-    modKomplex m = polynomial({0, 1}, {0, 0});
-    PageCanvas page(printer, QApplication::font());
-
-    try {
-        Drucken(m, page, -1, 1, -1, 1);
-        QFAIL("printing into an unwritable file raised nothing");
-    } catch (const DeviceError& error) {
-        QCOMPARE(error.code(), DeviceError::Printer);
-        QCOMPARE(error.reason(), reason.arg(QDir::toNativeSeparators(dir.path())));
-    }
-
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    QVERIFY(QDir(dir.filePath("folder")).isEmpty());
-    QCOMPARE(QFileInfo(dir.filePath("plain.txt")).size(), 0);
-}
-
-void TestPrint::errorOnPageKeepsOlderFile() {
+void DruckenTest::errorOnPageKeepsOlderFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath("page.pdf");
@@ -650,58 +551,5 @@ void TestPrint::errorOnPageKeepsOlderFile() {
     }
 }
 
-void TestPrint::fullDiskKeepsOlderFile() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath("page.pdf");
-    QVERIFY(writeFile(pdf, "an older page"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    const modKomplex m = polynomial({0, 1}, {0, 0});
-    PageCanvas page(printer, QApplication::font());
-
-    try {
-        const FileSizeLimit full(4096);
-        Drucken(m, page, -1, 1, -1, 1);
-        QFAIL("a page the disk could not hold was reported as printed");
-    } catch (const DeviceError& error) {
-        QCOMPARE(error.code(), DeviceError::Printer);
-        QVERIFY2(error.reason().contains("Datenträger"), qPrintable(error.reason()));
-    }
-
-    QCOMPARE(contents(pdf), QByteArray("an older page"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.pdf"});
-    QCOMPARE(printer.outputFileName(), pdf);
-}
-
-void TestPrint::nothingDrawnWritesNoFile_data() {
-    QTest::addColumn<int>("degree");
-    QTest::addColumn<QList<double>>("window");
-    QTest::newRow("no polynomial") << 0 << QList<double>{-1, 1, -1, 1};
-    QTest::newRow("zero width") << 1 << QList<double>{0.5, 0.5, -1, 1};
-}
-
-void TestPrint::nothingDrawnWritesNoFile() {
-    QFETCH(int, degree);
-    QFETCH(QList<double>, window);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("page.pdf"));
-    modKomplex m;
-    m.setStartValues();
-    if (degree > 0) {
-        m = polynomial({0, 1}, {0, 0});
-    }
-    PageCanvas page(printer, QApplication::font());
-
-    print(m, page, {window[0], window[1], window[2], window[3]});
-    page.endDoc();
-
-    QVERIFY(QDir(dir.path()).isEmpty());
-}
-
-QTEST_MAIN(TestPrint)
-#include "tst_print.moc"
+QTEST_MAIN(DruckenTest)
+#include "tst_drucken.moc"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -60,6 +61,7 @@ private slots:
     void resizeKeepsTheDrawingAndFillsNewPartsWithTheBackground();
     void emptyAreaIgnoresDrawing();
     void hugeCoordinatesStillDrawTheVisiblePart();
+    void markingStopsAtTheLargestNumber();
     void cursorIsACrosshair();
     void widgetShowsTheImageInsideItsFrame();
 
@@ -313,6 +315,27 @@ void PlotAreaTest::hugeCoordinatesStillDrawTheVisiblePart() {
     }
 }
 
+void PlotAreaTest::markingStopsAtTheLargestNumber() {
+    // The lower half of an area whose height spans most of the single range.
+    m_area->resetScale();
+    m_area->userScale();
+    m_area->setScaleHeight(2.5e38);
+    m_area->setScaleWidth(4);
+    m_area->setRahmen({1, 1.25e38f, 2, 1.25e38f});
+    m_area->setRahmenVisible(true);
+
+    // A fifth as high, the same pixels would read five times the numbers; like
+    // the pointer, the rectangle stops at the largest one.
+    m_area->setGeometry(10, 10, 204, 24);
+    const Rahmen shrunk = m_area->rahmen();
+    QCOMPARE(shrunk.left, 1.0f);
+    QCOMPARE(shrunk.width, 2.0f);
+    QCOMPARE(shrunk.top, std::numeric_limits<float>::max());
+    QCOMPARE(shrunk.height, std::numeric_limits<float>::max());
+    QVERIFY(m_area->marking());
+    QVERIFY(std::isfinite(m_area->marking()->top) && std::isfinite(m_area->marking()->height));
+}
+
 void PlotAreaTest::cursorIsACrosshair() {
     QCOMPARE(m_area->cursor().shape(), Qt::CrossCursor);
 }
@@ -343,4 +366,4 @@ void PlotAreaTest::widgetShowsTheImageInsideItsFrame() {
 }
 
 QTEST_MAIN(PlotAreaTest)
-#include "tst_plotarea.moc"
+#include "tst_plot_area.moc"

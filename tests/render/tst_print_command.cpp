@@ -1,18 +1,17 @@
 #include "CommonDialog.h"
 #include "Drucken.h"
+#include "ModalDriver.h"
 #include "PlotArea.h"
 #include "Poppler.h"
 #include "PrintCommand.h"
+#include "QtCommonDialog.h"
 #include "RecordingPage.h"
 #include "ScriptedCommonDialog.h"
 #include "ScriptedPrompts.h"
-#include "WhenModal.h"
-#include "frmKomplex.h"
+#include "TwipsOracle.h"
+#include "Zeichnen.h"
 #include "modKomplex.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,11 +22,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -40,45 +37,58 @@ const QLocale german(QLocale::German, QLocale::Germany);
 
 enum class Printed { Nothing, View, Marking };
 
-// The main window on scripted prompts and, unless the real Qt dialogs are
-// asked for, a scripted dialog component; f(z) = 2z on the unit circle,
-// fitted, when drawn.
-struct MainWindow {
-    explicit MainWindow(bool realDialogs = false)
-        : window(model, &prompts, realDialogs ? nullptr : &cdg) {}
+// The plot area as the window lays it out, on a model of its own, with what
+// the print command is given: scripted prompts and, unless Qt's own print
+// dialog is asked for, a scripted dialog component.
+struct PrintSetup {
+    explicit PrintSetup(bool qtDialog = false) {
+        model.setStartValues();
+        plot.resize(569, 345);
+        if (qtDialog) {
+            qtCdg.emplace(&plot);
+        }
+    }
 
     modKomplex model;
     ScriptedPrompts prompts;
     ScriptedCommonDialog cdg;
-    frmKomplex window;
-    PlotArea* plot = window.picGraph();
+    PlotArea plot;
+    std::optional<QtCommonDialog> qtCdg;
+    // Kept for the whole setup, as the window keeps its printer.
+    QPrinter printer{QPrinter::HighResolution};
 
     bool show() {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
+        plot.show();
+        return QTest::qWaitForWindowExposed(&plot);
     }
-    QAction* action(const char* name) { return window.findChild<QAction*>(name); }
-    void trigger(const char* name) { action(name)->trigger(); }
+    // f(z) = 2z on the unit circle, fitted.
     void drawDoubling() {
         model.setDegree(1);
         model.KoeffRe[1] = 2;
-        window.findChild<QCheckBox*>("chkAusschnitt")->setChecked(true);
-        prompts.answers = {"1"};
-        trigger("menRadius");
+        Zeichnen(model, plot, true);
     }
-    // A drag from the upper left of the centre to the lower right; without
-    // `release` the button is still held.
-    void mark(int width, bool release = true) {
-        const QPoint centre = plot->contentsRect().center();
-        const QPoint from = centre - QPoint(60, 40);
-        QTest::mousePress(plot, Qt::LeftButton, {}, from);
-        QTest::mouseMove(plot, from + QPoint(width / 2, 30));
-        QTest::mouseMove(plot, from + QPoint(width, 110));
-        if (release) {
-            QTest::mouseRelease(plot, Qt::LeftButton, {}, from + QPoint(width, 110));
-        }
+    // The view window and its steps as "Aus&schnitt..." leaves them.
+    void showView(double left, double right, double bottom, double top, double stepRe,
+                  double stepIm) {
+        model.setView(left, right, bottom, top, stepRe, stepIm);
+        Zeichnen(model, plot, false);
     }
-    QImage picture() { return plot->image().convertToFormat(QImage::Format_RGB32); }
+    // The marking of a drag from 60 pixels left of and 40 above the centre,
+    // `width` pixels to the right and 110 down, in the plot's scale.
+    void mark(int width) {
+        const QPointF from = plot.fromDefaultUnits(QPointF(282 - 60, 170 - 40) * twipsPerPixel);
+        const QPointF to =
+            plot.fromDefaultUnits(QPointF(282 - 60 + width, 170 + 70) * twipsPerPixel);
+        plot.setRahmen(
+            {float(from.x()), float(from.y()), float(to.x() - from.x()), float(to.y() - from.y())});
+        plot.setRahmenVisible(true);
+    }
+    // "Bild &drucken" as the window runs it, onto `page` unless the printer's own.
+    void print(PrinterPage* page = nullptr) {
+        CommonDialog& dialogs = qtCdg ? static_cast<CommonDialog&>(*qtCdg) : cdg;
+        runPrintCommand(model, plot.marking(), plot.font(), dialogs, printer, prompts, page);
+    }
+    QImage picture() { return plot.image().convertToFormat(QImage::Format_RGB32); }
 };
 
 // Everything printing must leave as it found it.
@@ -87,9 +97,8 @@ struct Untouched {
     QImage picture;
     bool marked;
     std::vector<std::uint32_t> rahmen;
-    bool zoomEnabled;
 
-    static Untouched of(MainWindow& w) {
+    static Untouched of(PrintSetup& w) {
         const modKomplex& m = w.model;
         std::vector<std::uint64_t> values;
         for (double v : {m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben, m.RasterRe, m.RasterIm,
@@ -103,13 +112,12 @@ struct Untouched {
         }
         values.insert(values.end(), {std::uint64_t(m.Grad), m.FarbeHintergrund, m.FarbeKoordinaten,
                                      m.FarbeUrbild, m.FarbeBild});
-        const Rahmen r = w.plot->rahmen();
+        const Rahmen r = w.plot.rahmen();
         return {values,
                 w.picture(),
-                w.plot->isRahmenVisible(),
+                w.plot.isRahmenVisible(),
                 {std::bit_cast<std::uint32_t>(r.left), std::bit_cast<std::uint32_t>(r.top),
-                 std::bit_cast<std::uint32_t>(r.width), std::bit_cast<std::uint32_t>(r.height)},
-                w.action("menMarkierung")->isEnabled()};
+                 std::bit_cast<std::uint32_t>(r.width), std::bit_cast<std::uint32_t>(r.height)}};
     }
     bool operator==(const Untouched&) const = default;
 };
@@ -140,8 +148,8 @@ private slots:
     void printedWindow_data();
     void printedWindow();
     void viewPromptStepsStayOffPage();
-    void printsPdfThroughMenu_data();
-    void printsPdfThroughMenu();
+    void printsPdfOfTheView_data();
+    void printsPdfOfTheView();
     void unwritablePdfWarnsOnce();
     void silentWithoutPage_data();
     void silentWithoutPage();
@@ -164,7 +172,7 @@ void PrintCommandTest::printedWindow_data() {
         << true << 150 << std::optional(false) << 9 << 8 << Printed::View;
     QTest::newRow("marking, cancelled") << true << 150 << cancel << 9 << 9 << Printed::Nothing;
     QTest::newRow("no marking, cancelled") << false << 0 << cancel << 12 << 12 << Printed::Nothing;
-    // Ctrl+P while the button is still held on a vertical stroke.
+    // A vertical stroke, as Ctrl+P finds it while the button is still held.
     QTest::newRow("zero-width marking")
         << true << 0 << std::optional(true) << 9 << 9 << Printed::Nothing;
 }
@@ -176,19 +184,18 @@ void PrintCommandTest::printedWindow() {
     QFETCH(int, flagsShown);
     QFETCH(int, flagsAfter);
     QFETCH(Printed, printed);
-    MainWindow w;
+    PrintSetup w;
     QVERIFY(w.show());
     w.drawDoubling();
     if (marked) {
-        w.mark(markWidth, markWidth > 0);
+        w.mark(markWidth);
     }
-    QCOMPARE(w.plot->isRahmenVisible(), marked);
+    QCOMPARE(w.plot.isRahmenVisible(), marked);
     const Untouched before = Untouched::of(w);
     w.cdg.printAnswers = {selection};
-    QPrinter printer(QPrinter::HighResolution);
     RecordingPage page;
 
-    runPrintCommand(w.model, w.plot->marking(), w.plot->font(), w.cdg, printer, w.prompts, &page);
+    w.print(&page);
 
     QCOMPARE(w.cdg.shown.size(), std::size_t(1));
     QCOMPARE(w.cdg.shown[0].dialog, QString("print"));
@@ -205,7 +212,7 @@ void PrintCommandTest::printedWindow() {
     case Printed::Marking: {
         // The rectangle's single-precision values, widened, through the
         // inverse of the plot convention.
-        const Rahmen r = w.plot->rahmen();
+        const Rahmen r = w.plot.rahmen();
         const double L = r.left;
         const double T = r.top;
         const double top = m.RandOben - T;
@@ -224,19 +231,17 @@ void PrintCommandTest::printedWindow() {
 }
 
 void PrintCommandTest::viewPromptStepsStayOffPage() {
-    MainWindow w;
+    PrintSetup w;
     QVERIFY(w.show());
     w.drawDoubling();
     // The view -1 .. 1 both ways with steps of 1 and 0.25.
-    w.prompts.answers = {"-1", "1", "-1", "1", "1", "0.25"};
-    w.trigger("menAusschnitt");
+    w.showView(-1, 1, -1, 1, 1, 0.25);
     QCOMPARE(w.model.RasterRe, 1.0);
     QCOMPARE(w.model.RasterIm, 0.25);
     w.cdg.printAnswers = {false};
-    QPrinter printer(QPrinter::HighResolution);
     RecordingPage page;
 
-    runPrintCommand(w.model, w.plot->marking(), w.plot->font(), w.cdg, printer, w.prompts, &page);
+    w.print(&page);
 
     QStringList labels;
     for (const Op& op : page.texts()) {
@@ -250,7 +255,7 @@ void PrintCommandTest::viewPromptStepsStayOffPage() {
     QCOMPARE(w.model.RasterIm, 0.25);
 }
 
-void PrintCommandTest::printsPdfThroughMenu_data() {
+void PrintCommandTest::printsPdfOfTheView_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("en_US") << english << QStringList{"-2",  "-1.5", "-1",  "-0.5", "0",
@@ -259,24 +264,23 @@ void PrintCommandTest::printsPdfThroughMenu_data() {
                                                     "0,5", "1",    "1,5", "2",    "2,5"};
 }
 
-void PrintCommandTest::printsPdfThroughMenu() {
+void PrintCommandTest::printsPdfOfTheView() {
     if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
     QFETCH(QLocale, locale);
     QFETCH(QStringList, labels);
     QLocale::setDefault(locale);
-    MainWindow w;
+    PrintSetup w;
     QVERIFY(w.show());
     w.drawDoubling();
-    w.prompts.answers = {"-2.5", "2.5", "-2.5", "2.5", "1", "1"};
-    w.trigger("menAusschnitt");
+    w.showView(-2.5, 2.5, -2.5, 2.5, 1, 1);
     const Untouched before = Untouched::of(w);
     QTemporaryDir dir;
     w.cdg.printerOutput = dir.filePath("Orbiskop.pdf");
     w.cdg.printAnswers = {false};
 
-    w.trigger("menDrucken");
+    w.print();
 
     QCOMPARE(Poppler::pages(w.cdg.printerOutput), 1);
     QStringList words = Poppler::run("pdftotext", {w.cdg.printerOutput, "-"})
@@ -295,14 +299,14 @@ void PrintCommandTest::printsPdfThroughMenu() {
 }
 
 void PrintCommandTest::unwritablePdfWarnsOnce() {
-    MainWindow w;
+    PrintSetup w;
     QVERIFY(w.show());
     w.drawDoubling();
     QTemporaryDir dir;
     w.cdg.printerOutput = dir.filePath("fehlt/Orbiskop.pdf");
     w.cdg.printAnswers = {false};
 
-    w.trigger("menDrucken");
+    w.print();
 
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QCOMPARE(w.prompts.warned[0].title, QString("Bild drucken"));
@@ -323,7 +327,7 @@ void PrintCommandTest::silentWithoutPage_data() {
 
 void PrintCommandTest::silentWithoutPage() {
     QFETCH(QString, situation);
-    MainWindow w;
+    PrintSetup w;
     QVERIFY(w.show());
     std::optional<bool> answer = false;
     if (situation == "cancel") {
@@ -331,8 +335,8 @@ void PrintCommandTest::silentWithoutPage() {
         answer.reset();
     } else if (situation == "zero-height marking") {
         w.drawDoubling();
-        w.plot->setRahmen({100, 40, 200, 0});
-        w.plot->setRahmenVisible(true);
+        w.plot.setRahmen({100, 40, 200, 0});
+        w.plot.setRahmenVisible(true);
         answer = true;
     } else if (situation == "overflow") {
         w.drawDoubling();
@@ -343,7 +347,7 @@ void PrintCommandTest::silentWithoutPage() {
     w.cdg.printerOutput = dir.filePath("Orbiskop.pdf");
     w.cdg.printAnswers = {answer};
 
-    w.trigger("menDrucken");
+    w.print();
 
     // The dialog is shown in every case, and nothing else.
     QCOMPARE(w.cdg.shown.size(), std::size_t(1));
@@ -367,7 +371,7 @@ void PrintCommandTest::realPrintDialog() {
     if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
-    MainWindow w(true);
+    PrintSetup w(true);
     QVERIFY(w.show());
     w.drawDoubling();
     if (marked) {
@@ -381,28 +385,29 @@ void PrintCommandTest::realPrintDialog() {
     bool allChecked = false;
     bool rangeChoosable = true;
     QString defaultFile;
-    whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+    ModalDriver modal;
+    modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& dialog) {
         seen = true;
-        auto* selection = dialog->findChild<QRadioButton*>("printSelection");
-        auto* all = dialog->findChild<QRadioButton*>("printAll");
-        auto* fileName = dialog->findChild<QLineEdit*>("filename");
+        auto* selection = dialog.findChild<QRadioButton*>("printSelection");
+        auto* all = dialog.findChild<QRadioButton*>("printAll");
+        auto* fileName = dialog.findChild<QLineEdit*>("filename");
         QVERIFY(selection && all && fileName);
         selectionShown = !selection->isHidden();
         selectionChecked = selection->isChecked();
         allChecked = all->isChecked();
         rangeChoosable = false;
         for (const char* name : {"printRange", "pagesRadioButton"}) {
-            auto* range = dialog->findChild<QRadioButton*>(name);
+            auto* range = dialog.findChild<QRadioButton*>(name);
             rangeChoosable = rangeChoosable || (range && range->isEnabled());
         }
         defaultFile = fileName->text();
         fileName->setText(pdf);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
         QVERIFY(buttons);
         buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-    });
+    })});
 
-    w.trigger("menDrucken");
+    w.print();
 
     QVERIFY(seen);
     QCOMPARE(selectionShown, marked);
@@ -411,9 +416,10 @@ void PrintCommandTest::realPrintDialog() {
     QVERIFY(!rangeChoosable);
     // Without a system printer the dialog starts on a PDF file of the program's name.
     QVERIFY2(defaultFile.endsWith("/Orbiskop.pdf"), qPrintable(defaultFile));
-    QCOMPARE(w.window.cdgKomplex().Flags, flagsAfter);
+    QCOMPARE(w.qtCdg->Flags, flagsAfter);
     QCOMPARE(Poppler::pages(pdf), accept ? 1 : -1);
     QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(modal.unfinished(), QString());
 }
 
 QTEST_MAIN(PrintCommandTest)

@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "QtPrompts.h"
 
 #include <QApplication>
@@ -7,37 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Acts on the next modal box once it is shown. Whatever the action does, the
-// box is rejected afterwards if still open, and the polling gives up after a
-// few seconds, so no test waits on a box nobody answers.
-void whenModalShown(std::function<void(QWidget&)> act) {
-    auto* timer = new QTimer(qApp);
-    int tries = 0;
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr && ++tries < 500) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        if (modal == nullptr) {
-            return;
-        }
-        act(*modal);
-        if (QApplication::activeModalWidget() == modal) {
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                dialog->reject();
-            }
-        }
-    });
-    timer->start(10);
-}
 
 enum class Answer { Ok, ReturnKey, Cancel, EscapeKey, Close, Reject };
 
@@ -83,10 +55,11 @@ void QtPromptsTest::input() {
         QString prefilled;
         bool hasButtons = false;
     } seen;
-    whenModalShown([&](QWidget& modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(&modal);
-        auto* field = modal.findChild<QLineEdit*>();
-        auto* buttons = modal.findChild<QDialogButtonBox*>();
+    ModalDriver modal;
+    modal.expect({[&](QWidget& shown) {
+        auto* dialog = qobject_cast<QInputDialog*>(&shown);
+        auto* field = shown.findChild<QLineEdit*>();
+        auto* buttons = shown.findChild<QDialogButtonBox*>();
         if (dialog == nullptr || field == nullptr || buttons == nullptr) {
             return;
         }
@@ -126,7 +99,7 @@ void QtPromptsTest::input() {
             dialog->reject();
             break;
         }
-    });
+    }});
 
     const QString result = prompts.input("Enter a number:", "A title", "-0,6");
     QVERIFY(seen.inputDialog);
@@ -137,6 +110,7 @@ void QtPromptsTest::input() {
     QVERIFY(seen.hasButtons);
     QCOMPARE(result, expected);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(modal.unfinished(), QString());
 }
 
 void QtPromptsTest::warning() {
@@ -153,8 +127,9 @@ void QtPromptsTest::warning() {
         int buttons = 0;
         QMessageBox::StandardButton button = QMessageBox::NoButton;
     } seen;
-    whenModalShown([&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
+    ModalDriver modal;
+    modal.expect({[&](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
         if (box == nullptr) {
             return;
         }
@@ -168,7 +143,7 @@ void QtPromptsTest::warning() {
             seen.button = box->standardButton(box->buttons().first());
             QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
         }
-    });
+    }});
 
     prompts.warning("Something is wrong & cannot be used.", "A title");
     QVERIFY(seen.messageBox);
@@ -179,7 +154,8 @@ void QtPromptsTest::warning() {
     QCOMPARE(seen.buttons, 1);
     QCOMPARE(seen.button, QMessageBox::Ok);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(modal.unfinished(), QString());
 }
 
 QTEST_MAIN(QtPromptsTest)
-#include "tst_qtprompts.moc"
+#include "tst_qt_prompts.moc"

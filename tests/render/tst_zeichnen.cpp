@@ -129,7 +129,7 @@ std::optional<ArithmeticError::Code> redraw(modKomplex& m, Canvas& canvas, bool 
 
 } // namespace
 
-class TestRender : public QObject {
+class ZeichnenTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(english); }
@@ -161,7 +161,7 @@ private slots:
     void pixelsOnPlotArea();
 };
 
-void TestRender::setsUpAreaThenCurvesThenAxes_data() {
+void ZeichnenTest::setsUpAreaThenCurvesThenAxes_data() {
     QTest::addColumn<Farbe>("background");
     QTest::addColumn<Farbe>("axes");
     QTest::addColumn<Farbe>("circle");
@@ -172,7 +172,7 @@ void TestRender::setsUpAreaThenCurvesThenAxes_data() {
         << Farbe(0x123456) << Farbe(0x00AA00) << Farbe(0x010203) << Farbe(0x302010);
 }
 
-void TestRender::setsUpAreaThenCurvesThenAxes() {
+void ZeichnenTest::setsUpAreaThenCurvesThenAxes() {
     QFETCH(Farbe, background);
     QFETCH(Farbe, axes);
     QFETCH(Farbe, circle);
@@ -246,7 +246,7 @@ void TestRender::setsUpAreaThenCurvesThenAxes() {
     QVERIFY(isHorizontal(drawn[1].ticks.front()));
 }
 
-void TestRender::identityOnStartCircle_data() {
+void ZeichnenTest::identityOnStartCircle_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("en_US") << english << QStringList{"-0.8 ", "-0.6 ", "-0.4 ", "-0.2 ", " 0 ",
@@ -255,7 +255,7 @@ void TestRender::identityOnStartCircle_data() {
                                                     " 0,2 ", " 0,4 ", " 0,6 ", " 0,8 ", " 1 "};
 }
 
-void TestRender::identityOnStartCircle() {
+void ZeichnenTest::identityOnStartCircle() {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, labels);
     QLocale::setDefault(locale);
@@ -301,7 +301,7 @@ void TestRender::identityOnStartCircle() {
     QCOMPARE(drawn[1].labels[4].text, " 0 ");
 }
 
-void TestRender::redrawFollowsFormulas_data() {
+void ZeichnenTest::redrawFollowsFormulas_data() {
     QTest::addColumn<QList<double>>("re");
     QTest::addColumn<QList<double>>("im");
     QTest::addColumn<double>("radius");
@@ -337,7 +337,7 @@ void TestRender::redrawFollowsFormulas_data() {
         << QList<double>{-7.25, 3.5, -1.125, 6.5, 0.25, 2};
 }
 
-void TestRender::redrawFollowsFormulas() {
+void ZeichnenTest::redrawFollowsFormulas() {
     QFETCH(QList<double>, re);
     QFETCH(QList<double>, im);
     QFETCH(double, radius);
@@ -375,13 +375,13 @@ void TestRender::redrawFollowsFormulas() {
     compareAxes(axesAfter(ops, curves + 2000), m);
 }
 
-void TestRender::noPolynomialTouchesNothing_data() {
+void ZeichnenTest::noPolynomialTouchesNothing_data() {
     QTest::addColumn<bool>("fit");
     QTest::newRow("fitted") << true;
     QTest::newRow("not fitted") << false;
 }
 
-void TestRender::noPolynomialTouchesNothing() {
+void ZeichnenTest::noPolynomialTouchesNothing() {
     QFETCH(bool, fit);
     modKomplex m;
     m.setStartValues();
@@ -396,7 +396,7 @@ void TestRender::noPolynomialTouchesNothing() {
     compareView(viewOf(m), before);
 }
 
-void TestRender::axesOnlyWhereWindowCrossesThem_data() {
+void ZeichnenTest::axesOnlyWhereWindowCrossesThem_data() {
     QTest::addColumn<QList<double>>("window");
     QTest::addColumn<bool>("realAxis");
     QTest::addColumn<bool>("imaginaryAxis");
@@ -410,7 +410,7 @@ void TestRender::axesOnlyWhereWindowCrossesThem_data() {
     QTest::newRow("corner at the origin") << QList<double>{0, 1, 0, 1} << false << false;
 }
 
-void TestRender::axesOnlyWhereWindowCrossesThem() {
+void ZeichnenTest::axesOnlyWhereWindowCrossesThem() {
     QFETCH(QList<double>, window);
     QFETCH(bool, realAxis);
     QFETCH(bool, imaginaryAxis);
@@ -432,7 +432,7 @@ void TestRender::axesOnlyWhereWindowCrossesThem() {
     }
 }
 
-void TestRender::multiplesOnEdges() {
+void ZeichnenTest::multiplesOnEdges() {
     modKomplex m = identity();
     setWindow(m, -2, 3, -3, 2, 1, 1);
     RecordingCanvas canvas;
@@ -451,7 +451,7 @@ void TestRender::multiplesOnEdges() {
     compareAxis(drawn[1], m, false);
 }
 
-void TestRender::negativeStepLeavesBareAxis_data() {
+void ZeichnenTest::negativeStepLeavesBareAxis_data() {
     QTest::addColumn<double>("stepRe");
     QTest::addColumn<double>("stepIm");
     QTest::newRow("real") << -0.2 << 0.2;
@@ -459,7 +459,7 @@ void TestRender::negativeStepLeavesBareAxis_data() {
     QTest::newRow("both") << -1.0 << -0.2;
 }
 
-void TestRender::negativeStepLeavesBareAxis() {
+void ZeichnenTest::negativeStepLeavesBareAxis() {
     QFETCH(double, stepRe);
     QFETCH(double, stepIm);
     modKomplex m = identity();
@@ -476,7 +476,7 @@ void TestRender::negativeStepLeavesBareAxis() {
     QCOMPARE(drawn[1].ticks.size(), std::size_t(stepIm < 0 ? 0 : 10));
 }
 
-void TestRender::zeroStepOnDrawnAxis_data() {
+void ZeichnenTest::zeroStepOnDrawnAxis_data() {
     QTest::addColumn<QList<double>>("window");
     QTest::addColumn<bool>("fails");
     QTest::newRow("real step") << QList<double>{-1, 1, -1, 1, 0, 0.2} << true;
@@ -486,7 +486,7 @@ void TestRender::zeroStepOnDrawnAxis_data() {
         << QList<double>{-2, 0, -1, 1, 0.2, 0} << false;
 }
 
-void TestRender::zeroStepOnDrawnAxis() {
+void ZeichnenTest::zeroStepOnDrawnAxis() {
     QFETCH(QList<double>, window);
     QFETCH(bool, fails);
     modKomplex m = identity();
@@ -515,7 +515,7 @@ void TestRender::zeroStepOnDrawnAxis() {
     }
 }
 
-void TestRender::tickLoopsStayBounded_data() {
+void ZeichnenTest::tickLoopsStayBounded_data() {
     QTest::addColumn<bool>("real");
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
@@ -533,7 +533,7 @@ void TestRender::tickLoopsStayBounded_data() {
         << true << exactLimit - 5 << exactLimit + 100 << 1.0 << 5 << 1000;
 }
 
-void TestRender::tickLoopsStayBounded() {
+void ZeichnenTest::tickLoopsStayBounded() {
     QFETCH(bool, real);
     QFETCH(double, low);
     QFETCH(double, high);
@@ -569,7 +569,7 @@ void TestRender::tickLoopsStayBounded() {
              exact(real ? single(first - origin) : single(origin - first)));
 }
 
-void TestRender::emptyWindowOnlyClears_data() {
+void ZeichnenTest::emptyWindowOnlyClears_data() {
     QTest::addColumn<QList<double>>("window");
     QTest::newRow("edges still zero") << QList<double>{0, 0, 0, 0, 0, 0};
     QTest::newRow("zero width") << QList<double>{1, 1, -1, 1, 0.2, 0.2};
@@ -578,7 +578,7 @@ void TestRender::emptyWindowOnlyClears_data() {
     QTest::newRow("negative height") << QList<double>{-1, 1, 1, -1, 0.2, 0.2};
 }
 
-void TestRender::emptyWindowOnlyClears() {
+void ZeichnenTest::emptyWindowOnlyClears() {
     QFETCH(QList<double>, window);
     // A degree was set and the coefficient dialog cancelled.
     modKomplex m;
@@ -604,7 +604,7 @@ void TestRender::emptyWindowOnlyClears() {
     compareView(viewOf(m), before);
 }
 
-void TestRender::overflowInSamplingDrawsNothing_data() {
+void ZeichnenTest::overflowInSamplingDrawsNothing_data() {
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("centreRe");
     QTest::addColumn<bool>("fit");
@@ -615,7 +615,7 @@ void TestRender::overflowInSamplingDrawsNothing_data() {
     QTest::newRow("overflow on the way round, fitted") << 0.5e77 << -1e77 << true;
 }
 
-void TestRender::overflowInSamplingDrawsNothing() {
+void ZeichnenTest::overflowInSamplingDrawsNothing() {
     QFETCH(double, radius);
     QFETCH(double, centreRe);
     QFETCH(bool, fit);
@@ -636,7 +636,7 @@ void TestRender::overflowInSamplingDrawsNothing() {
     compareView(viewOf(m), before);
 }
 
-void TestRender::coordinateBeyondSingleRange_data() {
+void ZeichnenTest::coordinateBeyondSingleRange_data() {
     QTest::addColumn<QList<double>>("re");
     QTest::addColumn<double>("radius");
     QTest::addColumn<QList<double>>("window");
@@ -649,7 +649,7 @@ void TestRender::coordinateBeyondSingleRange_data() {
         << QList<double>{0, 1e39} << 1.0 << QList<double>{-1, 1, -1, 1, 0.2, 0.2} << 1;
 }
 
-void TestRender::coordinateBeyondSingleRange() {
+void ZeichnenTest::coordinateBeyondSingleRange() {
     QFETCH(QList<double>, re);
     QFETCH(double, radius);
     QFETCH(QList<double>, window);
@@ -665,7 +665,7 @@ void TestRender::coordinateBeyondSingleRange() {
     QVERIFY(allFinite(canvas.ops));
 }
 
-void TestRender::drawingFollowsGivenWindow() {
+void ZeichnenTest::drawingFollowsGivenWindow() {
     // The printed plot hands in a window and steps of its own; the model's
     // edges must not leak into the drawing.
     modKomplex m = polynomial({0.5, 0, 1}, {0, 1, 0});
@@ -691,7 +691,7 @@ void TestRender::drawingFollowsGivenWindow() {
     compareAxes(axesAfter(canvas.ops, firstLine(canvas.ops) + 2000), printed);
 }
 
-void TestRender::pixelsOnPlotArea() {
+void ZeichnenTest::pixelsOnPlotArea() {
     PlotArea area;
     area.resize(569 + 4, 345 + 4);
     area.show();
@@ -756,5 +756,5 @@ void TestRender::pixelsOnPlotArea() {
     QVERIFY(blackColumn(284) || blackColumn(285));
 }
 
-QTEST_MAIN(TestRender)
-#include "tst_render.moc"
+QTEST_MAIN(ZeichnenTest)
+#include "tst_zeichnen.moc"

@@ -1,0 +1,29 @@
+#include "ArgumentPrinciple.h"
+
+ArgumentCounts argumentCounts(std::optional<int> winding, const ZeroCount& zeros) {
+    switch (zeros.state) {
+    case ZeroCount::ZeroPolynomial:
+        return {ArgumentCounts::ZeroPolynomial, 0};
+    case ZeroCount::Counted:
+        if (!winding) {
+            return {ArgumentCounts::FromZeros, zeros.inside};
+        }
+        // Two proofs of different numbers mean one of them is not one:
+        // nothing is claimed then.
+        if (*winding != zeros.inside) {
+            return {ArgumentCounts::Undecided, 0};
+        }
+        return {ArgumentCounts::Proved, zeros.inside};
+    case ZeroCount::OnCircle:
+        if (winding) {
+            return {ArgumentCounts::FromWinding, *winding};
+        }
+        return {ArgumentCounts::OnCircle, 0};
+    case ZeroCount::Uncertain:
+        break;
+    }
+    if (winding) {
+        return {ArgumentCounts::FromWinding, *winding};
+    }
+    return {ArgumentCounts::Undecided, 0};
+}

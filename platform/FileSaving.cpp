@@ -1,0 +1,84 @@
+#include "FileSaving.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString shown(const QString& fileName) {
+    return QDir::toNativeSeparators(fileName);
+}
+
+// What stands under the name, through any links, when it is something no save
+// may put a file in place of; empty for a regular file or none at all.
+QString notAFile(const QString& fileName) {
+    struct stat status {};
+    if (stat(QFile::encodeName(fileName).constData(), &status) != 0) {
+        return {};
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "ein Ordner";
+    }
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        return "ein Gerät";
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        return "eine Pipe (FIFO)";
+    }
+    if (S_ISSOCK(status.st_mode)) {
+        return "ein Socket";
+    }
+    return {};
+}
+
+// Why a file of that name cannot be created.
+QString creationRefusal(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.absoluteDir().exists()) {
+        return QString("Den Ordner „%1“ gibt es nicht.").arg(shown(info.absolutePath()));
+    }
+    return QString("Keine Berechtigung, die Datei „%1“ zu schreiben.").arg(shown(fileName));
+}
+
+// What went wrong once the file was open.
+QString writeRefusal(const QSaveFile& file) {
+    switch (file.error()) {
+    case QFileDevice::ResourceError:
+        return "Der Datenträger ist voll.";
+    case QFileDevice::RenameError:
+        return "Die vorhandene Datei konnte nicht ersetzt werden.";
+    default:
+        return "Die Datei konnte nicht geschrieben werden.";
+    }
+}
+
+} // namespace
+
+void openForSaving(QSaveFile& file, DeviceError::Code code) {
+    const QString fileName = file.fileName();
+    // The save would rename its new file over what the name leads to.
+    if (const QString kind = notAFile(fileName); !kind.isEmpty()) {
+        const QFileInfo info(fileName);
+        throw DeviceError(code,
+                          info.isSymLink()
+                              ? QString("„%1“ verweist auf „%2“, und das ist %3.")
+                                    .arg(shown(fileName), shown(info.canonicalFilePath()), kind)
+                              : QString("„%1“ ist %2.").arg(shown(fileName), kind));
+    }
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw DeviceError(code, creationRefusal(fileName));
+    }
+}
+
+void commitSaving(QSaveFile& file, DeviceError::Code code) {
+    // Qt's commit does not look at a failure of its own last flush: it would
+    // put an empty or cut-off file in place of the older one.
+    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit()) {
+        const QString why = writeRefusal(file);
+        file.cancelWriting();
+        throw DeviceError(code, why);
+    }
+}

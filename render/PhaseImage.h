@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PhasePortrait.h"
+#include "PlotDrawing.h"
+
+#include <QImage>
+#include <QSize>
+
+// The phase portrait of f over `window` as a picture of `pixels`: each pixel
+// gets the colour of f at its centre. Made on all cores; a pixel where f has
+// no argument is neutral grey, every other one the HSV colour of its shade
+// at full saturation.
+QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize pixels);
+
+// The last portrait made, made again only when f, the window or the size is
+// another: moving the circle or choosing a colour reuses it.
+class PhaseImageCache {
+public:
+    const QImage& image(const phase::Polynomial& f, const plot::Window& window, QSize pixels);
+
+private:
+    phase::Polynomial m_f;
+    plot::Window m_window{};
+    QImage m_image;
+};

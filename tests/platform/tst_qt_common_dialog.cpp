@@ -1,0 +1,233 @@
+#include "FileContents.h"
+#include "ModalDriver.h"
+#include "QtCommonDialog.h"
+#include "StepLog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The names of the files opened in a folder while it lives; opening the
+// folder itself, to list it, does not count.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QString& folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles() { close(m_fd); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    bool watching() const { return m_fd >= 0; }
+    QStringList names() const {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR)) {
+                    names << QFile::decodeName(event->name);
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+};
+
+// Whether the list shows the folder with every entry's type looked up, the
+// step in which Qt's own file list reads from the files.
+bool listedWithTypes(const QFileSystemModel& model, const QString& folder,
+                     const QStringList& names) {
+    const QModelIndex parent = model.index(folder);
+    if (!parent.isValid() || model.rowCount(parent) == 0) {
+        return false;
+    }
+    QStringList typed;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex entry = model.index(row, 0, parent);
+        if (model.type(entry).isEmpty()) {
+            return false;
+        }
+        typed << model.fileName(entry);
+    }
+    for (const QString& name : names) {
+        if (!typed.contains(name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A file whose name does not tell what it holds, and a pipe nobody writes into.
+bool addUntoldFileAndPipe(const QTemporaryDir& dir) {
+    return writeFile(dir.filePath("ohne"), "kein Bild") &&
+           mkfifo(QFile::encodeName(dir.filePath("rohr")).constData(), 0600) == 0;
+}
+
+// Whether the dialog that `show` opens and the test closes ends as cancelled.
+// One stuck in a read can only be ended from outside, by the log's time limit.
+bool cancelledInTime(const QString& what, const std::function<void()>& show) {
+    StepLog log(what, std::chrono::seconds(30));
+    log.begin(1, "open, list and close the dialog");
+    bool cancelled = false;
+    try {
+        show();
+    } catch (const DialogCancelled&) {
+        cancelled = true;
+    }
+    log.end();
+    return cancelled;
+}
+
+} // namespace
+
+class QtCommonDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveDialogListsWithoutReading_data();
+    void saveDialogListsWithoutReading();
+    void printFileNameCompletesWithoutReading();
+    void printBrowseListsWithoutReading();
+};
+
+void QtCommonDialogTest::saveDialogListsWithoutReading_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("browsed");
+    // Empty: a folder of the test's own, with a pipe nobody writes into and a
+    // file whose name does not tell what it holds.
+    QTest::newRow("folder with a pipe, opened there") << QString() << false;
+    QTest::newRow("folder with a pipe, browsed to") << QString() << true;
+    // Reading /proc/kmsg waits for the next kernel message.
+    QTest::newRow("/proc, opened there") << "/proc" << false;
+    QTest::newRow("/proc, browsed to") << "/proc" << true;
+}
+
+void QtCommonDialogTest::saveDialogListsWithoutReading() {
+    QFETCH(QString, folder);
+    QFETCH(bool, browsed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList names;
+    if (folder.isEmpty()) {
+        folder = dir.path();
+        names = {"ohne"};
+        QVERIFY(addUntoldFileAndPipe(dir));
+    }
+    const OpenedFiles opened(dir.path());
+    QVERIFY(opened.watching());
+
+    QWidget owner;
+    QtCommonDialog cdg(&owner);
+    cdg.FileName = QDir(browsed ? dir.path() : folder).filePath("b.bmp");
+    // Every entry shown, so that the test sees its type looked up; a filter
+    // hides entries only after that.
+    cdg.Filter = "Alle Dateien|*";
+    bool listed = false;
+    ModalDriver modal;
+    modal.expect({answers::as<QFileDialog>([&](QFileDialog& dialog) {
+        if (browsed) {
+            dialog.setDirectory(folder);
+        }
+        const auto* model = dialog.findChild<QFileSystemModel*>();
+        listed = model && QTest::qWaitFor([&] { return listedWithTypes(*model, folder, names); });
+        dialog.reject();
+    })});
+    QVERIFY(cancelledInTime("Save As in " + folder, [&] { cdg.ShowSave(); }));
+    QVERIFY(listed);
+    const QStringList read = opened.names();
+    QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
+}
+
+void QtCommonDialogTest::printFileNameCompletesWithoutReading() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(addUntoldFileAndPipe(dir));
+    const OpenedFiles opened(dir.path());
+    QVERIFY(opened.watching());
+
+    QWidget owner;
+    QtCommonDialog cdg(&owner);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("seite.pdf"));
+    bool listed = false;
+    ModalDriver modal;
+    modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>("filename");
+        QFileSystemModel* model = nullptr;
+        if (name && name->completer()) {
+            model = qobject_cast<QFileSystemModel*>(name->completer()->model());
+            name->clear();
+            QTest::keyClicks(name, dir.filePath("o"));
+        }
+        listed =
+            model && QTest::qWaitFor([&] { return listedWithTypes(*model, dir.path(), {"ohne"}); });
+        dialog.reject();
+    })});
+    QVERIFY(cancelledInTime("Print to file in " + dir.path(), [&] { cdg.ShowPrinter(printer); }));
+    QVERIFY(listed);
+    const QStringList read = opened.names();
+    QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
+}
+
+void QtCommonDialogTest::printBrowseListsWithoutReading() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(addUntoldFileAndPipe(dir));
+    const OpenedFiles opened(dir.path());
+    QVERIFY(opened.watching());
+
+    QWidget owner;
+    QtCommonDialog cdg(&owner);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("seite.pdf"));
+    bool listed = false;
+    bool browsed = false;
+    ModalDriver modal;
+    // The print dialog's answer waits in the file dialog it opens, which gets
+    // the next answer.
+    modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& print) {
+                      if (auto* browse = print.findChild<QAbstractButton*>("fileBrowser")) {
+                          browse->click();
+                      }
+                      print.reject();
+                  }),
+                  answers::as<QFileDialog>([&](QFileDialog& files) {
+                      browsed = true;
+                      files.setDirectory(dir.path());
+                      const auto* model = files.findChild<QFileSystemModel*>();
+                      listed = model && QTest::qWaitFor([&] {
+                                   return listedWithTypes(*model, dir.path(), {"ohne"});
+                               });
+                      files.reject();
+                  })});
+    QVERIFY(cancelledInTime("Browsing from the print dialog in " + dir.path(),
+                            [&] { cdg.ShowPrinter(printer); }));
+    QVERIFY(browsed);
+    QVERIFY(listed);
+    const QStringList read = opened.names();
+    QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
+}
+
+QTEST_MAIN(QtCommonDialogTest)
+#include "tst_qt_common_dialog.moc"
