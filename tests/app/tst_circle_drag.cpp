@@ -48,10 +48,10 @@ void CircleDragTest::init() {
     // f(z) = 2z on the unit circle, fitted: the view is [-2, 2] both ways.
     m_w = std::make_unique<PanelWindow>(std::vector<double>{0, 2});
     QVERIFY(m_w->show());
-    QCOMPARE(m_w->plot()->contentsRect().size(), QSize(innerWidth, innerHeight));
+    QCOMPARE(m_w->plot->contentsRect().size(), QSize(innerWidth, innerHeight));
     m_w->item("menRegler")->trigger();
     m_w->circle("1");
-    QCOMPARE(m_w->plot()->contentsRect().size(), QSize(innerWidth, innerHeight));
+    QCOMPARE(m_w->plot->contentsRect().size(), QSize(innerWidth, innerHeight));
     QCOMPARE(m_w->model.RandLinks, -2.0);
     QCOMPARE(m_w->model.RandOben, 2.0);
     QCOMPARE(m_w->model.RandRechts, 2.0);
@@ -96,7 +96,7 @@ void CircleDragTest::shiftDragMovesTheCircle() {
     QCOMPARE(m_w->fieldText("txtZentrumIm"), QString::number(m_w->model.ZentrumIm, 'g', 15));
     m_w->release(to, Qt::ShiftModifier);
     // No marking came of it.
-    QVERIFY(!m_w->plot()->isRahmenVisible());
+    QVERIFY(!m_w->plot->isRahmenVisible());
     QVERIFY(!m_w->item("menMarkierung")->isEnabled());
     QVERIFY(m_w->prompts.warned.empty());
 }
@@ -123,7 +123,7 @@ void CircleDragTest::ctrlDragSetsTheRadius() {
              QString("Radius des Urbildkreises: %1").arg(m_w->model.Radius, 0, 'g', 15));
     QCOMPARE(m_w->fieldText("txtRadius"), QString::number(m_w->model.Radius, 'g', 15));
     m_w->release(to, Qt::ControlModifier);
-    QVERIFY(!m_w->plot()->isRahmenVisible());
+    QVERIFY(!m_w->plot->isRahmenVisible());
 }
 
 void CircleDragTest::viewRefittedOnRelease_data() {
@@ -170,19 +170,19 @@ void CircleDragTest::pointerShowsTheDrag_data() {
 void CircleDragTest::pointerShowsTheDrag() {
     QFETCH(Qt::KeyboardModifiers, keys);
     QFETCH(Qt::CursorShape, shape);
-    QCOMPARE(m_w->plot()->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(m_w->plot->cursor().shape(), Qt::CrossCursor);
     m_w->press(QPoint(300, 100), keys);
-    QCOMPARE(m_w->plot()->cursor().shape(), shape);
+    QCOMPARE(m_w->plot->cursor().shape(), shape);
     m_w->move(QPoint(320, 110));
-    QCOMPARE(m_w->plot()->cursor().shape(), shape);
+    QCOMPARE(m_w->plot->cursor().shape(), shape);
     m_w->release(QPoint(320, 110), keys);
-    QCOMPARE(m_w->plot()->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(m_w->plot->cursor().shape(), Qt::CrossCursor);
 }
 
 void CircleDragTest::plainDragStillMarks() {
     const modKomplex before = m_w->model;
-    m_w->drag(QPoint(100, 50), QPoint(300, 200));
-    QVERIFY(m_w->plot()->isRahmenVisible());
+    m_w->dragWith(QPoint(100, 50), QPoint(300, 200), {});
+    QVERIFY(m_w->plot->isRahmenVisible());
     QVERIFY(m_w->item("menMarkierung")->isEnabled());
     QCOMPARE(m_w->model.ZentrumRe, before.ZentrumRe);
     QCOMPARE(m_w->model.Radius, before.Radius);
@@ -200,17 +200,17 @@ void CircleDragTest::withoutThePanelEveryDragMarks() {
     m_w->item("menRegler")->trigger();
     const modKomplex before = m_w->model;
     const QImage picture = m_w->picture();
-    m_w->drag(QPoint(100, 50), QPoint(300, 200), keys);
-    QVERIFY(m_w->plot()->isRahmenVisible());
+    m_w->dragWith(QPoint(100, 50), QPoint(300, 200), keys);
+    QVERIFY(m_w->plot->isRahmenVisible());
     QVERIFY(m_w->item("menMarkierung")->isEnabled());
-    const Rahmen marked = m_w->plot()->rahmen();
+    const Rahmen marked = m_w->plot->rahmen();
     QCOMPARE(marked.left, float(100 * pixelRe()));
     QCOMPARE(marked.top, float(50 * pixelIm()));
     QCOMPARE(m_w->model.ZentrumRe, before.ZentrumRe);
     QCOMPARE(m_w->model.ZentrumIm, before.ZentrumIm);
     QCOMPARE(m_w->model.Radius, before.Radius);
     QCOMPARE(m_w->picture(), picture);
-    QCOMPARE(m_w->plot()->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(m_w->plot->cursor().shape(), Qt::CrossCursor);
 }
 
 void CircleDragTest::noCircleFromThePointerAtTheCentre() {

@@ -139,41 +139,41 @@ void CirclePanelTest::offAtFirstStartGrowsTheWindowAndIsRemembered() {
         PanelWindow w;
         QVERIFY(w.show());
         QVERIFY(!w.item("menRegler")->isChecked());
-        QVERIFY(!w.window->findChild<QToolBar*>());
-        height = w.window->height();
+        QVERIFY(!w.window.findChild<QToolBar*>());
+        height = w.window.height();
         w.item("menRegler")->trigger();
-        auto* bar = w.window->findChild<QToolBar*>();
+        auto* bar = w.window.findChild<QToolBar*>();
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(w.clientTwips(), designedClient);
-        QCOMPARE(w.window->height(), height + bar->height());
+        QCOMPARE(w.window.height(), height + bar->height());
         // Before the first polynomial the walk counts nothing.
         QCOMPARE(w.text("lblDurchlauf"), QString());
     }
     PanelWindow again;
     QVERIFY(again.show());
     QVERIFY(again.item("menRegler")->isChecked());
-    auto* bar = again.window->findChild<QToolBar*>();
+    auto* bar = again.window.findChild<QToolBar*>();
     QVERIFY(bar && bar->isVisible());
     QCOMPARE(again.clientTwips(), designedClient);
     again.item("menRegler")->trigger();
     QVERIFY(!bar->isVisible());
-    QCOMPARE(again.window->height(), height);
+    QCOMPARE(again.window.height(), height);
     QCOMPARE(again.clientTwips(), designedClient);
 }
 
 void CirclePanelTest::belowThePlotAboveTheStatusBar() {
     PanelWindow w;
     QVERIFY(w.show());
-    const int height = w.window->height();
+    const int height = w.window.height();
     w.item("menRegler")->trigger();
     w.item("menStatusleiste")->trigger();
-    auto* panel = w.window->findChild<QToolBar*>();
-    auto* status = w.window->findChild<QStatusBar*>();
+    auto* panel = w.window.findChild<QToolBar*>();
+    auto* status = w.window.findChild<QStatusBar*>();
     QTRY_COMPARE(w.clientTwips(), designedClient);
-    QCOMPARE(w.window->height(), height + panel->height() + status->height());
-    QVERIFY(w.window->centralWidget()->geometry().bottom() < panel->geometry().top());
+    QCOMPARE(w.window.height(), height + panel->height() + status->height());
+    QVERIFY(w.window.centralWidget()->geometry().bottom() < panel->geometry().top());
     QVERIFY(panel->geometry().bottom() < status->geometry().top());
-    QCOMPARE(panel->width(), w.window->width());
+    QCOMPARE(panel->width(), w.window.width());
     // The panel stays where it is; there is no handle to drag it away.
     QVERIFY(!panel->isMovable() && !panel->isFloatable());
 }
@@ -182,8 +182,8 @@ void CirclePanelTest::noContextMenuOfTheBars() {
     PanelWindow w;
     QVERIFY(w.show());
     w.item("menRegler")->trigger();
-    for (QWidget* bar : {static_cast<QWidget*>(w.window->findChild<QToolBar*>()),
-                         static_cast<QWidget*>(w.window->menuBar())}) {
+    for (QWidget* bar : {static_cast<QWidget*>(w.window.findChild<QToolBar*>()),
+                         static_cast<QWidget*>(w.window.menuBar())}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 bar->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(bar, &event);
@@ -211,9 +211,9 @@ void CirclePanelTest::addsNothingToThePicture() {
     plain.circle("1,5", "0,5");
     const auto w = panelShown("1,5", "0,5");
     QVERIFY(w);
-    QCOMPARE(w->plot()->contentsRect(), plain.plot()->contentsRect());
+    QCOMPARE(w->plot->contentsRect(), plain.plot->contentsRect());
     QCOMPARE(w->picture(), plain.picture());
-    QCOMPARE(w->plot()->traversalRings(), std::nullopt);
+    QCOMPARE(w->plot->traversalRings(), std::nullopt);
 }
 
 void CirclePanelTest::sliderStepIsAPromptedRadius_data() {
@@ -478,9 +478,9 @@ void CirclePanelTest::ringsMarkTheWalkOverThePicture() {
     const auto w = panelShown("2");
     QVERIFY(w);
     const QImage picture = w->picture();
-    QCOMPARE(w->plot()->traversalRings(), std::nullopt);
+    QCOMPARE(w->plot->traversalRings(), std::nullopt);
     w->control<QSlider>("sldDurchlauf")->setValue(250);
-    const std::optional<PointRings> rings = w->plot()->traversalRings();
+    const std::optional<PointRings> rings = w->plot->traversalRings();
     QVERIFY(rings);
     const modKomplex& m = w->model;
     // z(1/4) = 2i and f(2i) = -5, in the plot's coordinates.
@@ -494,9 +494,9 @@ void CirclePanelTest::ringsMarkTheWalkOverThePicture() {
     QCOMPARE(w->picture(), picture);
     // The circle moved: the rings go with it.
     typeInto(*w, "txtZentrumRe", "1");
-    QVERIFY(std::abs(w->plot()->traversalRings()->point.x() - (1 - w->model.RandLinks)) < 1e-12);
+    QVERIFY(std::abs(w->plot->traversalRings()->point.x() - (1 - w->model.RandLinks)) < 1e-12);
     w->item("menRegler")->trigger();
-    QCOMPARE(w->plot()->traversalRings(), std::nullopt);
+    QCOMPARE(w->plot->traversalRings(), std::nullopt);
 }
 
 void CirclePanelTest::playWalksToTheEnd() {
@@ -506,7 +506,7 @@ void CirclePanelTest::playWalksToTheEnd() {
     t->setValue(900);
     QTest::keyClick(t, Qt::Key_Space);
     QTRY_VERIFY_WITH_TIMEOUT(t->value() > 900, 3000);
-    QVERIFY(w->plot()->traversalRings());
+    QVERIFY(w->plot->traversalRings());
     QTRY_COMPARE_WITH_TIMEOUT(t->value(), 1000, 5000);
     QCOMPARE(w->text("lblDurchlauf"), QString("bisher 2,00 Umläufe"));
     // At its end the walk rests; played again it starts anew.
