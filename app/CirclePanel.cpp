@@ -83,7 +83,13 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     m_tSlider->installEventFilter(this);
     m_turns = new QLabel(this);
     m_turns->setObjectName("lblDurchlauf");
-    m_turns->setMinimumWidth(m_turns->fontMetrics().horizontalAdvance("bisher nicht definiert"));
+    // Room for the longest count, so that the slider beside it never jumps.
+    int longest = 0;
+    for (const char* text :
+         {"bisher nicht bestimmbar", "bisher nicht definiert", "bisher -66,00 Umläufe"}) {
+        longest = std::max(longest, m_turns->fontMetrics().horizontalAdvance(text));
+    }
+    m_turns->setMinimumWidth(longest);
     auto* walkRow = new QHBoxLayout;
     walkRow->addWidget(m_playButton);
     walkRow->addWidget(m_tSlider, 1);

@@ -8,7 +8,7 @@
 #include "PlotArea.h"
 #include "RadiusMarks.h"
 #include "RememberedView.h"
-#include "Winding.h"
+#include "RunningCount.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -228,24 +228,27 @@ void CirclePanelView::showWalk() {
 
 QString CirclePanelView::turnsText() {
     const modKomplex& m = m_model;
-    const double t = m_panel->t();
-    const std::optional<double> onCircle =
-        firstZeroOnCircle(m_argument.zeros(), m.ZentrumRe, m.ZentrumIm, m.Radius);
     if (!m_samplesKnown) {
         plot::sample(m, m_samples);
         m_samplesKnown = true;
     }
-    std::optional<double> turns;
-    if (!(onCircle && t >= *onCircle) && m_samples.finiteCount > plot::segments) {
-        turns = turnsUpTo(m, m_samples.cosT, m_samples.sinT, m_samples.re, m_samples.im, t);
-    }
-    if (!turns) {
+    // A picture beyond the number range is not drawn, and has no count.
+    const RunningCount count = m_samples.finiteCount > plot::segments
+                                   ? runningCount(m, m_samples.cosT, m_samples.sinT, m_samples.re,
+                                                  m_samples.im, m_argument.zeros(), m_panel->t())
+                                   : RunningCount{RunningCount::Undecided, 0};
+    switch (count.state) {
+    case RunningCount::OnCircle:
         return "bisher nicht definiert";
+    case RunningCount::Undecided:
+        return "bisher nicht bestimmbar";
+    case RunningCount::Turns:
+        break;
     }
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // Two decimals, and never a minus sign in front of 0,00.
-    const double shown = std::round(*turns * 100) / 100;
+    const double shown = std::round(count.turns * 100) / 100;
     return QString("bisher %1 Umläufe").arg(locale.toString(shown == 0 ? 0.0 : shown, 'f', 2));
 }
 

@@ -1,4 +1,6 @@
+#include "RunningCount.h"
 #include "Winding.h"
+#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <QTest>
@@ -13,6 +15,8 @@
 using Complex = std::complex<double>;
 using Coefficients = std::vector<Complex>;
 Q_DECLARE_METATYPE(Coefficients)
+using Zeros = std::optional<ZeroSet>;
+Q_DECLARE_METATYPE(Zeros)
 
 namespace {
 
@@ -117,6 +121,8 @@ private slots:
     void openPastAZeroOnTheCircle();
     void parameterOutsideTheWalk_data();
     void parameterOutsideTheWalk();
+    void runningCountAsTheBarTellsIt_data();
+    void runningCountAsTheBarTellsIt();
 };
 
 void RunningTurnsTest::fullTurnIsTheWindingNumber_data() {
@@ -262,6 +268,64 @@ void RunningTurnsTest::parameterOutsideTheWalk() {
     QFETCH(double, t);
     QFETCH(std::optional<double>, expected);
     QCOMPARE(turns(mapping(power(2), Complex(0), 1), t), expected);
+}
+
+void RunningTurnsTest::runningCountAsTheBarTellsIt_data() {
+    QTest::addColumn<Coefficients>("coefficients");
+    QTest::addColumn<Complex>("centre");
+    QTest::addColumn<double>("radius");
+    // The solver's zeros when empty; else zeros as a solver might have told
+    // them, to reach each verdict of the bar.
+    QTest::addColumn<Zeros>("zeros");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("turns");
+    const Coefficients squareMinusOne = fromRoots({1, -1});
+    const Coefficients squarePlusOne = fromRoots({{0, 1}, {0, -1}});
+    QTest::newRow("proved, at the end")
+        << squareMinusOne << Complex(0) << 2.0 << Zeros() << 1.0 << int(RunningCount::Turns) << 2.0;
+    QTest::newRow("proved, half way")
+        << squareMinusOne << Complex(0) << 2.0 << Zeros() << 0.5 << int(RunningCount::Turns) << 1.0;
+    QTest::newRow("before a zero on the circle")
+        << squarePlusOne << Complex(0) << 1.0 << Zeros() << 0.2 << int(RunningCount::Turns) << 0.2;
+    QTest::newRow("past a zero on the circle") << squarePlusOne << Complex(0) << 1.0 << Zeros()
+                                               << 0.3 << int(RunningCount::OnCircle) << 0.0;
+    QTest::newRow("a zero on the circle at the end")
+        << squarePlusOne << Complex(0) << 1.0 << Zeros() << 1.0 << int(RunningCount::OnCircle)
+        << 0.0;
+    QTest::newRow("zero polynomial") << Coefficients{0, 0} << Complex(0) << 1.0 << Zeros() << 0.5
+                                     << int(RunningCount::OnCircle) << 0.0;
+    // A wide disc about the zero 0 meets the circle from t = 0.43 on, but
+    // the curve proves that it keeps off 0; z(1/2) = -0,5.
+    const Zeros wideDisc = ZeroSet{ZeroSet::Found, {{0, 0, 0.6}}};
+    QTest::newRow("the curve proves, past the disc")
+        << power(1) << Complex(0.5) << 1.0 << wideDisc << 0.5 << int(RunningCount::Turns) << 0.5;
+    QTest::newRow("the curve proves, at the end")
+        << power(1) << Complex(0.5) << 1.0 << wideDisc << 1.0 << int(RunningCount::Turns) << 1.0;
+    // f(z) = z - 1 on the unit circle starts at 0, which the curve cannot
+    // tell; zeros that keep off the circle count for the end.
+    const Coefficients throughZero = fromRoots({1});
+    const Zeros farZero = ZeroSet{ZeroSet::Found, {{5, 0, 1e-9}}};
+    QTest::newRow("from the zeros, at the end")
+        << throughZero << Complex(0) << 1.0 << farZero << 1.0 << int(RunningCount::Turns) << 0.0;
+    QTest::newRow("from the zeros, on the way") << throughZero << Complex(0) << 1.0 << farZero
+                                                << 0.5 << int(RunningCount::Undecided) << 0.0;
+}
+
+void RunningTurnsTest::runningCountAsTheBarTellsIt() {
+    QFETCH(Coefficients, coefficients);
+    QFETCH(Complex, centre);
+    QFETCH(double, radius);
+    QFETCH(Zeros, zeros);
+    QFETCH(double, t);
+    QFETCH(int, state);
+    QFETCH(double, turns);
+    const modKomplex model = mapping(coefficients, centre, radius);
+    const Curve c = sampled(model);
+    const RunningCount count =
+        runningCount(model, c.cosT, c.sinT, c.re, c.im, zeros ? *zeros : findZeros(model), t);
+    QCOMPARE(int(count.state), state);
+    QVERIFY2(std::abs(count.turns - turns) < 1e-6, QByteArray::number(count.turns, 'g', 17));
 }
 
 QTEST_APPLESS_MAIN(RunningTurnsTest)
