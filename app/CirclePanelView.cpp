@@ -118,6 +118,8 @@ void CirclePanelView::show(bool on) {
         // "&Regler" is the one switch: the window's context menu offers none.
         m_bar->toggleViewAction()->setVisible(false);
         m_bar->addWidget(m_panel);
+        // Narrower, a tool bar would fold the panel away behind a button.
+        m_bar->setMinimumWidth(m_bar->minimumSizeHint().width());
         m_window.addToolBar(Qt::BottomToolBarArea, m_bar);
         connect(m_panel, &CirclePanel::radiusSlid, this, [this](double radius) {
             step(
