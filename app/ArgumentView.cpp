@@ -66,6 +66,18 @@ void ArgumentView::showPointer(const QString& text) {
     }
 }
 
+QStringList ArgumentView::countTexts() {
+    if (m_model.Grad == 0) {
+        return {};
+    }
+    plot::Samples samples;
+    plot::sample(m_model, samples);
+    const ZeroCount inside =
+        countZeros(zeros(), m_model.ZentrumRe, m_model.ZentrumIm, m_model.Radius);
+    return {ArgumentBar::windingText(windingOf(m_model, samples), inside),
+            ArgumentBar::zerosText(inside)};
+}
+
 bool ArgumentView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_picGraph && event->type() == QEvent::Leave) {
         showPointer(QString());

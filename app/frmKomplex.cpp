@@ -3,12 +3,14 @@
 #include "ArgumentView.h"
 #include "CircleCommands.h"
 #include "DesignedWidgets.h"
+#include "ExportCommand.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
 #include "PictureCommands.h"
 #include "PlotArea.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
+#include "SessionCommands.h"
 #include "Twips.h"
 #include "Zeichnen.h"
 #include "frmAbout.h"
@@ -113,7 +115,15 @@ void frmKomplex::buildMenus() {
                                                   [this] { return m_argument->markedZeros(); });
     m_circle = std::make_unique<CircleCommands>(
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
-        [this](bool fit) { redraw(fit); }, [this] { m_argument->forgetZeros(); });
+        [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
+    m_session = std::make_unique<SessionCommands>(
+        m_model, m_captions, *m_chkAusschnitt, *ansicht, m_cdgKomplex, m_prompts,
+        [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
+    m_export = std::make_unique<ExportCommand>(
+        this, m_model, *m_picGraph, m_cdgKomplex, m_prompts,
+        ExportCommand::Sources{[this] { return pictureExtras(); },
+                               [this] { return m_captions.polynom->text(); },
+                               [this] { return m_argument->countTexts(); }});
 
     addCommand(
         datei, "menBild", "Bild &speichern", [this] { m_picture->bildSpeichern(); },
@@ -122,6 +132,16 @@ void frmKomplex::buildMenus() {
         datei, "menDrucken", "Bild &drucken", [this] { m_picture->bildDrucken(); },
         QKeySequence("Ctrl+P"));
     addCommand(datei, "menEnde", "Be&enden", [] { QApplication::quit(); });
+    datei->addSeparator();
+    addCommand(
+        datei, "menSitzungOeffnen", "Sitzung ö&ffnen...", [this] { m_session->oeffnen(); },
+        QKeySequence("Ctrl+O"));
+    addCommand(
+        datei, "menSitzungSichern", "Sitzung s&ichern...", [this] { m_session->sichern(); },
+        QKeySequence("Ctrl+Shift+S"));
+    addCommand(
+        datei, "menExportieren", "Bild e&xportieren...", [this] { m_export->exportieren(); },
+        QKeySequence("Ctrl+E"));
 
     addCommand(
         bearbeiten, "menKopieren", "&Kopieren", [this] { m_picture->kopieren(); },
@@ -196,9 +216,29 @@ void frmKomplex::layOut() {
 }
 
 void frmKomplex::redraw(bool fit) {
+    Zeichnen(m_model, *m_picGraph, fit, pictureExtras());
+}
+
+ZeichnenExtras frmKomplex::pictureExtras() {
     ZeichnenExtras extras;
     m_argument->addTo(extras);
-    Zeichnen(m_model, *m_picGraph, fit, extras);
+    return extras;
+}
+
+void frmKomplex::polynomChanged() {
+    m_argument->forgetZeros();
+}
+
+bool frmKomplex::openSession(const QString& fileName) {
+    bool opened = false;
+    m_guard.run({}, [&] { opened = m_session->open(fileName); });
+    return opened;
+}
+
+bool frmKomplex::exportPicture(const PictureSettings& settings, const QString& fileName) {
+    bool written = false;
+    m_guard.run({}, [&] { written = m_export->write(settings, fileName); });
+    return written;
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

@@ -13,9 +13,13 @@
 
 class ArgumentView;
 class CircleCommands;
+class ExportCommand;
 class MarkingCommand;
 class PictureCommands;
 class PlotArea;
+class SessionCommands;
+struct PictureSettings;
+struct ZeichnenExtras;
 class QAction;
 class QCheckBox;
 
@@ -35,6 +39,10 @@ public:
     PlotArea* picGraph() const { return m_picGraph; }
     CommonDialog& cdgKomplex() const { return m_cdgKomplex; }
 
+    // What the command line asks for; false after the warning.
+    bool openSession(const QString& fileName);
+    bool exportPicture(const PictureSettings& settings, const QString& fileName);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +56,9 @@ private:
     void layOut();
     // Redraws with everything the views add to the picture.
     void redraw(bool fit);
+    ZeichnenExtras pictureExtras();
+    // The polynomial drawn is another one.
+    void polynomChanged();
 
     modKomplex& m_model;
     std::unique_ptr<Prompts> m_ownPrompts;
@@ -63,5 +74,7 @@ private:
     std::unique_ptr<CircleCommands> m_circle;
     std::unique_ptr<MarkingCommand> m_marking;
     std::unique_ptr<PictureCommands> m_picture;
+    std::unique_ptr<SessionCommands> m_session;
+    std::unique_ptr<ExportCommand> m_export;
     ArgumentView* m_argument = nullptr;
 };

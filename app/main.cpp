@@ -1,6 +1,5 @@
 #include "ApplicationLook.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
+#include "CommandLine.h"
 
 #include <QApplication>
 
@@ -10,15 +9,15 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("MPS_JOBS")) {
         qputenv("MPS_JOBS", "1");
     }
+    // A run that shows no window needs no display.
+    if (runsWithoutWindow(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orbiskop");
     QApplication::setApplicationVersion("1.0.0");
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName("io.github.orbiskop.Orbiskop");
     applyApplicationLook(app);
-
-    modKomplex model;
-    frmKomplex window(model);
-    window.show();
-    return QApplication::exec();
+    return runProgram(app);
 }

@@ -1,13 +1,11 @@
 #include "PageCanvas.h"
 
-#include "Colors.h"
 #include "DeviceError.h"
 #include "FileRefusal.h"
+#include "MarkPainter.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPen>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -111,24 +109,12 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
     // A printer puts nothing beyond its printable area; in a PDF file the
     // curves outside the printed window would run on into the margins.
     painter.setClipRect(QRectF(QPointF(0, 0), m_inner));
-    QPen pen(Qt::black, m_printer.resolution() * lineMillimetres / 25.4, Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setFont(m_font);
-    const double ascent = QFontMetricsF(m_font, &m_printer).ascent();
-    const auto use = [&](const QColor& color) {
-        if (pen.color() != color) {
-            pen.setColor(color);
-            painter.setPen(pen);
-        }
-    };
+    MarkPainter plot(painter, m_printer.resolution() * lineMillimetres / 25.4, m_font, Qt::black);
     for (const Mark& mark : marks) {
         if (mark.label) {
-            use(Qt::black);
-            painter.drawText(QPointF(mark.from.x(), mark.from.y() + ascent), mark.text);
+            plot.label(mark.from, mark.text);
         } else {
-            use(toQColor(mark.color));
-            painter.drawLine(mark.from, mark.to);
+            plot.line(mark.from, mark.to, mark.color);
         }
     }
     if (!painter.end()) {
