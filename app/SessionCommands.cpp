@@ -129,19 +129,13 @@ void SessionCommands::show(const Session& session) {
 }
 
 void SessionCommands::showViews(const Session& session) {
-    for (const auto& [name, shown] : session.views) {
-        // A view this version does not have is passed over.
-        if (QAction* item = view(name)) {
-            item->setChecked(shown);
-        }
-    }
-}
-
-QAction* SessionCommands::view(const QString& name) const {
+    // In the menu's order, whatever the file's. A view the file does not
+    // name stays as it is; one this version does not have is passed over.
     for (QAction* item : rememberedViews(&m_viewMenu)) {
-        if (item->objectName() == name) {
-            return item;
+        for (const auto& [name, shown] : session.views) {
+            if (name == item->objectName()) {
+                item->setChecked(shown);
+            }
         }
     }
-    return nullptr;
 }

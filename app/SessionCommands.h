@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class QAction;
 class QCheckBox;
 class QMenu;
 
@@ -37,7 +36,6 @@ private:
     Session current() const;
     void show(const Session& session);
     void showViews(const Session& session);
-    QAction* view(const QString& name) const;
 
     modKomplex& m_model;
     const Captions& m_captions;

@@ -190,7 +190,8 @@ QJsonObject sessionObject(const QByteArray& contents) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError) {
-        const bool session = contents.contains(formatName.toUtf8());
+        // A JSON object that breaks off or breaks down: a session, damaged.
+        const bool session = contents.trimmed().startsWith('{');
         refuse(session ? QString("Die Datei ist beschädigt: Ihr Text bricht bei Zeichen %1 ab "
                                  "oder ist dort fehlerhaft.")
                              .arg(error.offset)
@@ -213,12 +214,15 @@ QJsonObject sessionObject(const QByteArray& contents) {
     return session;
 }
 
-QString edgesProblem(const char* axis, const char* low, const char* high, double lowValue,
-                     double highValue) {
-    return QString("Die Ränder der %1 Achse (%2 %3, %4 %5) ergeben keinen Ausschnitt: Der %4 "
-                   "Rand muss größer als der %2 sein, und der Abstand beider muss im "
+// `where` names the edges as the file's readers see them, `which` as the
+// prompts do: "links", "rechts" and "linke", "rechte".
+QString edgesProblem(const char* axis, const char* lowWhere, const char* highWhere,
+                     const char* lowWhich, const char* highWhich, double low, double high) {
+    return QString("Die Ränder der %1 Achse (%2 %3, %4 %5) ergeben keinen Ausschnitt: Der %6 "
+                   "Rand muss größer als der %7 sein, und der Abstand beider muss im "
                    "Zahlenbereich bleiben.")
-        .arg(axis, low, numbers::text(lowValue), high, numbers::text(highValue));
+        .arg(axis, lowWhere, numbers::text(low), highWhere, numbers::text(high), highWhich,
+             lowWhich);
 }
 
 QString stepProblem(const char* axis, double step) {
@@ -244,9 +248,11 @@ void requireAccepted(const modKomplex& m) {
         refuse(QString("Der Radius muss größer als 0 sein; die Datei hat %1.")
                    .arg(numbers::text(m.Radius)));
     case RefusedValue::EdgesRe:
-        refuse(edgesProblem("realen", "links", "rechts", m.RandLinks, m.RandRechts));
+        refuse(edgesProblem("realen", "links", "rechts", "linke", "rechte", m.RandLinks,
+                            m.RandRechts));
     case RefusedValue::EdgesIm:
-        refuse(edgesProblem("imaginären", "unten", "oben", m.RandUnten, m.RandOben));
+        refuse(edgesProblem("imaginären", "unten", "oben", "untere", "obere", m.RandUnten,
+                            m.RandOben));
     case RefusedValue::StepRe:
         refuse(stepProblem("realen", m.RasterRe));
     case RefusedValue::StepIm:

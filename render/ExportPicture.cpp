@@ -43,13 +43,12 @@ QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
     // What the screen's views report of a redraw is theirs alone.
     plotExtras.drawn = nullptr;
     {
-        painter.save();
         PictureCanvas canvas(painter, plotSize, target.unitsPerPixel(), target.lineWidth(), font);
         // Before the first drawing the screen is white as well.
         painter.fillRect(QRectF(QPointF(0, 0), plotSize), Qt::white);
         Zeichnen(drawn, canvas, false, plotExtras);
-        painter.restore();
     }
+    painter.setClipping(false);
 
     if (!notes.isEmpty()) {
         // Covers whatever a label near the lower edge put below the plot on
