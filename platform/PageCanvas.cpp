@@ -93,7 +93,10 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
     }
     m_printer.setOutputFileName(fileName);
     const QByteArray page = spool.readAll();
-    if (!page.endsWith("%%EOF\n") || file.write(page) != page.size() || !file.commit()) {
+    // Flushed before the commit, which would otherwise put a page cut short
+    // by a full disk in the place of the older file.
+    if (!page.endsWith("%%EOF\n") || file.write(page) != page.size() || !file.flush() ||
+        !file.commit()) {
         throw DeviceError(DeviceError::Printer,
                           QString("Die Datei „%1“ konnte nicht vollständig geschrieben werden. "
                                   "Ist der Datenträger voll?")

@@ -29,7 +29,9 @@ void saveWholeFile(const QString& fileName, const QByteArray& contents) {
     if (!file.open(QIODevice::WriteOnly)) {
         throw DeviceError(DeviceError::FileAccess, fileRefusal(fileName));
     }
-    if (file.write(contents) != contents.size()) {
+    // Qt's commit replaces the older file even when writing out what it
+    // still buffers fails; flushed first, that failure is seen here.
+    if (file.write(contents) != contents.size() || !file.flush()) {
         const QString why = reason(file);
         file.cancelWriting();
         throw DeviceError(DeviceError::FileAccess, why);
