@@ -81,7 +81,9 @@ int exportSession(const QString& session, const QString& picture, PictureSetting
 
 bool runsWithoutWindow(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"--export", "-h", "--help", "--help-all", "-v", "--version"}) {
+        // The options of an export too: used without one they only get a message.
+        for (const char* option : {"--export", "--size", "--dpi", "--formula", "--counts", "-h",
+                                   "--help", "--help-all", "-v", "--version"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 &&
                 (argv[i][length] == '\0' || argv[i][length] == '=')) {
