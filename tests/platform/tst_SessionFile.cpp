@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +103,7 @@ private slots:
     void refused();
     void refusedFiles();
     void writtenWholeOrNotAtAll();
+    void helpExampleIsASession();
 };
 
 void SessionFileTest::roundTrip_data() {
@@ -370,6 +372,23 @@ void SessionFileTest::writtenWholeOrNotAtAll() {
     writeSession(file, sessionOf(squareMinusOne()));
     QVERIFY(readSession(file, modKomplex()).session);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.orbiskop"});
+}
+
+void SessionFileTest::helpExampleIsASession() {
+    // The example the help gives of the format, as a teacher would copy it.
+    const QString help = QString::fromUtf8(contents(ORBISKOP_HELP));
+    const QRegularExpressionMatch example =
+        QRegularExpression("<pre>(\\{.*?\\})</pre>", QRegularExpression::DotMatchesEverythingOption)
+            .match(help);
+    QVERIFY(example.hasMatch());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("hilfe.orbiskop");
+    QVERIFY(writeFile(file, example.captured(1).toUtf8()));
+    const SessionReading read = readSession(file, modKomplex());
+    QVERIFY2(read.session, qPrintable(read.problem));
+    QCOMPARE(read.session->model.Grad, std::int16_t(2));
+    QCOMPARE(read.session->model.Radius, 1.5);
+    QCOMPARE(read.session->views.size(), std::size_t(2));
 }
 
 QTEST_MAIN(SessionFileTest)
