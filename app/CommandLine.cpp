@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 
+#include "ExportCommand.h"
 #include "PictureSettings.h"
 #include "Prompts.h"
 #include "RememberedColours.h"
+#include "SessionCommands.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
@@ -71,7 +73,7 @@ int exportSession(const QString& session, const QString& picture, PictureSetting
     modKomplex model;
     frmKomplex window(model, &errors);
     restoreRememberedColours(model);
-    if (!window.openSession(session) || !window.exportPicture(settings, picture)) {
+    if (!window.sessions().open(session) || !window.pictureExport().write(settings, picture)) {
         return 1;
     }
     return 0;
@@ -142,7 +144,7 @@ int runProgram(QApplication& app) {
         restoreRememberedColours(model);
         window.show();
         if (!session.isEmpty()) {
-            window.openSession(session);
+            window.sessions().open(session);
         }
         return QApplication::exec();
     }

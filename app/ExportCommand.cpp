@@ -40,9 +40,22 @@ QString startName(const QString& last, PictureFormat format) {
 } // namespace
 
 ExportCommand::ExportCommand(QWidget* owner, const modKomplex& model, const PlotArea& picGraph,
-                             CommonDialog& cdgKomplex, Prompts& prompts, Sources sources)
+                             CommonDialog& cdgKomplex, Prompts& prompts, CommandGuard& guard,
+                             Sources sources)
     : m_owner(owner), m_model(model), m_picGraph(picGraph), m_cdgKomplex(cdgKomplex),
-      m_prompts(prompts), m_sources(std::move(sources)) {}
+      m_prompts(prompts), m_guard(guard), m_sources(std::move(sources)) {}
+
+void ExportCommand::addItem(QMenu* menu) {
+    addGuardedCommand(
+        menu, "menExportieren", "Bild e&xportieren...", m_guard, [this] { exportieren(); },
+        QKeySequence("Ctrl+E"));
+}
+
+bool ExportCommand::write(const PictureSettings& settings, const QString& fileName) {
+    bool written = false;
+    m_guard.run({}, [&] { written = writeFile(settings, fileName); });
+    return written;
+}
 
 void ExportCommand::exportieren() {
     if (m_model.Grad == 0) {
@@ -63,10 +76,10 @@ void ExportCommand::exportieren() {
         return;
     }
     m_lastFile = *file;
-    write(*settings, *file);
+    writeFile(*settings, *file);
 }
 
-bool ExportCommand::write(const PictureSettings& settings, const QString& fileName) {
+bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fileName) {
     QString problem = settingsProblem(settings);
     if (problem.isEmpty()) {
         QStringList notes;

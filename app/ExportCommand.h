@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandGuard.h"
 #include "CommonDialog.h"
 #include "PictureSettings.h"
 #include "Prompts.h"
@@ -12,6 +13,7 @@
 #include <functional>
 
 class PlotArea;
+class QMenu;
 class QWidget;
 
 // "Bild e&xportieren...": the picture drawn anew in a file of the chosen
@@ -28,18 +30,24 @@ public:
         std::function<QStringList()> counts;
     };
     ExportCommand(QWidget* owner, const modKomplex& model, const PlotArea& picGraph,
-                  CommonDialog& cdgKomplex, Prompts& prompts, Sources sources);
+                  CommonDialog& cdgKomplex, Prompts& prompts, CommandGuard& guard, Sources sources);
 
-    void exportieren();
-    // False after the warning saying why the file was not written.
+    // "Bild e&xportieren...".
+    void addItem(QMenu* menu);
+    // Writes the picture as one transaction; false after the warning saying
+    // why the file was not written.
     bool write(const PictureSettings& settings, const QString& fileName);
 
 private:
+    void exportieren();
+    bool writeFile(const PictureSettings& settings, const QString& fileName);
+
     QWidget* m_owner;
     const modKomplex& m_model;
     const PlotArea& m_picGraph;
     CommonDialog& m_cdgKomplex;
     Prompts& m_prompts;
+    CommandGuard& m_guard;
     Sources m_sources;
     // The dialogs start as the last export left them.
     PictureSettings m_settings;

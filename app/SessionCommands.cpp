@@ -31,16 +31,31 @@ QString shownName(const QString& fileName) {
 
 SessionCommands::SessionCommands(modKomplex& model, const Captions& captions,
                                  QCheckBox& chkAusschnitt, const QMenu& viewMenu,
-                                 CommonDialog& cdgKomplex, Prompts& prompts,
+                                 CommonDialog& cdgKomplex, Prompts& prompts, CommandGuard& guard,
                                  std::function<void(bool fit)> redraw,
                                  std::function<void()> polynomChanged)
     : m_model(model), m_captions(captions), m_chkAusschnitt(chkAusschnitt), m_viewMenu(viewMenu),
-      m_cdgKomplex(cdgKomplex), m_prompts(prompts), m_redraw(std::move(redraw)),
+      m_cdgKomplex(cdgKomplex), m_prompts(prompts), m_guard(guard), m_redraw(std::move(redraw)),
       m_polynomChanged(std::move(polynomChanged)) {}
+
+void SessionCommands::addItems(QMenu* menu) {
+    addGuardedCommand(
+        menu, "menSitzungOeffnen", "Sitzung ö&ffnen...", m_guard, [this] { oeffnen(); },
+        QKeySequence("Ctrl+O"));
+    addGuardedCommand(
+        menu, "menSitzungSichern", "Sitzung s&ichern...", m_guard, [this] { sichern(); },
+        QKeySequence("Ctrl+Shift+S"));
+}
+
+bool SessionCommands::open(const QString& fileName) {
+    bool opened = false;
+    m_guard.run({}, [&] { opened = openFile(fileName); });
+    return opened;
+}
 
 void SessionCommands::oeffnen() {
     if (const auto file = chooseFileToOpen(m_cdgKomplex, sessionChoice(openTitle, m_lastFile))) {
-        open(*file);
+        openFile(*file);
     }
 }
 
@@ -66,7 +81,7 @@ void SessionCommands::sichern() {
     }
 }
 
-bool SessionCommands::open(const QString& fileName) {
+bool SessionCommands::openFile(const QString& fileName) {
     const SessionReading reading = readSession(fileName, m_model);
     if (!reading.session) {
         m_prompts.warning(QString("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts "

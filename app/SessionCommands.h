@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Captions.h"
+#include "CommandGuard.h"
 #include "CommonDialog.h"
 #include "Prompts.h"
 #include "SessionFile.h"
@@ -23,16 +24,20 @@ public:
     // whenever the polynomial drawn is another one.
     SessionCommands(modKomplex& model, const Captions& captions, QCheckBox& chkAusschnitt,
                     const QMenu& viewMenu, CommonDialog& cdgKomplex, Prompts& prompts,
-                    std::function<void(bool fit)> redraw, std::function<void()> polynomChanged);
+                    CommandGuard& guard, std::function<void(bool fit)> redraw,
+                    std::function<void()> polynomChanged);
 
-    void oeffnen();
-    void sichern();
-    // Opens the file and redraws without fitting. A file that cannot be
-    // opened, or whose picture cannot be drawn, gets one warning and
-    // changes nothing; the result is then false.
+    // "Sitzung ö&ffnen..." and "Sitzung s&ichern...", in that order.
+    void addItems(QMenu* menu);
+    // Opens the file and redraws without fitting, as one transaction. A file
+    // that cannot be opened, or whose picture cannot be drawn, gets one
+    // warning and changes nothing; the result is then false.
     bool open(const QString& fileName);
 
 private:
+    void oeffnen();
+    void sichern();
+    bool openFile(const QString& fileName);
     Session current() const;
     void show(const Session& session);
     void showViews(const Session& session);
@@ -43,6 +48,7 @@ private:
     const QMenu& m_viewMenu;
     CommonDialog& m_cdgKomplex;
     Prompts& m_prompts;
+    CommandGuard& m_guard;
     std::function<void(bool fit)> m_redraw;
     std::function<void()> m_polynomChanged;
     // The next session dialog starts with the session used last.

@@ -87,12 +87,7 @@ void frmKomplex::buildControls() {
 
 QAction* frmKomplex::addCommand(QMenu* menu, const char* name, const QString& caption,
                                 std::function<void()> command, const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this,
-            [this, command = std::move(command)] { m_guard.run({}, command); });
-    return action;
+    return addGuardedCommand(menu, name, caption, m_guard, std::move(command), shortcut);
 }
 
 void frmKomplex::buildMenus() {
@@ -117,10 +112,10 @@ void frmKomplex::buildMenus() {
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
         [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
     m_session = std::make_unique<SessionCommands>(
-        m_model, m_captions, *m_chkAusschnitt, *ansicht, m_cdgKomplex, m_prompts,
+        m_model, m_captions, *m_chkAusschnitt, *ansicht, m_cdgKomplex, m_prompts, m_guard,
         [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
     m_export = std::make_unique<ExportCommand>(
-        this, m_model, *m_picGraph, m_cdgKomplex, m_prompts,
+        this, m_model, *m_picGraph, m_cdgKomplex, m_prompts, m_guard,
         ExportCommand::Sources{[this] { return pictureExtras(); },
                                [this] { return m_captions.polynom->text(); },
                                [this] { return m_argument->countTexts(); }});
@@ -133,15 +128,8 @@ void frmKomplex::buildMenus() {
         QKeySequence("Ctrl+P"));
     addCommand(datei, "menEnde", "Be&enden", [] { QApplication::quit(); });
     datei->addSeparator();
-    addCommand(
-        datei, "menSitzungOeffnen", "Sitzung ö&ffnen...", [this] { m_session->oeffnen(); },
-        QKeySequence("Ctrl+O"));
-    addCommand(
-        datei, "menSitzungSichern", "Sitzung s&ichern...", [this] { m_session->sichern(); },
-        QKeySequence("Ctrl+Shift+S"));
-    addCommand(
-        datei, "menExportieren", "Bild e&xportieren...", [this] { m_export->exportieren(); },
-        QKeySequence("Ctrl+E"));
+    m_session->addItems(datei);
+    m_export->addItem(datei);
 
     addCommand(
         bearbeiten, "menKopieren", "&Kopieren", [this] { m_picture->kopieren(); },
@@ -227,18 +215,6 @@ ZeichnenExtras frmKomplex::pictureExtras() {
 
 void frmKomplex::polynomChanged() {
     m_argument->forgetZeros();
-}
-
-bool frmKomplex::openSession(const QString& fileName) {
-    bool opened = false;
-    m_guard.run({}, [&] { opened = m_session->open(fileName); });
-    return opened;
-}
-
-bool frmKomplex::exportPicture(const PictureSettings& settings, const QString& fileName) {
-    bool written = false;
-    m_guard.run({}, [&] { written = m_export->write(settings, fileName); });
-    return written;
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

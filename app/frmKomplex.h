@@ -18,7 +18,6 @@ class MarkingCommand;
 class PictureCommands;
 class PlotArea;
 class SessionCommands;
-struct PictureSettings;
 struct ZeichnenExtras;
 class QAction;
 class QCheckBox;
@@ -39,9 +38,9 @@ public:
     PlotArea* picGraph() const { return m_picGraph; }
     CommonDialog& cdgKomplex() const { return m_cdgKomplex; }
 
-    // What the command line asks for; false after the warning.
-    bool openSession(const QString& fileName);
-    bool exportPicture(const PictureSettings& settings, const QString& fileName);
+    // For the command line.
+    SessionCommands& sessions() const { return *m_session; }
+    ExportCommand& pictureExport() const { return *m_export; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
