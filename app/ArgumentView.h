@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -41,6 +42,9 @@ public:
     // The zeros known are those of another polynomial.
     void forgetZeros() { m_zerosKnown = false; }
     void showPointer(const QString& text);
+    // Both counts as the status bar writes them, for a picture's notes;
+    // none before the first polynomial.
+    QStringList countTexts();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
