@@ -1,6 +1,7 @@
 #include "ArgumentView.h"
 
 #include "ArgumentBar.h"
+#include "ArgumentPrinciple.h"
 #include "ArithmeticError.h"
 #include "ClientArea.h"
 #include "PlotArea.h"
@@ -64,6 +65,18 @@ void ArgumentView::showPointer(const QString& text) {
     if (m_statusBar) {
         m_statusBar->showPointer(text);
     }
+}
+
+QStringList ArgumentView::countTexts() {
+    if (m_model.Grad == 0) {
+        return {};
+    }
+    plot::Samples samples;
+    plot::sample(m_model, samples);
+    const ZeroCount inside =
+        countZeros(zeros(), m_model.ZentrumRe, m_model.ZentrumIm, m_model.Radius);
+    const ArgumentCounts counts = argumentCounts(windingOf(m_model, samples), inside);
+    return {ArgumentBar::windingText(counts), ArgumentBar::zerosText(counts)};
 }
 
 bool ArgumentView::eventFilter(QObject* watched, QEvent* event) {

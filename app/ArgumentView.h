@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -43,6 +44,9 @@ public:
     // The zeros of the polynomial the model holds, solved once for it.
     const ZeroSet& zeros();
     void showPointer(const QString& text);
+    // Both counts as the status bar writes them, for a picture's notes;
+    // none before the first polynomial.
+    QStringList countTexts();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,8 @@
 #include "CommandGuard.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include <new>
 
@@ -39,4 +41,15 @@ bool CommandGuard::run(std::optional<Input> input, const std::function<void()>& 
     Captions::set(m_captions.radius, shown.radius);
     m_prompts.warning(message, "Orbiskop");
     return false;
+}
+
+QAction* addGuardedCommand(QMenu* menu, const char* name, const QString& caption,
+                           CommandGuard& guard, std::function<void()> command,
+                           const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, action,
+                     [&guard, command = std::move(command)] { guard.run({}, command); });
+    return action;
 }

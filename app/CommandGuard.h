@@ -5,8 +5,14 @@
 #include "UserErrors.h"
 #include "modKomplex.h"
 
+#include <QKeySequence>
+#include <QString>
+
 #include <functional>
 #include <optional>
+
+class QAction;
+class QMenu;
 
 // Runs what the user started as one transaction: when a fault ends it, the
 // model and the captions are put back as they were, the picture has stayed
@@ -27,3 +33,8 @@ private:
     const Captions& m_captions;
     Prompts& m_prompts;
 };
+
+// A menu item whose command runs as one transaction of the guard.
+QAction* addGuardedCommand(QMenu* menu, const char* name, const QString& caption,
+                           CommandGuard& guard, std::function<void()> command,
+                           const QKeySequence& shortcut = {});

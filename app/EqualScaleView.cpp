@@ -47,11 +47,9 @@ void EqualScaleView::addTo(ZeichnenExtras& extras, bool fit) {
     if (!isOn()) {
         return;
     }
-    extras.shape = [this](const plane::View& view) {
+    extras.shape = [this](const plane::View& view, double width, double height) {
         m_pending = askedFor(m_source, view);
-        const QSizeF area = m_picGraph.area();
-        return equalScale::shown(m_pending->view, m_pending->typedSteps, area.width(),
-                                 area.height());
+        return equalScale::shown(m_pending->view, m_pending->typedSteps, width, height);
     };
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
 QString causeOf(const ArithmeticError& error) {
     switch (error.code()) {
     case ArithmeticError::Overflow:
@@ -15,6 +13,8 @@ QString causeOf(const ArithmeticError& error) {
     }
     return {};
 }
+
+namespace {
 
 // Below this ratio the circle's extent vanishes in the digits of its centre.
 bool smallAgainstCentre(const modKomplex& m) {

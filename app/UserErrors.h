@@ -15,6 +15,9 @@ enum class Input { Polynom, Radius, Zentrum, Ausschnitt, Markierung };
 // as the command left it when the fault ended it.
 QString failureMessage(Input input, const ArithmeticError& error, const modKomplex& attempted);
 
+// The fault's name, as the messages give it in parentheses.
+QString causeOf(const ArithmeticError& error);
+
 // What a command that ran out of memory, or met a fault nobody foresaw,
 // tells the user; either way nothing has changed.
 QString outOfMemoryMessage();

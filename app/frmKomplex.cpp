@@ -4,7 +4,9 @@
 #include "CircleCommands.h"
 #include "CirclePanelView.h"
 #include "DesignedWidgets.h"
+#include "EqualScale.h"
 #include "EqualScaleView.h"
+#include "ExportCommand.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
 #include "PhaseView.h"
@@ -13,6 +15,7 @@
 #include "PlotMouse.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
+#include "SessionCommands.h"
 #include "TraversalView.h"
 #include "Twips.h"
 #include "Zeichnen.h"
@@ -91,12 +94,7 @@ void frmKomplex::buildControls() {
 
 QAction* frmKomplex::addCommand(QMenu* menu, const char* name, const QString& caption,
                                 std::function<void()> command, const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this,
-            [this, command = std::move(command)] { m_guard.run({}, command); });
-    return action;
+    return addGuardedCommand(menu, name, caption, m_guard, std::move(command), shortcut);
 }
 
 void frmKomplex::buildMenus() {
@@ -128,7 +126,15 @@ void frmKomplex::buildMenus() {
                                                   redrawShown, printed);
     m_circle = std::make_unique<CircleCommands>(
         this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
-        [this](bool fit) { redraw(fit); }, [this] { m_argument->forgetZeros(); });
+        [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
+    m_session = std::make_unique<SessionCommands>(
+        m_model, m_captions, *m_chkAusschnitt, *ansicht, m_cdgKomplex, m_prompts, m_guard,
+        [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
+    m_export = std::make_unique<ExportCommand>(
+        this, m_model, *m_picGraph, m_cdgKomplex, m_prompts, m_guard,
+        ExportCommand::Sources{[this] { return exportExtras(); },
+                               [this] { return m_captions.polynom->text(); },
+                               [this] { return m_argument->countTexts(); }});
 
     addCommand(
         datei, "menBild", "Bild &speichern", [this] { m_picture->bildSpeichern(); },
@@ -137,6 +143,9 @@ void frmKomplex::buildMenus() {
         datei, "menDrucken", "Bild &drucken", [this] { m_picture->bildDrucken(); },
         QKeySequence("Ctrl+P"));
     addCommand(datei, "menEnde", "Be&enden", [] { QApplication::quit(); });
+    datei->addSeparator();
+    m_session->addItems(datei);
+    m_export->addItem(datei);
 
     addCommand(
         bearbeiten, "menKopieren", "&Kopieren", [this] { m_picture->kopieren(); },
@@ -214,15 +223,34 @@ void frmKomplex::layOut() {
 }
 
 void frmKomplex::redraw(bool fit) {
-    ZeichnenExtras extras;
-    m_argument->addTo(extras);
+    ZeichnenExtras extras = pictureExtras();
     m_equalScale->addTo(extras, fit);
-    m_traversal->addTo(extras);
-    m_phase->addTo(extras);
     m_panel->addTo(extras);
     Zeichnen(m_model, *m_picGraph, fit, extras);
     m_equalScale->drawn();
     m_panel->drawn();
+}
+
+ZeichnenExtras frmKomplex::exportExtras() {
+    ZeichnenExtras extras = pictureExtras();
+    // The counts belong to the window's own picture.
+    extras.drawn = nullptr;
+    if (m_equalScale->isOn()) {
+        extras.shape = equalScale::toTarget;
+    }
+    return extras;
+}
+
+ZeichnenExtras frmKomplex::pictureExtras() {
+    ZeichnenExtras extras;
+    m_argument->addTo(extras);
+    m_traversal->addTo(extras);
+    m_phase->addTo(extras);
+    return extras;
+}
+
+void frmKomplex::polynomChanged() {
+    m_argument->forgetZeros();
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

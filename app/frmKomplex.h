@@ -15,11 +15,14 @@ class ArgumentView;
 class CircleCommands;
 class CirclePanelView;
 class EqualScaleView;
+class ExportCommand;
 class MarkingCommand;
 class PhaseView;
 class PlotMouse;
 class PictureCommands;
 class PlotArea;
+class SessionCommands;
+struct ZeichnenExtras;
 class QAction;
 class QCheckBox;
 class TraversalView;
@@ -40,6 +43,10 @@ public:
     PlotArea* picGraph() const { return m_picGraph; }
     CommonDialog& cdgKomplex() const { return m_cdgKomplex; }
 
+    // For the command line.
+    SessionCommands& sessions() const { return *m_session; }
+    ExportCommand& pictureExport() const { return *m_export; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +60,12 @@ private:
     void layOut();
     // Redraws with everything the views add to the picture.
     void redraw(bool fit);
+    // What the views add to the picture wherever it is drawn.
+    ZeichnenExtras pictureExtras();
+    // The same for an exported picture, whose own proportions rule it.
+    ZeichnenExtras exportExtras();
+    // The polynomial drawn is another one.
+    void polynomChanged();
 
     modKomplex& m_model;
     std::unique_ptr<Prompts> m_ownPrompts;
@@ -69,6 +82,8 @@ private:
     std::unique_ptr<MarkingCommand> m_marking;
     std::unique_ptr<PictureCommands> m_picture;
     std::unique_ptr<PlotMouse> m_mouse;
+    std::unique_ptr<SessionCommands> m_session;
+    std::unique_ptr<ExportCommand> m_export;
     ArgumentView* m_argument = nullptr;
     PhaseView* m_phase = nullptr;
     EqualScaleView* m_equalScale = nullptr;

@@ -1,7 +1,6 @@
 #include "ApplicationLook.h"
+#include "CommandLine.h"
 #include "Version.h"
-#include "frmKomplex.h"
-#include "modKomplex.h"
 
 #include <QApplication>
 
@@ -11,15 +10,15 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("MPS_JOBS")) {
         qputenv("MPS_JOBS", "1");
     }
+    // A run that shows no window needs no display.
+    if (runsWithoutWindow(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orbiskop");
     QApplication::setApplicationVersion(orbiskop::version);
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(orbiskop::applicationId);
     applyApplicationLook(app);
-
-    modKomplex model;
-    frmKomplex window(model);
-    window.show();
-    return QApplication::exec();
+    return runProgram(app);
 }

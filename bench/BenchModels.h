@@ -56,3 +56,14 @@ inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner) {
         Zeichnen(model, area, true);
     }
 }
+
+// The polynomial of degree 66 on the start circle, with its view fitted on a
+// plot area of the designed size.
+inline modKomplex fittedPolynomial() {
+    modKomplex model = randomPolynomial(66);
+    PlotArea area;
+    area.setGeometry(0, 0, 569, 345);
+    area.show();
+    Zeichnen(model, area, true);
+    return model;
+}

@@ -19,17 +19,6 @@
 
 namespace {
 
-// The redraw benchmark's polynomial of degree 66 on the start circle, with
-// its view fitted on a plot area of the designed size.
-modKomplex fittedPolynomial() {
-    modKomplex model = randomPolynomial(66);
-    PlotArea area;
-    area.setGeometry(0, 0, 569, 345);
-    area.show();
-    Zeichnen(model, area, true);
-    return model;
-}
-
 void reportFile(benchmark::State& state, const QString& pdf) {
     state.counters["bytes"] = double(QFileInfo(pdf).size());
 }

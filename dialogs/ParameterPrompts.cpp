@@ -1,10 +1,8 @@
 #include "ParameterPrompts.h"
 
 #include "Numbers.h"
+#include "ParameterRules.h"
 #include "Ticks.h"
-
-#include <cmath>
-#include <limits>
 
 #include <functional>
 #include <vector>
@@ -47,23 +45,6 @@ const std::vector<Rule> radiusRules{
 const std::vector<Rule> centreReRules{{nullptr, "Der Realteil des Zentrums muß numerisch sein."}};
 const std::vector<Rule> centreImRules{
     {nullptr, "Der Imaginärteil des Zentrums muß numerisch sein."}};
-
-// An edge so far from the other that the window's width or height leaves
-// the number range.
-bool finiteSpan(double low, double high) {
-    return std::isfinite(high - low);
-}
-
-// A prompt that no answer can pass would hold the user for ever: an edge at
-// the largest number leaves no room for the opposite one, and a span of the
-// smallest one no room for a grid step below it.
-bool leavesRoomAbove(double low) {
-    return low < std::numeric_limits<double>::max();
-}
-
-bool leavesRoomForStep(double low, double high) {
-    return high - low > std::numeric_limits<double>::denorm_min();
-}
 
 QString tickCapWarning(const char* axis) {
     return QString("Mit diesem Raster hätte die %1 Achse mehr als %2 Teilstriche. Wählen Sie ein "

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "ParameterRules.h"
 #include "Prompts.h"
 #include "frmPolynom.h"
 #include "modKomplex.h"
-
-// The largest degree whose coefficient dialog still fits its 16-bit layout.
-constexpr int maxDegree = 66;
 
 // Asks for the degree until it is a whole number 1 .. maxDegree and shows the
 // coefficient dialog for it modally. The model keeps the polynomial drawn

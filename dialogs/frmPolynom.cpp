@@ -1,6 +1,7 @@
 #include "frmPolynom.h"
 
 #include "DesignedWidgets.h"
+#include "FormulaCaption.h"
 #include "Numbers.h"
 #include "Twips.h"
 
@@ -129,12 +130,13 @@ void frmPolynom::showEvent(QShowEvent* event) {
 }
 
 QString frmPolynom::formula() const {
-    QString s = "w = f(z) = ";
-    for (int k = m_degree; k >= 0; --k) {
-        s += "(" + m_re[k]->text() + " + " + m_im[k]->text();
-        s += k == 0 ? QString("i)") : QString("i) * z^%1 + ").arg(k);
+    QStringList re;
+    QStringList im;
+    for (int k = 0; k <= m_degree; ++k) {
+        re << m_re[k]->text();
+        im << m_im[k]->text();
     }
-    return s;
+    return formulaCaption(re, im);
 }
 
 void frmPolynom::accept() {

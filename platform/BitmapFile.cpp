@@ -9,9 +9,6 @@
 #include <cmath>
 
 void writeBitmap(const QImage& image, const QString& fileName) {
-    if (fileName.isEmpty()) {
-        throw DeviceError(DeviceError::FileAccess, "Es wurde kein Dateiname angegeben.");
-    }
     QImage picture = image;
     const int dotsPerMeter = int(std::lround(96.0 * picture.devicePixelRatio() / 0.0254));
     picture.setDotsPerMeterX(dotsPerMeter);

@@ -43,6 +43,9 @@ public:
     // Sets FileName to the confirmed choice, with DefaultExt added to a name
     // typed without one.
     virtual void ShowSave() = 0;
+    // Sets FileName to the existing file the user confirmed. A component
+    // made before there were files to open offers none: a cancel.
+    virtual void ShowOpen() { throw DialogCancelled(); }
     // Starts from Color and sets it to the confirmed choice.
     virtual void ShowColor() = 0;
     // Sets up the printer as the user confirmed it, and Flags from the print

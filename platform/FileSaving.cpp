@@ -82,3 +82,17 @@ void commitSaving(QSaveFile& file, DeviceError::Code code) {
         throw DeviceError(code, why);
     }
 }
+
+void saveWholeFile(const QString& fileName, const QByteArray& contents, DeviceError::Code code) {
+    if (fileName.isEmpty()) {
+        throw DeviceError(code, "Es wurde kein Dateiname angegeben.");
+    }
+    QSaveFile file(fileName);
+    openForSaving(file, code);
+    // A write cut short by a file size limit can leave no error behind.
+    if (file.write(contents) != contents.size() && file.error() == QFileDevice::NoError) {
+        file.cancelWriting();
+        throw DeviceError(code, writeRefusal(file));
+    }
+    commitSaving(file, code);
+}

@@ -2,7 +2,9 @@
 
 #include "DeviceError.h"
 
+class QByteArray;
 class QSaveFile;
+class QString;
 
 // Saving a file the user named. Only a regular file is ever replaced, or a new
 // one made, and an older file stays as it was until the new one is complete.
@@ -16,3 +18,7 @@ void openForSaving(QSaveFile& file, DeviceError::Code code);
 // Writes out what is still buffered and puts the complete file in place. An
 // earlier write that failed fails it too; a full disk says so.
 void commitSaving(QSaveFile& file, DeviceError::Code code);
+
+// The whole of `contents` as the file `fileName`, by the rules above.
+void saveWholeFile(const QString& fileName, const QByteArray& contents,
+                   DeviceError::Code code = DeviceError::FileAccess);

@@ -1,13 +1,11 @@
 #include "PageCanvas.h"
 
-#include "Colors.h"
 #include "DeviceError.h"
 #include "FileSaving.h"
+#include "MarkPainter.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPen>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -21,8 +19,6 @@ constexpr double lineMillimetres = 0.25;
 // picGraph in the designed window, 8535 twips wide, on a 96 dpi screen.
 constexpr double screenPlotPixels = 569;
 constexpr double screenDpi = 96;
-// Finer than any eye sees on paper; a finer printer gets the picture stretched.
-constexpr double pictureDpi = 300;
 
 QFont pageFont(const QFont& screenFont, double pageWidth, int resolution) {
     const double screenPixels = screenFont.pixelSize() > 0
@@ -127,29 +123,17 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
     // A printer puts nothing beyond its printable area; in a PDF file the
     // curves outside the printed window would run on into the margins.
     painter.setClipRect(QRectF(QPointF(0, 0), m_inner));
-    QPen pen(Qt::black, m_printer.resolution() * lineMillimetres / 25.4, Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setFont(m_font);
-    const double ascent = QFontMetricsF(m_font, &m_printer).ascent();
-    const auto use = [&](const QColor& color) {
-        if (pen.color() != color) {
-            pen.setColor(color);
-            painter.setPen(pen);
-        }
-    };
+    MarkPainter plot(painter, m_printer.resolution() * lineMillimetres / 25.4, m_font, Qt::black);
     for (const Mark& mark : marks) {
         switch (mark.kind) {
         case Mark::Label:
-            use(Qt::black);
-            painter.drawText(QPointF(mark.from.x(), mark.from.y() + ascent), mark.text);
+            plot.label(mark.from, mark.text);
             break;
         case Mark::Line:
-            use(toQColor(mark.color));
-            painter.drawLine(mark.from, mark.to);
+            plot.line(mark.from, mark.to, mark.color);
             break;
         case Mark::Picture:
-            painter.drawImage(QRectF(mark.from, mark.to), mark.picture);
+            plot.picture(QRectF(mark.from, mark.to), mark.picture);
             break;
         }
     }

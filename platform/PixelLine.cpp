@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-// Liang-Barsky: shortens a..b to the part inside [low, high] on both axes.
-bool clip(QPointF& a, QPointF& b, QPointF low, QPointF high) {
+// Liang-Barsky.
+bool clipLine(QPointF& a, QPointF& b, QPointF low, QPointF high) {
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     double enter = 0;
@@ -40,8 +38,6 @@ bool clip(QPointF& a, QPointF& b, QPointF low, QPointF high) {
     return true;
 }
 
-} // namespace
-
 void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color) {
     const int width = image.width();
     const int height = image.height();
@@ -50,7 +46,7 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color) {
     }
     // A margin of one pixel keeps the clipped ends on the same pixels the
     // unclipped line would reach at the border.
-    if (!clip(from, to, QPointF(-1, -1), QPointF(width + 1, height + 1))) {
+    if (!clipLine(from, to, QPointF(-1, -1), QPointF(width + 1, height + 1))) {
         return;
     }
     int x = int(std::floor(from.x()));

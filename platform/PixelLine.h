@@ -8,3 +8,7 @@
 // so an identical later segment covers an earlier one exactly. Points far
 // outside the image are clipped first, so a huge coordinate costs nothing.
 void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color);
+
+// Shortens a..b to its part inside [low, high] on both axes; false when no
+// part of it lies inside.
+bool clipLine(QPointF& a, QPointF& b, QPointF low, QPointF high);

@@ -46,6 +46,20 @@ void QtCommonDialog::ShowSave() {
     FileName = dialog.selectedFiles().constFirst();
 }
 
+void QtCommonDialog::ShowOpen() {
+    QFileDialog dialog(m_owner, DialogTitle);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(qtNameFilters(Filter));
+    if (!FileName.isEmpty()) {
+        dialog.selectFile(FileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        throw DialogCancelled();
+    }
+    FileName = dialog.selectedFiles().constFirst();
+}
+
 void QtCommonDialog::ShowColor() {
     QColorDialog dialog(toQColor(Color), m_owner);
     if (dialog.exec() != QDialog::Accepted) {

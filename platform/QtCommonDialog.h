@@ -15,6 +15,7 @@ public:
     explicit QtCommonDialog(QWidget* owner) : m_owner(owner) {}
 
     void ShowSave() override;
+    void ShowOpen() override;
     void ShowColor() override;
     void ShowPrinter(QPrinter& printer) override;
     bool ShowHelp() override;

@@ -84,7 +84,8 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     plane::View view = fit ? fittedView(model, samples) : currentView(model);
     plot::requireFinite(samples, plot::segments);
     if (extras.shape) {
-        view = extras.shape(view);
+        const QSizeF area = canvas.area();
+        view = extras.shape(view, area.width(), area.height());
     }
 
     Frame frame(canvas);

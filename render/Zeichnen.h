@@ -15,9 +15,10 @@ struct ZeichnenExtras {
     plot::Portrait portrait;
     // Dots and arrowheads on both curves, drawn before the axes.
     bool direction = false;
-    // Makes the view a redraw shows, and stores, of the one it would show:
-    // the fitted view, or the model's.
-    std::function<plane::View(const plane::View&)> shape;
+    // Makes the view a redraw shows, and stores, of the one it would show
+    // (the fitted view, or the model's) on a target of the given width and
+    // height.
+    std::function<plane::View(const plane::View&, double width, double height)> shape;
     // Called with the samples of a redraw that succeeded.
     std::function<void(const plot::Samples&)> drawn;
 };

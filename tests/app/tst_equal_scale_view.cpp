@@ -1,9 +1,10 @@
 #include "CompareBits.h"
 #include "EqualScale.h"
+#include "ImageChecks.h"
+#include "MainWindowFixture.h"
 #include "Numbers.h"
 #include "PlotDrawing.h"
 #include "Poppler.h"
-#include "ViewsWindow.h"
 #include "modKomplex.h"
 
 #include <QLocale>
@@ -34,9 +35,23 @@ QString describeBox(const QRect& box) {
 }
 
 // The window widened to the plot area's shape, as the view stores it.
-plane::Window widenedForPlot(const ViewsWindow& w, const plane::Window& asked) {
-    const QSizeF area = w.plot()->area();
+plane::Window widenedForPlot(const MainWindowFixture& w, const plane::Window& asked) {
+    const QSizeF area = w.plot->area();
     return equalScale::widened(asked, area.width(), area.height());
+}
+
+// Where the circle and its image are drawn in their default colours, blue
+// and red: the box of the unit circle when f(z) = z.
+QRect curvesBox(const QImage& image) {
+    return boundingBox(image, [](QRgb c) { return isRed(c) || isBlue(c); });
+}
+
+// A box of the picture's device pixels as positions in the plot area.
+QRect inPlotArea(const MainWindowFixture& w, const QRect& pixels) {
+    const qreal ratio = w.plot->devicePixelRatioF();
+    return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio)
+        .toRect()
+        .translated(w.plot->contentsRect().topLeft());
 }
 
 } // namespace
@@ -66,13 +81,13 @@ private slots:
 
 void EqualScaleViewTest::offAtFirstStartAndRemembered() {
     {
-        ViewsWindow w;
+        MainWindowFixture w;
         QVERIFY(w.show());
         QVERIFY(!w.item("menGleicherMassstab")->isChecked());
         w.trigger("menGleicherMassstab");
         QVERIFY(w.item("menGleicherMassstab")->isChecked());
     }
-    ViewsWindow again;
+    MainWindowFixture again;
     QVERIFY(again.show());
     QVERIFY(again.item("menGleicherMassstab")->isChecked());
     // Remembered on, the first fit is widened.
@@ -90,7 +105,7 @@ void EqualScaleViewTest::fittedCircleIsRound_data() {
 
 void EqualScaleViewTest::fittedCircleIsRound() {
     QFETCH(QSize, size);
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     if (size.isValid()) {
         w.resizeTo(size);
@@ -117,14 +132,14 @@ void EqualScaleViewTest::fittedCircleIsRound() {
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(w.prompts.asked[1 + i].defaultText, shown[i]);
     }
-    w.moveTo(w.pixelOf(1, 0).toPoint());
-    const std::optional<double> re = numbers::parse(w.plot()->toolTip().section(' ', 0, 0));
+    w.hover(w.pixelOf(1, 0).toPoint());
+    const std::optional<double> re = numbers::parse(w.plot->toolTip().section(' ', 0, 0));
     QVERIFY2(re && std::abs(*re - 1) < (view.window.right - view.window.left) / 569,
-             qPrintable(w.plot()->toolTip()));
+             qPrintable(w.plot->toolTip()));
 }
 
 void EqualScaleViewTest::tickingRedrawsAtOnce() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.draw(identity);
     const QImage stretched = w.picture();
@@ -139,9 +154,9 @@ void EqualScaleViewTest::tickingRedrawsAtOnce() {
 }
 
 void EqualScaleViewTest::resizingNeverDrifts() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    const QSize designed = w.window->size();
+    const QSize designed = w.window.size();
     w.trigger("menGleicherMassstab");
     w.draw(identity);
     const plane::View first = viewOf(w.model);
@@ -162,7 +177,7 @@ void EqualScaleViewTest::resizingNeverDrifts() {
 }
 
 void EqualScaleViewTest::markedZoomIsRound() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
@@ -171,12 +186,12 @@ void EqualScaleViewTest::markedZoomIsRound() {
     QVERIFY2(isRound(curvesBox(w.picture())), qPrintable(describeBox(curvesBox(w.picture()))));
 
     // A tall rectangle round the circle.
-    const QRect circle = w.inInnerArea(curvesBox(w.picture()));
+    const QRect circle = inPlotArea(w, curvesBox(w.picture()));
     const QPoint from = circle.topLeft() - QPoint(5, 40);
     const QPoint to = circle.bottomRight() + QPoint(5, 40);
     w.drag(from, to);
     QVERIFY(w.item("menMarkierung")->isEnabled());
-    const plane::Window marked = plot::markedWindow(w.model, w.plot()->rahmen());
+    const plane::Window marked = plot::markedWindow(w.model, w.plot->rahmen());
     w.trigger("menMarkierung");
 
     const QRect box = curvesBox(w.picture());
@@ -189,7 +204,7 @@ void EqualScaleViewTest::markedZoomIsRound() {
 }
 
 void EqualScaleViewTest::typedViewIsRound() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
@@ -223,14 +238,14 @@ void EqualScaleViewTest::untickingGoesBackToAskedView() {
     QFETCH(QStringList, typed);
     QFETCH(plane::View, asked);
     // The picture as it is without the view, for comparison.
-    ViewsWindow plain;
+    MainWindowFixture plain;
     QVERIFY(plain.show());
     plain.draw(identity);
     if (!typed.isEmpty()) {
         plain.typeView(typed);
     }
 
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
@@ -238,7 +253,7 @@ void EqualScaleViewTest::untickingGoesBackToAskedView() {
         w.typeView(typed);
     }
     w.resizeTo(QSize(900, 500));
-    w.resizeTo(plain.window->size());
+    w.resizeTo(plain.window.size());
     QVERIFY(!(viewOf(w.model) == asked));
 
     w.trigger("menGleicherMassstab");
@@ -248,7 +263,7 @@ void EqualScaleViewTest::untickingGoesBackToAskedView() {
 }
 
 void EqualScaleViewTest::failedTypedViewKeepsAskedView() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
@@ -275,14 +290,14 @@ void EqualScaleViewTest::printedPageIsRound() {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
     QFETCH(bool, selection);
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
     if (selection) {
         w.typeView({"-4", "4", "-2", "2", "1,5", "1,5"});
         // A wide rectangle round the circle, for a portrait page.
-        const QRect circle = w.inInnerArea(curvesBox(w.picture()));
+        const QRect circle = inPlotArea(w, curvesBox(w.picture()));
         w.drag(circle.topLeft() - QPoint(60, 5), circle.bottomRight() + QPoint(60, 5));
     }
     const plane::View before = viewOf(w.model);

@@ -242,6 +242,11 @@ void MainWindowTest::menuBar() {
         "  menBild | Bild &speichern | Ctrl+S",
         "  menDrucken | Bild &drucken | Ctrl+P",
         "  menEnde | Be&enden | ",
+        // Beyond the designed menu, after a separator.
+        "  separator",
+        "  menSitzungOeffnen | Sitzung ö&ffnen... | Ctrl+O",
+        "  menSitzungSichern | Sitzung s&ichern... | Ctrl+Shift+S",
+        "  menExportieren | Bild e&xportieren... | Ctrl+E",
         "menBearbeiten | &Bearbeiten | ",
         "  menKopieren | &Kopieren | Ctrl+C",
         "  menPolynom | &Polynom... | Ctrl+Y",

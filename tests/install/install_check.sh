@@ -75,4 +75,30 @@ else
     fail "no metainfo $metainfo"
 fi
 
+# Session files: their type is installed, the desktop entry opens them, the
+# metainfo names them, and the desktop's own lookup finds the type by name.
+session_type=application/x-orbiskop-session
+mime=$share/mime/packages/orbiskop.xml
+if [[ -f $mime ]]; then
+    grep -q "<mime-type type=\"$session_type\">" "$mime" || fail "$mime does not define $session_type"
+    grep -q '<glob pattern="\*\.orbiskop"/>' "$mime" || fail "$mime has no glob for *.orbiskop"
+    grep -qx "MimeType=$session_type;" "$desktop" || fail "the desktop entry does not name $session_type"
+    grep -qE '^Exec=[^ ]+ %[fF]$' "$desktop" || fail "the desktop entry takes no file"
+    grep -q "<mediatype>$session_type</mediatype>" "$metainfo" ||
+        fail "the metainfo does not name $session_type"
+    if command -v update-mime-database >/dev/null && command -v xdg-mime >/dev/null &&
+        command -v gio >/dev/null; then
+        update-mime-database "$share/mime" || fail "update-mime-database"
+        session=$prefix/Arbeitsblatt.orbiskop
+        echo '{"format": "orbiskop-sitzung", "version": 1}' >"$session"
+        found=$(env XDG_DATA_HOME="$share" XDG_DATA_DIRS="$share:/usr/share" \
+            XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$session" 2>&1)
+        [[ $found == "$session_type" ]] || fail "xdg-mime query filetype gives '$found'"
+    else
+        fail "update-mime-database, xdg-mime or gio is missing (scripts/install-packages test)"
+    fi
+else
+    fail "no MIME type $mime"
+fi
+
 [[ $failures -eq 0 ]]

@@ -1,3 +1,4 @@
+#include "PhaseOracle.h"
 #include "PhasePortrait.h"
 #include "Winding.h"
 #include "modKomplex.h"
@@ -12,64 +13,11 @@
 #include <random>
 #include <vector>
 
-using Complex = std::complex<double>;
-// Coefficients a_0 .. a_n, or points of the plane.
-using Coefficients = std::vector<Complex>;
 using Points = Coefficients;
-Q_DECLARE_METATYPE(Coefficients)
-Q_DECLARE_METATYPE(Complex)
 
 namespace {
 
-modKomplex mapping(const Coefficients& coefficients, Complex centre = 0, double radius = 1) {
-    modKomplex model;
-    model.setStartValues();
-    model.setDegree(static_cast<std::int16_t>(coefficients.size() - 1));
-    for (std::size_t k = 0; k < coefficients.size(); ++k) {
-        model.KoeffRe[k] = coefficients[k].real();
-        model.KoeffIm[k] = coefficients[k].imag();
-    }
-    model.ZentrumRe = centre.real();
-    model.ZentrumIm = centre.imag();
-    model.Radius = radius;
-    return model;
-}
-
-Coefficients randomCoefficients(int degree, unsigned seed, double size = 1) {
-    std::mt19937_64 random(seed);
-    std::uniform_real_distribution<double> part(-size, size);
-    Coefficients c;
-    for (int k = 0; k <= degree; ++k) {
-        c.emplace_back(part(random), part(random));
-    }
-    return c;
-}
-
-// f and the sum of the sizes of its terms at z, power by power in extended
-// precision, whose range no value here leaves.
-struct Direct {
-    std::complex<long double> value;
-    long double terms;
-};
-Direct direct(const Coefficients& c, Complex z) {
-    const std::complex<long double> x(z.real(), z.imag());
-    std::complex<long double> power = 1;
-    Direct d{0, 0};
-    for (const Complex& a : c) {
-        const std::complex<long double> term =
-            std::complex<long double>(a.real(), a.imag()) * power;
-        d.value += term;
-        d.terms += std::abs(term);
-        power *= x;
-    }
-    return d;
-}
-
-// How far apart two hues are round the circle, in turns.
-double hueDistance(double a, double b) {
-    const double d = std::fabs(a - b);
-    return std::min(d, 1 - d);
-}
+using namespace phaseOracle;
 
 // One value's shade; neutral ones have no brightness.
 struct Shade {

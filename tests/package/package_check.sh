@@ -57,6 +57,7 @@ for size in "${icon_sizes[@]}"; do
 done
 expect -rw-r--r-- "share/applications/$id.desktop"
 expect -rw-r--r-- "share/metainfo/$id.metainfo.xml"
+expect -rw-r--r-- share/mime/packages/orbiskop.xml
 expect -rw-r--r-- share/doc/orbiskop/copyright
 expect -rw-r--r-- share/doc/orbiskop/changelog.gz
 expect -rw-r--r-- share/man/man1/orbiskop.1.gz

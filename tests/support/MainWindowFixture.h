@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSize>
+#include <QStringList>
 #include <QTest>
 
 #include <cstdint>
@@ -77,6 +79,16 @@ struct MainWindowFixture {
         re.back() = 1;
         draw(std::move(re));
     }
+    // Left, right, bottom, top and both steps into "Aus&schnitt...".
+    void typeView(const QStringList& answers) {
+        prompts.answers = answers;
+        trigger("menAusschnitt");
+    }
+    // The window at `size`, laid out and redrawn for it.
+    void resizeTo(QSize size) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+    }
 
     // "&Polynom..." with `degree` at the prompt and `coefficients` in the
     // dialog; true when the dialog opened, took them and closed.
@@ -93,6 +105,13 @@ struct MainWindowFixture {
     // A position in pixels of the plot area's inner part, inside its frame.
     QPoint inner(int x, int y) const { return plot->contentsRect().topLeft() + QPoint(x, y); }
     QPoint centre() const { return plot->contentsRect().center(); }
+    // The position where u + i*v is drawn in the model's view window.
+    QPointF pixelOf(double u, double v) const {
+        const QRect inner = plot->contentsRect();
+        return QPointF(inner.topLeft()) +
+               QPointF((u - model.RandLinks) / (model.RandRechts - model.RandLinks) * inner.width(),
+                       (model.RandOben - v) / (model.RandOben - model.RandUnten) * inner.height());
+    }
 
     void hover(QPoint at) const {
         QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,

@@ -16,13 +16,17 @@
 class ScriptedCommonDialog : public CommonDialog {
 public:
     struct Shown {
-        QString dialog; // "save", "color", "print" or "help"
+        QString dialog; // "save", "open", "color", "print" or "help"
         QString fileName;
         Farbe color;
         int flags;
+        QString title;
+        QString filter;
+        QString defaultExt;
     };
 
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<Farbe>> colorAnswers;
     // Whether the user keeps (or chooses) the selection as print range.
     std::deque<std::optional<bool>> printAnswers;
@@ -32,6 +36,7 @@ public:
     std::vector<Shown> shown;
 
     void ShowSave() override { FileName = take(saveAnswers, "save"); }
+    void ShowOpen() override { FileName = take(openAnswers, "open"); }
     void ShowColor() override { Color = take(colorAnswers, "color"); }
     void ShowPrinter(QPrinter& printer) override {
         const bool selection = take(printAnswers, "print");
@@ -40,13 +45,13 @@ public:
         Flags = (Flags & ~Selection) | (selection ? Selection : 0);
     }
     bool ShowHelp() override {
-        shown.push_back({"help", FileName, Color, Flags});
+        shown.push_back({"help", FileName, Color, Flags, DialogTitle, Filter, DefaultExt});
         return helpOpens;
     }
 
 private:
     template <typename T> T take(std::deque<std::optional<T>>& answers, const char* dialog) {
-        shown.push_back({dialog, FileName, Color, Flags});
+        shown.push_back({dialog, FileName, Color, Flags, DialogTitle, Filter, DefaultExt});
         if (answers.empty()) {
             throw std::logic_error(std::string("ScriptedCommonDialog: no answer left for ") +
                                    dialog);

@@ -1,0 +1,110 @@
+#include "ExportCommand.h"
+
+#include "ArithmeticError.h"
+#include "ChosenFile.h"
+#include "DeviceError.h"
+#include "ExportDialog.h"
+#include "ExportPicture.h"
+#include "FileSaving.h"
+#include "PlotArea.h"
+#include "UserErrors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString title = "Bild exportieren";
+
+QString filterOf(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::Png:
+        return "PNG-Bild (*.png)|*.png";
+    case PictureFormat::Svg:
+        return "SVG-Bild (*.svg)|*.svg";
+    case PictureFormat::Pdf:
+        return "PDF-Dokument (*.pdf)|*.pdf";
+    }
+    return {};
+}
+
+// The name chosen last, with the ending of the format chosen now.
+QString startName(const QString& last, PictureFormat format) {
+    if (last.isEmpty()) {
+        return {};
+    }
+    const QFileInfo file(last);
+    return file.dir().filePath(file.completeBaseName() + "." + suffixOf(format));
+}
+
+} // namespace
+
+ExportCommand::ExportCommand(QWidget* owner, const modKomplex& model, const PlotArea& picGraph,
+                             CommonDialog& cdgKomplex, Prompts& prompts, CommandGuard& guard,
+                             Sources sources)
+    : m_owner(owner), m_model(model), m_picGraph(picGraph), m_cdgKomplex(cdgKomplex),
+      m_prompts(prompts), m_guard(guard), m_sources(std::move(sources)) {}
+
+void ExportCommand::addItem(QMenu* menu) {
+    addGuardedCommand(
+        menu, "menExportieren", "Bild e&xportieren...", m_guard, [this] { exportieren(); },
+        QKeySequence("Ctrl+E"));
+}
+
+bool ExportCommand::write(const PictureSettings& settings, const QString& fileName) {
+    bool written = false;
+    m_guard.run({}, [&] { written = writeFile(settings, fileName); });
+    return written;
+}
+
+void ExportCommand::exportieren() {
+    if (m_model.Grad == 0) {
+        m_prompts.warning("Es gibt noch kein Bild zum Exportieren. Geben Sie zuerst ein Polynom "
+                          "ein.",
+                          title);
+        return;
+    }
+    const std::optional<PictureSettings> settings = ExportDialog::ask(m_owner, m_settings);
+    if (!settings) {
+        return;
+    }
+    m_settings = *settings;
+    const QString suffix = suffixOf(settings->format);
+    const auto file = chooseFileToSave(m_cdgKomplex, {title, filterOf(settings->format), suffix,
+                                                      startName(m_lastFile, settings->format)});
+    if (!file) {
+        return;
+    }
+    m_lastFile = *file;
+    writeFile(*settings, *file);
+}
+
+bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fileName) {
+    QString problem = settingsProblem(settings);
+    if (problem.isEmpty()) {
+        QStringList notes;
+        if (settings.formula) {
+            notes << m_sources.formula();
+        }
+        const QStringList counts = settings.counts ? m_sources.counts() : QStringList();
+        if (!counts.isEmpty()) {
+            notes << counts.join("; ");
+        }
+        try {
+            saveWholeFile(fileName, exportPicture(m_model, m_sources.extras(), settings,
+                                                  m_picGraph.font(), notes));
+            return true;
+        } catch (const DeviceError& error) {
+            problem = error.reason();
+        } catch (const PictureRefused& refused) {
+            problem = refused.reason();
+        } catch (const ArithmeticError& error) {
+            problem = QString("In dieser Größe lässt sich das Bild nicht zeichnen (%1).")
+                          .arg(causeOf(error));
+        }
+    }
+    m_prompts.warning(QString("Das Bild konnte nicht als „%1“ exportiert werden.\n%2")
+                          .arg(QDir::toNativeSeparators(fileName), problem),
+                      title);
+    return false;
+}

@@ -1,0 +1,146 @@
+#include "ExportDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox* spinBox(QWidget* parent, const char* name, int low, int high, int value,
+                  const QString& suffix) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(low, high);
+    box->setValue(value);
+    box->setSuffix(suffix);
+    return box;
+}
+
+QDoubleSpinBox* decimalBox(QWidget* parent, const char* name, double low, double high, double value,
+                           int decimals, const QString& suffix) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setDecimals(decimals);
+    box->setRange(low, high);
+    box->setSingleStep(decimals > 1 ? 0.05 : 0.5);
+    box->setValue(value);
+    box->setSuffix(suffix);
+    return box;
+}
+
+} // namespace
+
+ExportDialog::ExportDialog(QWidget* owner, const PictureSettings& s) : QDialog(owner) {
+    using namespace pictureLimits;
+    setObjectName("frmExport");
+    setWindowTitle("Bild exportieren");
+
+    m_format = new QComboBox(this);
+    m_format->setObjectName("cboFormat");
+    m_format->addItem("PNG (Pixelbild)", int(PictureFormat::Png));
+    m_format->addItem("SVG (Vektorgrafik)", int(PictureFormat::Svg));
+    m_format->addItem("PDF (Vektorgrafik)", int(PictureFormat::Pdf));
+    m_format->setCurrentIndex(m_format->findData(int(s.format)));
+
+    m_widthPixels = spinBox(this, "spnBreitePixel", minPixels, maxPixels, s.pixels.width(), " px");
+    m_heightPixels = spinBox(this, "spnHoehePixel", minPixels, maxPixels, s.pixels.height(), " px");
+    m_dpi = spinBox(this, "spnAufloesung", minDpi, maxDpi, s.dpi, " dpi");
+    m_physical = new QLabel(this);
+    m_physical->setObjectName("lblDruckgroesse");
+    m_widthCm = decimalBox(this, "spnBreiteCm", minCentimetres, maxCentimetres,
+                           s.centimetres.width(), 1, " cm");
+    m_heightCm = decimalBox(this, "spnHoeheCm", minCentimetres, maxCentimetres,
+                            s.centimetres.height(), 1, " cm");
+    m_linePixels =
+        decimalBox(this, "spnLiniePixel", minLinePixels, maxLinePixels, s.linePixels, 1, " px");
+    m_lineMm = decimalBox(this, "spnLinieMm", minLineMillimetres, maxLineMillimetres,
+                          s.lineMillimetres, 2, " mm");
+    m_formula = new QCheckBox("F&ormel unter das Bild schreiben", this);
+    m_formula->setObjectName("chkFormel");
+    m_formula->setChecked(s.formula);
+    m_counts = new QCheckBox("&Umlaufzahl und Nullstellen unter das Bild schreiben", this);
+    m_counts->setObjectName("chkZaehlungen");
+    m_counts->setChecked(s.counts);
+
+    m_form = new QFormLayout;
+    m_form->addRow("&Format:", m_format);
+    m_form->addRow("&Breite:", m_widthPixels);
+    m_form->addRow("&Höhe:", m_heightPixels);
+    m_form->addRow("&Auflösung:", m_dpi);
+    m_form->addRow(QString(), m_physical);
+    m_form->addRow("&Breite:", m_widthCm);
+    m_form->addRow("&Höhe:", m_heightCm);
+    m_form->addRow("&Linienbreite:", m_linePixels);
+    m_form->addRow("&Linienbreite:", m_lineMm);
+    m_form->addRow(QString(), m_formula);
+    m_form->addRow(QString(), m_counts);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    ok->setObjectName("cmdOK");
+    ok->setDefault(true);
+    buttons->addButton("Abbrechen", QDialogButtonBox::RejectRole)->setObjectName("cmdAbbrechen");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::showFormat);
+    for (QSpinBox* box : {m_widthPixels, m_heightPixels, m_dpi}) {
+        connect(box, &QSpinBox::valueChanged, this, &ExportDialog::showPhysicalSize);
+    }
+    showFormat();
+    showPhysicalSize();
+}
+
+void ExportDialog::showFormat() {
+    const bool bitmap = settings().format == PictureFormat::Png;
+    const QList<QWidget*> bitmapRows{m_widthPixels, m_heightPixels, m_dpi, m_physical,
+                                     m_linePixels};
+    const QList<QWidget*> vectorRows{m_widthCm, m_heightCm, m_lineMm};
+    for (QWidget* row : bitmapRows) {
+        m_form->setRowVisible(row, bitmap);
+    }
+    for (QWidget* row : vectorRows) {
+        m_form->setRowVisible(row, !bitmap);
+    }
+}
+
+void ExportDialog::showPhysicalSize() {
+    const QLocale locale;
+    const auto cm = [&](int pixels) {
+        return locale.toString(pixels * 2.54 / m_dpi->value(), 'f', 1);
+    };
+    m_physical->setText(QString("gedruckt %1 × %2 cm")
+                            .arg(cm(m_widthPixels->value()), cm(m_heightPixels->value())));
+}
+
+PictureSettings ExportDialog::settings() const {
+    PictureSettings s;
+    s.format = PictureFormat(m_format->currentData().toInt());
+    s.pixels = QSize(m_widthPixels->value(), m_heightPixels->value());
+    s.dpi = m_dpi->value();
+    s.centimetres = QSizeF(m_widthCm->value(), m_heightCm->value());
+    s.linePixels = m_linePixels->value();
+    s.lineMillimetres = m_lineMm->value();
+    s.formula = m_formula->isChecked();
+    s.counts = m_counts->isChecked();
+    return s;
+}
+
+std::optional<PictureSettings> ExportDialog::ask(QWidget* owner, const PictureSettings& settings) {
+    ExportDialog dialog(owner, settings);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.settings();
+}

@@ -1,0 +1,35 @@
+#include "MarkPainter.h"
+
+#include "Colors.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+MarkPainter::MarkPainter(QPainter& painter, double lineWidth, const QFont& font,
+                         const QColor& labelColor)
+    : m_painter(painter), m_pen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+      m_labelColor(labelColor), m_ascent(QFontMetricsF(font, painter.device()).ascent()) {
+    m_painter.setPen(m_pen);
+    m_painter.setFont(font);
+}
+
+void MarkPainter::use(const QColor& color) {
+    if (m_pen.color() != color) {
+        m_pen.setColor(color);
+        m_painter.setPen(m_pen);
+    }
+}
+
+void MarkPainter::line(QPointF from, QPointF to, Farbe color) {
+    use(toQColor(color));
+    m_painter.drawLine(from, to);
+}
+
+void MarkPainter::label(QPointF topLeft, const QString& text) {
+    use(m_labelColor);
+    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + m_ascent), text);
+}
+
+void MarkPainter::picture(const QRectF& place, const QImage& picture) {
+    m_painter.drawImage(place, picture);
+}

@@ -1,0 +1,71 @@
+#include "PictureSettings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool within(double value, double low, double high) {
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+QString suffixOf(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::Png:
+        return "png";
+    case PictureFormat::Svg:
+        return "svg";
+    case PictureFormat::Pdf:
+        return "pdf";
+    }
+    return {};
+}
+
+std::optional<PictureFormat> formatOfFile(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const PictureFormat format :
+         {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+        if (suffix == suffixOf(format)) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+QString settingsProblem(const PictureSettings& s) {
+    using namespace pictureLimits;
+    if (s.format == PictureFormat::Png) {
+        if (!within(s.pixels.width(), minPixels, maxPixels) ||
+            !within(s.pixels.height(), minPixels, maxPixels)) {
+            return QString("Breite und Höhe eines PNG-Bildes müssen zwischen %1 und %2 Pixeln "
+                           "liegen.")
+                .arg(minPixels)
+                .arg(maxPixels);
+        }
+        if (!within(s.dpi, minDpi, maxDpi)) {
+            return QString("Die Auflösung muss zwischen %1 und %2 dpi liegen.")
+                .arg(minDpi)
+                .arg(maxDpi);
+        }
+        if (!within(s.linePixels, minLinePixels, maxLinePixels)) {
+            return QString("Die Linienbreite muss zwischen %1 und %2 Pixeln liegen.")
+                .arg(minLinePixels)
+                .arg(maxLinePixels);
+        }
+        return {};
+    }
+    if (!within(s.centimetres.width(), minCentimetres, maxCentimetres) ||
+        !within(s.centimetres.height(), minCentimetres, maxCentimetres)) {
+        return QString("Breite und Höhe eines SVG- oder PDF-Bildes müssen zwischen %1 und %2 cm "
+                       "liegen.")
+            .arg(minCentimetres)
+            .arg(maxCentimetres);
+    }
+    if (!within(s.lineMillimetres, minLineMillimetres, maxLineMillimetres)) {
+        return QString("Die Linienbreite muss zwischen %1 und %2 mm liegen.")
+            .arg(QString::number(minLineMillimetres).replace('.', ','))
+            .arg(maxLineMillimetres);
+    }
+    return {};
+}

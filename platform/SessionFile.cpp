@@ -1,0 +1,332 @@
+#include "SessionFile.h"
+
+#include "FileSaving.h"
+#include "Numbers.h"
+#include "ParameterRules.h"
+#include "Ticks.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+const QString formatName = "orbiskop-sitzung";
+// A session of degree 66 takes a few kilobytes; anything this large is not one.
+constexpr qint64 largestFile = 1 << 20;
+
+struct Colour {
+    const char* key;
+    Farbe modKomplex::*variable;
+};
+const Colour colours[] = {{"FarbeHintergrund", &modKomplex::FarbeHintergrund},
+                          {"FarbeKoordinaten", &modKomplex::FarbeKoordinaten},
+                          {"FarbeUrbild", &modKomplex::FarbeUrbild},
+                          {"FarbeBild", &modKomplex::FarbeBild}};
+
+struct Number {
+    const char* key;
+    double modKomplex::*variable;
+};
+const Number numbersOfModel[] = {
+    {"Radius", &modKomplex::Radius},         {"ZentrumRe", &modKomplex::ZentrumRe},
+    {"ZentrumIm", &modKomplex::ZentrumIm},   {"RandLinks", &modKomplex::RandLinks},
+    {"RandRechts", &modKomplex::RandRechts}, {"RandUnten", &modKomplex::RandUnten},
+    {"RandOben", &modKomplex::RandOben},     {"RasterRe", &modKomplex::RasterRe},
+    {"RasterIm", &modKomplex::RasterIm}};
+
+QString exactText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return QString::fromLatin1(text, end - text);
+}
+
+QString colourText(Farbe colour) {
+    return QString("#%1%2%3")
+        .arg(colour & 0xFF, 2, 16, QChar('0'))
+        .arg((colour >> 8) & 0xFF, 2, 16, QChar('0'))
+        .arg((colour >> 16) & 0xFF, 2, 16, QChar('0'));
+}
+
+QJsonArray exactList(const std::vector<double>& values) {
+    QJsonArray list;
+    for (const double value : values) {
+        list.append(exactText(value));
+    }
+    return list;
+}
+
+// Ends the reading with the reason the user gets.
+struct Refusal {
+    QString problem;
+};
+
+[[noreturn]] void refuse(const QString& problem) {
+    throw Refusal{problem};
+}
+
+QString quoted(const QString& key) {
+    return "„" + key + "“";
+}
+
+QJsonValue required(const QJsonObject& session, const QString& key) {
+    const QJsonValue value = session.value(key);
+    if (value.isUndefined()) {
+        refuse(QString("Der Eintrag %1 fehlt.").arg(quoted(key)));
+    }
+    return value;
+}
+
+double numberOf(const QJsonValue& value, const QString& what) {
+    if (value.isDouble()) {
+        // The JSON reader has taken the digits to the nearest double already;
+        // a number beyond the range never gets here.
+        return value.toDouble();
+    }
+    if (!value.isString()) {
+        refuse(QString("%1 ist keine Zahl.").arg(what));
+    }
+    const std::string text = value.toString().trimmed().toStdString();
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc::result_out_of_range) {
+        refuse(QString("%1 liegt außerhalb des Zahlenbereichs.").arg(what));
+    }
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        refuse(QString("%1 ist keine Zahl.").arg(what));
+    }
+    if (!std::isfinite(number)) {
+        refuse(QString("%1 ist keine endliche Zahl.").arg(what));
+    }
+    return number;
+}
+
+std::vector<double> numberList(const QJsonValue& value, const QString& key, qsizetype count) {
+    if (!value.isArray()) {
+        refuse(QString("%1 ist keine Liste von Zahlen.").arg(quoted(key)));
+    }
+    const QJsonArray list = value.toArray();
+    if (list.size() != count) {
+        refuse(QString("Zum Grad %1 gehören in %2 %3 Zahlen; die Datei hat %4.")
+                   .arg(count - 1)
+                   .arg(quoted(key))
+                   .arg(count)
+                   .arg(list.size()));
+    }
+    std::vector<double> numbers;
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        numbers.push_back(
+            numberOf(list[k], QString("Der Eintrag %1 von %2").arg(k).arg(quoted(key))));
+    }
+    return numbers;
+}
+
+bool flagOf(const QJsonValue& value, const QString& what) {
+    if (!value.isBool()) {
+        refuse(QString("%1 muss true oder false sein.").arg(what));
+    }
+    return value.toBool();
+}
+
+Farbe colourOf(const QJsonValue& value, const QString& key) {
+    const QString text = value.toString();
+    bool ok = value.isString() && text.size() == 7 && text.startsWith('#');
+    for (qsizetype i = 1; ok && i < text.size(); ++i) {
+        ok = text[i].unicode() < 128 && std::isxdigit(text[i].unicode()) != 0;
+    }
+    const uint rgb = ok ? text.mid(1).toUInt(&ok, 16) : 0;
+    if (!ok) {
+        refuse(QString("%1 ist keine Farbe der Form #rrggbb.").arg(quoted(key)));
+    }
+    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+// A whole number in the JSON, for the degree and the version.
+std::optional<int> wholeNumber(const QJsonValue& value) {
+    const double x = value.toDouble(0.5);
+    if (!value.isDouble() || x != std::floor(x) || std::fabs(x) > 1e9) {
+        return std::nullopt;
+    }
+    return int(x);
+}
+
+QByteArray fileContents(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        refuse("Die Datei gibt es nicht.");
+    }
+    if (info.isDir()) {
+        refuse("Das ist ein Ordner, keine Datei.");
+    }
+    // Reading a pipe or a device could wait for ever or never end.
+    if (!info.isFile()) {
+        refuse("Das ist keine gewöhnliche Datei.");
+    }
+    if (info.size() > largestFile) {
+        refuse("Die Datei ist viel zu groß für eine Sitzung.");
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse("Keine Berechtigung, die Datei zu lesen.");
+    }
+    const QByteArray contents = file.read(largestFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        refuse("Die Datei konnte nicht gelesen werden.");
+    }
+    if (contents.size() > largestFile) {
+        refuse("Die Datei ist viel zu groß für eine Sitzung.");
+    }
+    return contents;
+}
+
+QJsonObject sessionObject(const QByteArray& contents) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // A JSON object that breaks off or breaks down: a session, damaged.
+        const bool session = contents.trimmed().startsWith('{');
+        refuse(session ? QString("Die Datei ist beschädigt: Ihr Text bricht bei Zeichen %1 ab "
+                                 "oder ist dort fehlerhaft.")
+                             .arg(error.offset)
+                       : QString("Die Datei ist keine Orbiskop-Sitzung."));
+    }
+    const QJsonObject session = document.object();
+    if (!document.isObject() || session.value("format") != formatName) {
+        refuse("Die Datei ist keine Orbiskop-Sitzung.");
+    }
+    const std::optional<int> version = wholeNumber(session.value("version"));
+    if (!version || *version < 1) {
+        refuse("Die Formatversion der Sitzung fehlt oder ist ungültig.");
+    }
+    if (*version > sessionVersion) {
+        refuse(QString("Die Sitzung stammt aus einer neueren Orbiskop-Version (Format %1); diese "
+                       "Version liest Sitzungen bis Format %2.")
+                   .arg(*version)
+                   .arg(sessionVersion));
+    }
+    return session;
+}
+
+// `where` names the edges as the file's readers see them, `which` as the
+// prompts do: "links", "rechts" and "linke", "rechte".
+QString edgesProblem(const char* axis, const char* lowWhere, const char* highWhere,
+                     const char* lowWhich, const char* highWhich, double low, double high) {
+    return QString("Die Ränder der %1 Achse (%2 %3, %4 %5) ergeben keinen Ausschnitt: Der %6 "
+                   "Rand muss größer als der %7 sein, und der Abstand beider muss im "
+                   "Zahlenbereich bleiben.")
+        .arg(axis, lowWhere, numbers::text(low), highWhere, numbers::text(high), highWhich,
+             lowWhich);
+}
+
+QString stepProblem(const char* axis, double step) {
+    return QString("Das Raster der %1 Achse (%2) muss größer als 0 und kleiner als die Breite "
+                   "des Ausschnitts sein und darf höchstens %3 Teilstriche ergeben.")
+        .arg(axis, numbers::text(step))
+        .arg(ticks::maxTicks);
+}
+
+// The reason the prompts would give, in the words of the file.
+void requireAccepted(const modKomplex& m) {
+    const std::optional<RefusedValue> refused = refusedValue(m);
+    if (!refused) {
+        return;
+    }
+    switch (*refused) {
+    case RefusedValue::Degree:
+    case RefusedValue::Coefficients:
+    case RefusedValue::NotFinite:
+        // Read and checked one by one before; these cannot come back here.
+        break;
+    case RefusedValue::Radius:
+        refuse(QString("Der Radius muss größer als 0 sein; die Datei hat %1.")
+                   .arg(numbers::text(m.Radius)));
+    case RefusedValue::EdgesRe:
+        refuse(edgesProblem("realen", "links", "rechts", "linke", "rechte", m.RandLinks,
+                            m.RandRechts));
+    case RefusedValue::EdgesIm:
+        refuse(edgesProblem("imaginären", "unten", "oben", "untere", "obere", m.RandUnten,
+                            m.RandOben));
+    case RefusedValue::StepRe:
+        refuse(stepProblem("realen", m.RasterRe));
+    case RefusedValue::StepIm:
+        refuse(stepProblem("imaginären", m.RasterIm));
+    }
+    refuse("Die Werte der Sitzung passen nicht zusammen.");
+}
+
+Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
+    Session session;
+    modKomplex& m = session.model;
+    m = current;
+    const std::optional<int> degree = wholeNumber(required(json, "Grad"));
+    if (!degree || *degree < 1 || *degree > maxDegree) {
+        refuse(QString("Der Grad muss eine ganze Zahl von 1 bis %1 sein.").arg(maxDegree));
+    }
+    m.setDegree(static_cast<std::int16_t>(*degree));
+    m.KoeffRe = numberList(required(json, "KoeffRe"), "KoeffRe", *degree + 1);
+    m.KoeffIm = numberList(required(json, "KoeffIm"), "KoeffIm", *degree + 1);
+    for (const Number& number : numbersOfModel) {
+        m.*number.variable = numberOf(required(json, number.key), quoted(number.key));
+    }
+    session.fitsView = flagOf(required(json, "chkAusschnitt"), quoted("chkAusschnitt"));
+    for (const Colour& colour : colours) {
+        if (json.contains(colour.key)) {
+            m.*colour.variable = colourOf(json.value(colour.key), colour.key);
+        }
+    }
+    const QJsonValue views = json.value("Ansicht");
+    if (!views.isUndefined() && !views.isObject()) {
+        refuse(QString("%1 ist keine Liste von Ansichten.").arg(quoted("Ansicht")));
+    }
+    const QJsonObject shown = views.toObject();
+    for (auto view = shown.begin(); view != shown.end(); ++view) {
+        session.views.emplace_back(
+            view.key(), flagOf(view.value(), QString("Die Ansicht %1").arg(quoted(view.key()))));
+    }
+    requireAccepted(m);
+    return session;
+}
+
+} // namespace
+
+QByteArray sessionText(const Session& session) {
+    const modKomplex& m = session.model;
+    QJsonObject json;
+    json["format"] = formatName;
+    json["version"] = sessionVersion;
+    json["Grad"] = m.Grad;
+    json["KoeffRe"] = exactList(m.KoeffRe);
+    json["KoeffIm"] = exactList(m.KoeffIm);
+    for (const Number& number : numbersOfModel) {
+        json[number.key] = exactText(m.*number.variable);
+    }
+    json["chkAusschnitt"] = session.fitsView;
+    for (const Colour& colour : colours) {
+        json[colour.key] = colourText(m.*colour.variable);
+    }
+    QJsonObject views;
+    for (const auto& [name, shown] : session.views) {
+        views[name] = shown;
+    }
+    json["Ansicht"] = views;
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+void writeSession(const QString& fileName, const Session& session) {
+    saveWholeFile(fileName, sessionText(session));
+}
+
+SessionReading readSession(const QString& fileName, const modKomplex& current) {
+    try {
+        return {sessionFrom(sessionObject(fileContents(fileName)), current), {}};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.problem};
+    }
+}

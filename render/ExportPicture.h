@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PictureSettings.h"
+#include "Zeichnen.h"
+#include "modKomplex.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QStringList>
+
+#include <stdexcept>
+
+// Settings under which the picture cannot be made; the reason is German.
+class PictureRefused : public std::runtime_error {
+public:
+    explicit PictureRefused(const QString& reason)
+        : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// The picture drawn anew for a file in the chosen format and size, not a
+// copy of the screen: the view window as the screen shows it, by the
+// screen's rules and with what its views add, over the whole width and
+// what the notes leave of the height. Each note (the formula, the counts)
+// is written below the plot in black on white, wrapped to the width. Labels
+// are written in `labelFont`, the screen's. An arithmetic fault ends it as
+// it ends a redraw; notes that would take more than half the height refuse
+// the picture.
+QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
+                         const PictureSettings& settings, const QFont& labelFont,
+                         const QStringList& notes);

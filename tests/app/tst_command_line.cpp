@@ -1,0 +1,267 @@
+#include "FileContents.h"
+#include "Poppler.h"
+#include "SessionFile.h"
+#include "modKomplex.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a script or a terminal starts it: without a display, in a
+// home of its own, under a German locale.
+Run run(const QStringList& arguments, const QString& home) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_CONFIG_HOME", home);
+    env.insert("LC_ALL", "de_DE.UTF-8");
+    program.setProcessEnvironment(env);
+    program.start(ORBISKOP_PROGRAM, arguments);
+    Run result;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return result;
+    }
+    result.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    result.out = QString::fromUtf8(program.readAllStandardOutput());
+    // Qt's own notes about the environment are not the program's messages.
+    for (const QString& line : QString::fromUtf8(program.readAllStandardError()).split('\n')) {
+        if (!line.startsWith("QStandardPaths:") && !line.isEmpty()) {
+            result.err += line + '\n';
+        }
+    }
+    return result;
+}
+
+modKomplex squareMinusOne() {
+    modKomplex m;
+    m.setStartValues();
+    m.Radius = 1.5;
+    m.setDegree(2);
+    m.KoeffRe = {-1, 0, 1};
+    m.setView(-2.5, 1.5, -1.25, 1.75, 0.5, 0.25);
+    return m;
+}
+
+// A session without colours, as one typed by hand might be.
+QByteArray withoutColours(const QByteArray& session) {
+    QJsonObject json = QJsonDocument::fromJson(session).object();
+    for (const char* key : {"FarbeHintergrund", "FarbeKoordinaten", "FarbeUrbild", "FarbeBild"}) {
+        json.remove(key);
+    }
+    return QJsonDocument(json).toJson();
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void helpAndVersionInGerman_data();
+    void helpAndVersionInGerman();
+    void exportWithoutWindow_data();
+    void exportWithoutWindow();
+    void pdfExport();
+    void refused_data();
+    void refused();
+    void batchLeavesTheRememberedChoices();
+    void rememberedColoursFillWhatTheSessionLeavesOut();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_session;
+    QString m_home;
+};
+
+void CommandLineTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = m_dir->filePath("sitzung.orbiskop");
+    writeSession(m_session, {squareMinusOne(), true, {{"menNullstellen", true}}});
+    m_home = m_dir->filePath("home");
+    QDir().mkpath(m_home);
+}
+
+void CommandLineTest::helpAndVersionInGerman_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList help{
+        "Aufruf:",     "[Optionen] DATEI", "--export <BILD>", "--size <BREITExHOEHE>",
+        "--dpi <DPI>", "--formula",        "--counts",        "Schreibt das Bild der Sitzung DATEI",
+        "Argumente:"};
+    QTest::newRow("--help") << QStringList{"--help"} << help;
+    QTest::newRow("-h") << QStringList{"-h"} << help;
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList{"Orbiskop 1.0.0"};
+}
+
+void CommandLineTest::helpAndVersionInGerman() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    const Run r = run(arguments, m_home);
+    QCOMPARE(r.exitCode, 0);
+    for (const QString& text : expected) {
+        QVERIFY2(r.out.contains(text), qPrintable(text + " not in:\n" + r.out));
+    }
+}
+
+void CommandLineTest::exportWithoutWindow_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("PNG as it comes") << "bild.png" << QStringList{} << QSize(1800, 1200) << 300;
+    QTest::newRow("PNG of a size")
+        << "bild.png" << QStringList{"--size", "3000x2000"} << QSize(3000, 2000) << 300;
+    QTest::newRow("PNG at 150 dpi, with notes")
+        << "BILD.PNG" << QStringList{"--size=640x480", "--dpi", "150", "--formula", "--counts"}
+        << QSize(640, 480) << 150;
+    QTest::newRow("SVG") << "bild.svg" << QStringList{"--size", "12,5x8"} << QSize() << 0;
+}
+
+void CommandLineTest::exportWithoutWindow() {
+    QFETCH(QString, picture);
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    QFETCH(int, dpi);
+    const QString file = m_dir->filePath(picture);
+    const Run r = run(QStringList{"--export", file} + options + QStringList{m_session}, m_home);
+    QVERIFY2(r.exitCode == 0 && r.err.isEmpty(), qPrintable(r.err));
+    if (size.isValid()) {
+        const QImage image(file, "PNG");
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.dotsPerMeterX(), qRound(dpi / 0.0254));
+    } else {
+        QVERIFY(contents(file).contains("width=\"125.01"));
+    }
+}
+
+void CommandLineTest::pdfExport() {
+    if (!Poppler::available()) {
+        QSKIP("poppler-utils are missing (scripts/install-packages test installs them)");
+    }
+    const QString file = m_dir->filePath("bild.pdf");
+    const Run r = run({"--export", file, "--formula", m_session}, m_home);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(Poppler::pages(file), 1);
+    const QString text = Poppler::run("pdftotext", {file, "-"});
+    QVERIFY2(text.contains("0,5") && text.contains("w = f(z) = (1 + 0i) * z^2"), qPrintable(text));
+}
+
+void CommandLineTest::refused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("session");
+    const QString picture = "ausgabe.png";
+    QTest::newRow("session not JSON") << QStringList{"--export", picture, "@session"}
+                                      << "lässt sich nicht öffnen" << QByteArray("kein JSON");
+    QTest::newRow("session of a newer version")
+        << QStringList{"--export", picture, "@session"} << "neueren Orbiskop-Version"
+        << QByteArray("{\"format\": \"orbiskop-sitzung\", \"version\": 9}");
+    QTest::newRow("no session file") << QStringList{"--export", picture, "fehlt.orbiskop"}
+                                     << "Die Datei gibt es nicht." << QByteArray();
+    QTest::newRow("unknown format")
+        << QStringList{"--export", "bild.jpg", "@session"}
+        << "ist unbekannt: Die Datei muss auf .png, .svg oder .pdf enden." << QByteArray();
+    QTest::newRow("unwritable target") << QStringList{"--export", "fehlt/bild.png", "@session"}
+                                       << "konnte nicht als" << QByteArray();
+    QTest::newRow("size not a size")
+        << QStringList{"--export", picture, "--size", "3000*2000", "@session"}
+        << "„3000*2000“ ist keine Größe" << QByteArray();
+    QTest::newRow("pixels in parts")
+        << QStringList{"--export", picture, "--size", "30.5x20", "@session"} << "keine Größe"
+        << QByteArray();
+    QTest::newRow("size too small")
+        << QStringList{"--export", picture, "--size", "10x10", "@session"}
+        << "zwischen 50 und 10000 Pixeln" << QByteArray();
+    QTest::newRow("size too large")
+        << QStringList{"--export", picture, "--size", "99999999999x10", "@session"}
+        << "zwischen 50 und 10000 Pixeln" << QByteArray();
+    QTest::newRow("dpi not a number")
+        << QStringList{"--export", picture, "--dpi", "hoch", "@session"} << "keine Auflösung"
+        << QByteArray();
+    QTest::newRow("size without export") << QStringList{"--size", "10x10", "@session"}
+                                         << "nur zusammen mit --export" << QByteArray();
+    QTest::newRow("export without session")
+        << QStringList{"--export", picture} << "Zu --export gehört die Sitzung" << QByteArray();
+    QTest::newRow("two sessions") << QStringList{"--export", picture, "@session", "@session"}
+                                  << "nur eine Sitzung" << QByteArray();
+    QTest::newRow("unknown option")
+        << QStringList{"--export", picture, "--farbe", "rot", "@session"} << "farbe"
+        << QByteArray();
+}
+
+void CommandLineTest::refused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, session);
+    if (!session.isEmpty()) {
+        QVERIFY(writeFile(m_session, session));
+    }
+    for (QString& argument : arguments) {
+        argument.replace("@session", m_session);
+        if (argument.endsWith(".png") || argument.endsWith(".jpg")) {
+            argument = m_dir->filePath(argument);
+        }
+    }
+    const Run r = run(arguments, m_home);
+    QVERIFY(r.exitCode > 0);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    if (!session.isEmpty()) {
+        QVERIFY2(r.err.contains(QDir::toNativeSeparators(m_session)), qPrintable(r.err));
+    }
+    QVERIFY(!QFile::exists(m_dir->filePath("ausgabe.png")));
+    QVERIFY(!QFile::exists(m_dir->filePath("bild.jpg")));
+}
+
+void CommandLineTest::batchLeavesTheRememberedChoices() {
+    const QString settings = m_home + "/Orbiskop/Orbiskop.conf";
+    QDir().mkpath(m_home + "/Orbiskop");
+    const QByteArray remembered = "[Ansicht]\nmenNullstellen=false\nmenStatusleiste=true\n\n"
+                                  "[Farben]\nHintergrund=#ffffff\n";
+    QVERIFY(writeFile(settings, remembered));
+    QTemporaryDir dir;
+    modKomplex m = squareMinusOne();
+    m.FarbeHintergrund = 0x00FF00;
+    writeSession(dir.filePath("s.orbiskop"), {m, true, {{"menNullstellen", true}}});
+    const Run r = run({"--export", dir.filePath("b.png"), dir.filePath("s.orbiskop")}, m_home);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(contents(settings), remembered);
+}
+
+void CommandLineTest::rememberedColoursFillWhatTheSessionLeavesOut() {
+    QDir().mkpath(m_home + "/Orbiskop");
+    QVERIFY(writeFile(m_home + "/Orbiskop/Orbiskop.conf", "[Farben]\nHintergrund=#00ff00\n"));
+    const QString plain = m_dir->filePath("ohne-farben.orbiskop");
+    QVERIFY(writeFile(plain, withoutColours(contents(m_session))));
+    const QString picture = m_dir->filePath("gruen.png");
+    const Run r = run({"--export", picture, plain}, m_home);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(QImage(picture).pixel(1, 1), QRgb(0xFF00FF00));
+
+    // The session's own colours come first.
+    const QString white = m_dir->filePath("weiss.png");
+    QCOMPARE(run({"--export", white, m_session}, m_home).exitCode, 0);
+    QCOMPARE(QImage(white).pixel(1, 1), QRgb(0xFFFFFFFF));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_command_line.moc"

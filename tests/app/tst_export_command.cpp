@@ -1,0 +1,295 @@
+#include "ApplicationLook.h"
+#include "ExportDialog.h"
+#include "FileContents.h"
+#include "FileSizeLimit.h"
+#include "Poppler.h"
+#include "ScriptedCommonDialog.h"
+#include "ScriptedPrompts.h"
+#include "SessionFile.h"
+#include "WhenModal.h"
+#include "frmKomplex.h"
+#include "modKomplex.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QLocale german(QLocale::German, QLocale::Germany);
+
+// f(z) = z^2 - 1 on the circle of radius 1.5 around 0, which holds both
+// zeros, in a view window of its own.
+modKomplex squareMinusOne() {
+    modKomplex m;
+    m.setStartValues();
+    m.Radius = 1.5;
+    m.setDegree(2);
+    m.KoeffRe = {-1, 0, 1};
+    m.setView(-2.5, 1.5, -1.25, 1.75, 0.5, 0.25);
+    return m;
+}
+
+struct MainWindow {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    ScriptedCommonDialog cdg;
+    frmKomplex window{model, &prompts, &cdg};
+    QTemporaryDir dir;
+
+    // Opens the session, with the zeros shown, as a teacher would.
+    explicit MainWindow(bool zeros = true) {
+        window.show();
+        const QString file = dir.filePath("sitzung.orbiskop");
+        writeSession(file, {squareMinusOne(), false, {{"menNullstellen", zeros}}});
+        cdg.openAnswers = {file};
+        trigger("menSitzungOeffnen");
+    }
+    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
+    QString session() const { return dir.filePath("sitzung.orbiskop"); }
+
+    // The menu's export with the dialog's settings changed by `choose`.
+    void exportAs(const QString& file, std::function<void(ExportDialog&)> choose = {}) {
+        whenModal<ExportDialog>([choose](ExportDialog* dialog) {
+            if (choose) {
+                choose(*dialog);
+            }
+            dialog->findChild<QPushButton*>("cmdOK")->click();
+        });
+        cdg.saveAnswers = {file};
+        trigger("menExportieren");
+    }
+};
+
+void chooseFormat(ExportDialog& dialog, PictureFormat format) {
+    auto* box = dialog.findChild<QComboBox*>("cboFormat");
+    box->setCurrentIndex(box->findData(int(format)));
+}
+
+void withNotes(ExportDialog& dialog) {
+    dialog.findChild<QCheckBox*>("chkFormel")->setChecked(true);
+    dialog.findChild<QCheckBox*>("chkZaehlungen")->setChecked(true);
+}
+
+// The program itself, without a display, in a home of its own.
+int runProgram(const QStringList& arguments, const QString& home) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_CONFIG_HOME", home);
+    env.insert("LC_ALL", "de_DE.UTF-8");
+    program.setProcessEnvironment(env);
+    program.start(ORBISKOP_PROGRAM, arguments);
+    if (!program.waitForFinished(60000)) {
+        return -1;
+    }
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+} // namespace
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(german);
+        QSettings("Orbiskop", "Orbiskop").clear();
+    }
+
+    void formats_data();
+    void formats();
+    void saveDialogOfItsOwn();
+    void nextExportStartsFromTheLast();
+    void cancelledDialogsWriteNothing();
+    void beforeThePolynomialWarns();
+    void failedWriteKeepsTheOlderFile();
+    void zerosComeAlong();
+    void notesHoldFormulaAndCounts();
+    void menuAndCommandLineAgree_data();
+    void menuAndCommandLineAgree();
+};
+
+void ExportCommandTest::formats_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PNG") << int(PictureFormat::Png) << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << int(PictureFormat::Svg) << QByteArray("<?xml");
+    QTest::newRow("PDF") << int(PictureFormat::Pdf) << QByteArray("%PDF");
+}
+
+void ExportCommandTest::formats() {
+    QFETCH(int, format);
+    QFETCH(QByteArray, start);
+    MainWindow w;
+    const QString file = w.dir.filePath("bild");
+    w.exportAs(file, [format](ExportDialog& d) { chooseFormat(d, PictureFormat(format)); });
+    QVERIFY(w.prompts.warned.empty());
+    QVERIFY(contents(file).startsWith(start));
+    QCOMPARE(w.cdg.shown.back().defaultExt, suffixOf(PictureFormat(format)));
+}
+
+void ExportCommandTest::saveDialogOfItsOwn() {
+    MainWindow w;
+    w.cdg.FileName = w.dir.filePath("bild.bmp");
+    const QString file = w.dir.filePath("blatt.png");
+    w.exportAs(file, [](ExportDialog& d) {
+        d.findChild<QSpinBox*>("spnBreitePixel")->setValue(1200);
+        d.findChild<QSpinBox*>("spnHoehePixel")->setValue(800);
+    });
+    QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(QImage(file).size(), QSize(1200, 800));
+    const auto& save = w.cdg.shown.back();
+    QCOMPARE(save.dialog, QString("save"));
+    QCOMPARE(save.title, QString("Bild exportieren"));
+    QCOMPARE(save.filter, QString("PNG-Bild (*.png)|*.png"));
+    QCOMPARE(save.fileName, QString());
+    QCOMPARE(w.cdg.DialogTitle, QString("Bild speichern"));
+    QCOMPARE(w.cdg.DefaultExt, QString("bmp"));
+    QCOMPARE(w.cdg.FileName, w.dir.filePath("bild.bmp"));
+}
+
+void ExportCommandTest::nextExportStartsFromTheLast() {
+    MainWindow w;
+    w.exportAs(w.dir.filePath("blatt.png"), [](ExportDialog& d) {
+        chooseFormat(d, PictureFormat::Png);
+        d.findChild<QSpinBox*>("spnAufloesung")->setValue(600);
+    });
+    PictureSettings shown;
+    w.exportAs(w.dir.filePath("blatt.svg"), [&shown](ExportDialog& d) {
+        shown = d.settings();
+        chooseFormat(d, PictureFormat::Svg);
+    });
+    QCOMPARE(shown.dpi, 600);
+    QCOMPARE(w.cdg.shown.back().fileName, w.dir.filePath("blatt.svg"));
+    QCOMPARE(w.cdg.shown.back().filter, QString("SVG-Bild (*.svg)|*.svg"));
+}
+
+void ExportCommandTest::cancelledDialogsWriteNothing() {
+    MainWindow w;
+    const std::size_t dialogs = w.cdg.shown.size();
+    whenModal<ExportDialog>([](ExportDialog* d) { d->reject(); });
+    w.trigger("menExportieren");
+    QCOMPARE(w.cdg.shown.size(), dialogs);
+
+    whenModal<ExportDialog>([](ExportDialog* d) { d->accept(); });
+    w.cdg.saveAnswers = {std::nullopt};
+    w.trigger("menExportieren");
+    QCOMPARE(w.cdg.shown.size(), dialogs + 1);
+    QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList{"sitzung.orbiskop"});
+}
+
+void ExportCommandTest::beforeThePolynomialWarns() {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    ScriptedCommonDialog cdg;
+    frmKomplex window(model, &prompts, &cdg);
+    window.findChild<QAction*>("menExportieren")->trigger();
+    QVERIFY(cdg.shown.empty());
+    QCOMPARE(prompts.warned.size(), std::size_t(1));
+    QCOMPARE(prompts.warned[0].title, QString("Bild exportieren"));
+}
+
+void ExportCommandTest::failedWriteKeepsTheOlderFile() {
+    MainWindow w;
+    const QString file = w.dir.filePath("alt.png");
+    QVERIFY(writeFile(file, "older picture"));
+    {
+        FileSizeLimit full(4096);
+        w.exportAs(file);
+    }
+    QCOMPARE(contents(file), QByteArray("older picture"));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Bild exportieren"));
+    QVERIFY2(w.prompts.warned[0].text.contains(QDir::toNativeSeparators(file)),
+             qPrintable(w.prompts.warned[0].text));
+}
+
+void ExportCommandTest::zerosComeAlong() {
+    MainWindow shown(true);
+    MainWindow hidden(false);
+    shown.exportAs(shown.dir.filePath("mit.png"));
+    hidden.exportAs(hidden.dir.filePath("ohne.png"));
+    const QImage with(shown.dir.filePath("mit.png"));
+    const QImage without(hidden.dir.filePath("ohne.png"));
+    QCOMPARE(with.size(), without.size());
+    QVERIFY(with != without);
+    // The zero at 1 + 0i: the cross's arm a few pixels off the axis.
+    const QPoint zero(qRound((1 + 2.5) / 4 * 1800), qRound(1.75 / 3 * 1200));
+    int dark = 0;
+    for (int d = 4; d <= 7; ++d) {
+        dark += qGray(with.pixel(zero + QPoint(d, d))) < 128;
+        QVERIFY(qGray(without.pixel(zero + QPoint(d, d))) > 128);
+    }
+    QVERIFY(dark >= 3);
+}
+
+void ExportCommandTest::notesHoldFormulaAndCounts() {
+    if (!Poppler::available()) {
+        QSKIP("poppler-utils are missing (scripts/install-packages test installs them)");
+    }
+    MainWindow w;
+    const QString file = w.dir.filePath("blatt.pdf");
+    w.exportAs(file, [](ExportDialog& d) {
+        chooseFormat(d, PictureFormat::Pdf);
+        withNotes(d);
+    });
+    QVERIFY(w.prompts.warned.empty());
+    const QString text = Poppler::run("pdftotext", {file, "-"}).simplified();
+    QVERIFY2(text.contains(w.window.findChild<QLabel*>("lblPolynom")->text()), qPrintable(text));
+    QVERIFY2(text.contains("Umlaufzahl um 0: 2; Nullstellen im Kreis: 2"), qPrintable(text));
+}
+
+void ExportCommandTest::menuAndCommandLineAgree_data() {
+    QTest::addColumn<bool>("notes");
+    QTest::newRow("picture alone") << false;
+    QTest::newRow("with formula and counts") << true;
+}
+
+void ExportCommandTest::menuAndCommandLineAgree() {
+    QFETCH(bool, notes);
+    MainWindow w;
+    const QString menu = w.dir.filePath("menue.png");
+    w.exportAs(menu, [notes](ExportDialog& d) {
+        if (notes) {
+            withNotes(d);
+        }
+    });
+    QVERIFY(w.prompts.warned.empty());
+
+    QTemporaryDir home;
+    const QString batch = w.dir.filePath("stapel.png");
+    QStringList arguments{"--export", batch, w.session()};
+    if (notes) {
+        arguments << "--formula"
+                  << "--counts";
+    }
+    QCOMPARE(runProgram(arguments, home.path()), 0);
+    QVERIFY(!contents(menu).isEmpty());
+    QVERIFY(contents(batch) == contents(menu));
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The labels in the program's own font, as the command line writes them.
+    applyApplicationLook(app);
+    ExportCommandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_export_command.moc"

@@ -1,0 +1,537 @@
+#include "CompareBits.h"
+#include "FileContents.h"
+#include "FileSizeLimit.h"
+#include "Numbers.h"
+#include "PlotArea.h"
+#include "RememberedColours.h"
+#include "RememberedView.h"
+#include "ScriptedCommonDialog.h"
+#include "ScriptedPrompts.h"
+#include "SessionFile.h"
+#include "WhenModal.h"
+#include "frmKomplex.h"
+#include "frmPolynom.h"
+#include "modKomplex.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+// What a teacher types in: the coefficients (entry k for z^k), the circle,
+// whether "Ausschnitt anpassen" stays ticked, a view window or the fitted
+// one, colours and whether every view is switched on.
+struct Typed {
+    std::vector<double> re;
+    std::vector<double> im;
+    double radius = 1;
+    double centreRe = 0;
+    double centreIm = 0;
+    bool fits = true;
+    std::vector<double> edges;
+    std::array<std::optional<Farbe>, 4> colours{};
+    bool allViews = false;
+};
+
+// Typed as the program writes numbers, so that what the captions show of it
+// is the same either way; a negative zero is typed with its sign.
+QString typed(double value) {
+    return value == 0 && std::signbit(value) ? QString("-0") : numbers::text(value);
+}
+
+// A fresh run: no remembered view, no remembered colour.
+void forgetSettings() {
+    QSettings("Orbiskop", "Orbiskop").clear();
+}
+
+QImage pixelsOf(const QImage& image) {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
+struct MainWindow {
+    modKomplex model;
+    ScriptedPrompts prompts;
+    ScriptedCommonDialog cdg;
+    frmKomplex window{model, &prompts, &cdg};
+
+    MainWindow() {
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+    bool exposed = false;
+    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
+    QImage picture() const { return pixelsOf(window.picGraph()->image()); }
+    QString caption(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+    QStringList captions() const {
+        return {caption("lblPolynom"), caption("lblZentrum"), caption("lblRadius")};
+    }
+    QCheckBox* chkAusschnitt() const { return window.findChild<QCheckBox*>("chkAusschnitt"); }
+    QMenu* ansicht() const { return window.findChild<QMenu*>("menAnsicht"); }
+    QList<QAction*> views() const { return rememberedViews(ansicht()); }
+    QList<bool> viewStates() const {
+        QList<bool> states;
+        for (const QAction* view : views()) {
+            states << view->isChecked();
+        }
+        return states;
+    }
+
+    void type(const Typed& t) {
+        // The circle first: nothing is drawn before the polynomial, whose
+        // fitted picture then takes the circle in.
+        chkAusschnitt()->setChecked(true);
+        prompts.answers = {typed(t.radius)};
+        trigger("menRadius");
+        prompts.answers = {typed(t.centreRe), typed(t.centreIm)};
+        trigger("menZentrum");
+        const int degree = int(t.re.size()) - 1;
+        prompts.answers = {QString::number(degree)};
+        whenModal<frmPolynom>([t, degree](frmPolynom* dialog) {
+            for (int k = 0; k <= degree; ++k) {
+                dialog->txtRe(k)->setText(typed(t.re[k]));
+                dialog->txtIm(k)->setText(typed(t.im[k]));
+            }
+            dialog->findChild<QPushButton*>("cmdOK")->click();
+            // A polynomial that cannot be drawn brings the dialog back.
+            QTimer::singleShot(0, [] {
+                if (auto* again = qobject_cast<frmPolynom*>(QApplication::activeModalWidget())) {
+                    again->reject();
+                }
+            });
+        });
+        trigger("menPolynom");
+        chkAusschnitt()->setChecked(t.fits);
+        if (!t.edges.empty()) {
+            prompts.answers.clear();
+            for (const double edge : t.edges) {
+                prompts.answers << typed(edge);
+            }
+            trigger("menAusschnitt");
+        }
+        const char* colourItems[] = {"menHgf", "menKof", "menUkf", "menBkf"};
+        for (int i = 0; i < 4; ++i) {
+            if (t.colours[i]) {
+                cdg.colorAnswers = {*t.colours[i]};
+                trigger(colourItems[i]);
+            }
+        }
+        if (t.allViews) {
+            for (QAction* view : views()) {
+                view->setChecked(true);
+            }
+        }
+    }
+
+    bool save(const QString& file) {
+        cdg.saveAnswers = {file};
+        trigger("menSitzungSichern");
+        return prompts.warned.empty() && QFile::exists(file);
+    }
+    void open(const QString& file) {
+        cdg.openAnswers = {file};
+        trigger("menSitzungOeffnen");
+    }
+};
+
+void compareModels(const modKomplex& actual, const modKomplex& expected) {
+    QCOMPARE(actual.Grad, expected.Grad);
+    QCOMPARE(actual.KoeffRe.size(), expected.KoeffRe.size());
+    QCOMPARE(actual.KoeffIm.size(), expected.KoeffIm.size());
+    for (std::size_t k = 0; k < expected.KoeffRe.size(); ++k) {
+        COMPARE_BITS(actual.KoeffRe[k], expected.KoeffRe[k]);
+        COMPARE_BITS(actual.KoeffIm[k], expected.KoeffIm[k]);
+    }
+    for (double modKomplex::*field :
+         {&modKomplex::Radius, &modKomplex::ZentrumRe, &modKomplex::ZentrumIm,
+          &modKomplex::RandLinks, &modKomplex::RandRechts, &modKomplex::RandUnten,
+          &modKomplex::RandOben, &modKomplex::RasterRe, &modKomplex::RasterIm}) {
+        COMPARE_BITS(actual.*field, expected.*field);
+    }
+    QCOMPARE(actual.FarbeHintergrund, expected.FarbeHintergrund);
+    QCOMPARE(actual.FarbeKoordinaten, expected.FarbeKoordinaten);
+    QCOMPARE(actual.FarbeUrbild, expected.FarbeUrbild);
+    QCOMPARE(actual.FarbeBild, expected.FarbeBild);
+}
+
+// f(z) = z^2 - 1 in a view window of its own, the zeros shown, its own
+// colours and "Ausschnitt anpassen" off: a window with something to lose.
+Typed squareMinusOne() {
+    Typed t;
+    t.re = {-1, 0, 1};
+    t.im = {0, 0, 0};
+    t.fits = false;
+    t.edges = {-2.5, 1.5, -1.25, 1.75, 0.5, 0.25};
+    t.colours = {Farbe(0xF0FFFF), std::nullopt, std::nullopt, Farbe(0x008000)};
+    return t;
+}
+
+// Everything a failed command must leave as it was.
+struct Shown {
+    modKomplex model;
+    QStringList captions;
+    QImage picture;
+    bool fits;
+    QList<bool> views;
+
+    explicit Shown(const MainWindow& w)
+        : model(w.model), captions(w.captions()), picture(w.picture()),
+          fits(w.chkAusschnitt()->isChecked()), views(w.viewStates()) {}
+};
+
+void compareShown(const MainWindow& w, const Shown& before) {
+    compareModels(w.model, before.model);
+    QCOMPARE(w.captions(), before.captions);
+    QVERIFY(w.picture() == before.picture);
+    QCOMPARE(w.chkAusschnitt()->isChecked(), before.fits);
+    QCOMPARE(w.viewStates(), before.views);
+}
+
+QByteArray sessionWith(const QByteArray& session, const char* key, const QJsonValue& value) {
+    QJsonObject json = QJsonDocument::fromJson(session).object();
+    json[key] = value;
+    return QJsonDocument(json).toJson();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Typed)
+
+class SessionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(german);
+        forgetSettings();
+    }
+
+    void roundTrip_data();
+    void roundTrip();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void undrawableSessionChangesNothing();
+    void cancelledOpenChangesNothing();
+    void saveBeforeThePolynomialWarns();
+    void sessionDialogsKeepThePictureSaveSettings();
+    void failedSaveKeepsTheOlderFile();
+    void viewsAreTheMenusWhicheverThereAre();
+    void coloursAreRemembered();
+};
+
+void SessionsTest::roundTrip_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QLocale>("savedUnder");
+    QTest::addColumn<QLocale>("openedUnder");
+
+    std::vector<std::pair<const char*, Typed>> sessions;
+    Typed line;
+    line.re = {0.5, 2};
+    line.im = {0, -1.25};
+    sessions.emplace_back("degree 1", line);
+
+    Typed high;
+    for (int k = 0; k <= 66; ++k) {
+        high.re.push_back(k % 2 ? 0.0123456789012345 : -0.0987654321098765);
+        high.im.push_back(k % 3 ? 0.0543210987654321 : 0.0111111111111111);
+    }
+    high.radius = 0.987654321098765;
+    high.centreRe = 0.00123456789012345;
+    sessions.emplace_back("degree 66, 15 digits", high);
+
+    Typed zero;
+    zero.re = {-0.0, 1, -0.0};
+    zero.im = {-0.0, -0.0, 0.25};
+    zero.centreRe = -0.0;
+    zero.centreIm = -0.0;
+    sessions.emplace_back("negative zero", zero);
+
+    Typed extremes;
+    extremes.re = {1e-300, 1e300};
+    extremes.im = {0, -1e300};
+    extremes.radius = 1e-300;
+    sessions.emplace_back("1e-300 and 1e300", extremes);
+
+    Typed everything = squareMinusOne();
+    everything.colours = {Farbe(0x80FFFF), Farbe(0x404040), Farbe(0x008000), Farbe(0x800080)};
+    everything.allViews = true;
+    sessions.emplace_back("every view on, own colours and window", everything);
+
+    for (const auto& [name, t] : sessions) {
+        QTest::addRow("%s, de to de", name) << t << german << german;
+        QTest::addRow("%s, en to en", name) << t << english << english;
+        QTest::addRow("%s, de to en", name) << t << german << english;
+        QTest::addRow("%s, en to de", name) << t << english << german;
+    }
+}
+
+void SessionsTest::roundTrip() {
+    QFETCH(Typed, typed);
+    QFETCH(QLocale, savedUnder);
+    QFETCH(QLocale, openedUnder);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("arbeitsblatt.orbiskop");
+
+    QLocale::setDefault(savedUnder);
+    MainWindow saving;
+    saving.type(typed);
+    QVERIFY(saving.prompts.warned.empty());
+    QVERIFY(saving.save(file));
+
+    // A fresh run, as the teacher's next year.
+    QLocale::setDefault(openedUnder);
+    forgetSettings();
+    MainWindow opened;
+    opened.open(file);
+    for (const auto& warned : opened.prompts.warned) {
+        qWarning() << warned.text;
+    }
+    QVERIFY(opened.prompts.warned.empty());
+    compareModels(opened.model, saving.model);
+    QCOMPARE(opened.chkAusschnitt()->isChecked(), typed.fits);
+    QCOMPARE(opened.viewStates(), saving.viewStates());
+
+    // The same as typed in under the locale it is opened under: bit for bit
+    // the picture, word for word the captions.
+    forgetSettings();
+    MainWindow reference;
+    reference.type(typed);
+    QVERIFY(opened.picture() == reference.picture());
+    QStringList expected = reference.captions();
+    // The formula shows each coefficient in its number text, which writes a
+    // negative zero as 0.
+    expected[0].replace(QRegularExpression("\\(-0 "), "(0 ").replace(" + -0i", " + 0i");
+    QCOMPARE(opened.captions(), expected);
+    if (savedUnder == openedUnder) {
+        QVERIFY(opened.picture() == saving.picture());
+        QCOMPARE(opened.captions()[1], saving.captions()[1]);
+        QCOMPARE(opened.captions()[2], saving.captions()[2]);
+    }
+}
+
+void SessionsTest::refusedFileChangesNothing_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("problem");
+
+    modKomplex m;
+    m.setStartValues();
+    m.setDegree(1);
+    m.KoeffRe = {0, 1};
+    m.setView(-2, 2, -2, 2, 0.5, 0.5);
+    const QByteArray good = sessionText({m, true, {{"menNullstellen", false}}});
+    QTest::newRow("truncated") << good.left(good.size() - 40) << "beschädigt";
+    QTest::newRow("not JSON") << QByteArray("<svg/>") << "keine Orbiskop-Sitzung";
+    QTest::newRow("wrong type") << sessionWith(good, "Radius", true) << "„Radius“ ist keine Zahl";
+    QTest::newRow("newer version") << sessionWith(good, "version", 7) << "neueren Orbiskop-Version";
+    QTest::newRow("degree 67") << sessionWith(good, "Grad", 67) << "ganze Zahl von 1 bis 66";
+    QTest::newRow("radius 0") << sessionWith(good, "Radius", "0") << "Radius muss größer als 0";
+    QTest::newRow("edges not increasing") << sessionWith(good, "RandOben", "-3") << "Ränder";
+    QTest::newRow("step beyond the tick cap")
+        << sessionWith(good, "RasterRe", "1e-5") << "höchstens 1000 Teilstriche";
+    QTest::newRow("not finite") << sessionWith(good, "ZentrumRe", "inf") << "keine endliche Zahl";
+}
+
+void SessionsTest::refusedFileChangesNothing() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("kaputt.orbiskop");
+    QVERIFY(writeFile(file, contents));
+
+    MainWindow w;
+    w.type(squareMinusOne());
+    w.window.findChild<QAction*>("menNullstellen")->setChecked(true);
+    const Shown before(w);
+    w.open(file);
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    const QString text = w.prompts.warned[0].text;
+    QCOMPARE(w.prompts.warned[0].title, QString("Sitzung öffnen"));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(file)) && text.contains(problem) &&
+                 text.contains("Es wurde nichts geändert."),
+             qPrintable(text));
+    compareShown(w, before);
+}
+
+void SessionsTest::undrawableSessionChangesNothing() {
+    // Values each prompt takes, whose picture leaves the number range: the
+    // session is shown, fails to draw, and everything is put back, the views
+    // the session had switched included.
+    modKomplex huge;
+    huge.setStartValues();
+    huge.setDegree(2);
+    huge.KoeffRe = {0, 0, 1e300};
+    huge.Radius = 1e10;
+    huge.setView(-2, 2, -2, 2, 0.5, 0.5);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("zu-gross.orbiskop");
+    writeSession(file, {huge, true, {{"menStatusleiste", true}, {"menNullstellen", true}}});
+
+    MainWindow w;
+    w.type(squareMinusOne());
+    const Shown before(w);
+    const int height = w.window.height();
+    w.open(file);
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QVERIFY2(w.prompts.warned[0].text.contains("lässt sich nicht zeichnen") &&
+                 w.prompts.warned[0].text.contains("(Überlauf)"),
+             qPrintable(w.prompts.warned[0].text));
+    compareShown(w, before);
+    QCOMPARE(w.window.height(), height);
+}
+
+void SessionsTest::cancelledOpenChangesNothing() {
+    MainWindow w;
+    w.type(squareMinusOne());
+    const Shown before(w);
+    w.cdg.openAnswers = {std::nullopt};
+    w.trigger("menSitzungOeffnen");
+    QVERIFY(w.prompts.warned.empty());
+    compareShown(w, before);
+}
+
+void SessionsTest::saveBeforeThePolynomialWarns() {
+    MainWindow w;
+    w.trigger("menSitzungSichern");
+    QVERIFY(w.cdg.shown.empty());
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Sitzung sichern"));
+    QVERIFY(w.prompts.warned[0].text.contains("noch kein Polynom"));
+}
+
+void SessionsTest::sessionDialogsKeepThePictureSaveSettings() {
+    QTemporaryDir dir;
+    MainWindow w;
+    w.type(squareMinusOne());
+    w.cdg.FileName = dir.filePath("bild.bmp");
+    const QString file = dir.filePath("eins.orbiskop");
+    QVERIFY(w.save(file));
+    w.open(file);
+    QVERIFY(w.prompts.warned.empty());
+
+    QVERIFY(w.cdg.shown.size() >= 2);
+    const auto& save = w.cdg.shown[w.cdg.shown.size() - 2];
+    QCOMPARE(save.dialog, QString("save"));
+    QCOMPARE(save.title, QString("Sitzung sichern"));
+    QCOMPARE(save.filter, QString("Orbiskop-Sitzung (*.orbiskop)|*.orbiskop"));
+    QCOMPARE(save.defaultExt, QString("orbiskop"));
+    QCOMPARE(save.fileName, QString());
+    const auto& open = w.cdg.shown.back();
+    QCOMPARE(open.dialog, QString("open"));
+    QCOMPARE(open.title, QString("Sitzung öffnen"));
+    QCOMPARE(open.fileName, file);
+    // "Bild speichern" finds its own settings and the picture's name.
+    QCOMPARE(w.cdg.DialogTitle, QString("Bild speichern"));
+    QCOMPARE(w.cdg.Filter, QString("Bitmap (*.bmp)|*.bmp"));
+    QCOMPARE(w.cdg.DefaultExt, QString("bmp"));
+    QCOMPARE(w.cdg.FileName, dir.filePath("bild.bmp"));
+}
+
+void SessionsTest::failedSaveKeepsTheOlderFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("alt.orbiskop");
+    QVERIFY(writeFile(file, "older session"));
+    MainWindow w;
+    w.type(squareMinusOne());
+    w.cdg.saveAnswers = {file};
+    {
+        FileSizeLimit full(64);
+        w.trigger("menSitzungSichern");
+    }
+    QCOMPARE(contents(file), QByteArray("older session"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.orbiskop"});
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Sitzung sichern"));
+    QVERIFY2(w.prompts.warned[0].text.contains(QDir::toNativeSeparators(file)) &&
+                 w.prompts.warned[0].text.contains("unverändert"),
+             qPrintable(w.prompts.warned[0].text));
+}
+
+void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
+    QTemporaryDir dir;
+    MainWindow w;
+    // A view added later, as the next version's will be.
+    QAction* later = addRememberedView(w.ansicht(), "menSpaeter", "&Später");
+    w.type(squareMinusOne());
+    later->setChecked(true);
+    w.window.findChild<QAction*>("menNullstellen")->setChecked(true);
+    const QString file = dir.filePath("mit-ansichten.orbiskop");
+    QVERIFY(w.save(file));
+    const QJsonObject views =
+        QJsonDocument::fromJson(contents(file)).object()["Ansicht"].toObject();
+    QCOMPARE(views.keys(),
+             (QStringList{"menDurchlaufsinn", "menGleicherMassstab", "menNullstellen",
+                          "menPhasenportrait", "menRegler", "menSpaeter", "menStatusleiste"}));
+    QCOMPARE(views["menSpaeter"].toBool(), true);
+
+    // One view left out, one unknown: the first stays, the second is passed over.
+    QJsonObject other = QJsonDocument::fromJson(contents(file)).object();
+    other["Ansicht"] = QJsonObject{{"menSpaeter", false}, {"menUnbekannt", true}};
+    const QString otherFile = dir.filePath("andere.orbiskop");
+    QVERIFY(writeFile(otherFile, QJsonDocument(other).toJson()));
+    w.open(otherFile);
+    QVERIFY(w.prompts.warned.empty());
+    QVERIFY(!later->isChecked());
+    QVERIFY(w.window.findChild<QAction*>("menNullstellen")->isChecked());
+    w.open(file);
+    QVERIFY(later->isChecked());
+}
+
+void SessionsTest::coloursAreRemembered() {
+    {
+        MainWindow w;
+        w.cdg.colorAnswers = {Farbe(0x00C0FF), std::nullopt};
+        w.trigger("menBkf");
+        w.trigger("menHgf");
+    }
+    modKomplex next;
+    next.setStartValues();
+    restoreRememberedColours(next);
+    QCOMPARE(next.FarbeBild, Farbe(0x00C0FF));
+    QCOMPARE(next.FarbeHintergrund, Farbe(0xFFFFFF));
+    QCOMPARE(next.FarbeUrbild, Farbe(0xFF0000));
+
+    // An opened session's colours are the ones the next run starts with.
+    QTemporaryDir dir;
+    modKomplex m = next;
+    m.setDegree(1);
+    m.KoeffRe = {0, 1};
+    m.setView(-2, 2, -2, 2, 0.5, 0.5);
+    m.FarbeUrbild = 0x123456;
+    const QString file = dir.filePath("farbig.orbiskop");
+    writeSession(file, {m, true, {}});
+    {
+        MainWindow w;
+        w.open(file);
+        QVERIFY(w.prompts.warned.empty());
+    }
+    modKomplex third;
+    third.setStartValues();
+    restoreRememberedColours(third);
+    QCOMPARE(third.FarbeUrbild, Farbe(0x123456));
+    QCOMPARE(third.FarbeBild, Farbe(0x00C0FF));
+}
+
+QTEST_MAIN(SessionsTest)
+#include "tst_sessions.moc"
