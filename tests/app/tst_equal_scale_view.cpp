@@ -1,9 +1,10 @@
 #include "CompareBits.h"
 #include "EqualScale.h"
+#include "ImageChecks.h"
+#include "MainWindowFixture.h"
 #include "Numbers.h"
 #include "PlotDrawing.h"
 #include "Poppler.h"
-#include "ViewsWindow.h"
 #include "modKomplex.h"
 
 #include <QLocale>
@@ -33,9 +34,27 @@ QString describeBox(const QRect& box) {
     return describe(QRectF(box));
 }
 
+// Where the circle and its image are drawn in their default colours, blue
+// and red: the box of the unit circle when f(z) = z.
+QRect curvesBox(const QImage& image) {
+    return boundingBox(image, [](QRgb c) { return isRed(c) || isBlue(c); });
+}
+
+// A box of device pixels in the inner area's own.
+QRect inInnerArea(const MainWindowFixture& w, const QRect& pixels) {
+    const qreal ratio = w.plot->devicePixelRatioF();
+    return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toRect();
+}
+
+// Left, right, bottom, top and both steps into "Aus&schnitt...".
+void typeView(MainWindowFixture& w, const QStringList& answers) {
+    w.prompts.answers = answers;
+    w.trigger("menAusschnitt");
+}
+
 // The window widened to the plot area's shape, as the view stores it.
-plane::Window widenedForPlot(const ViewsWindow& w, const plane::Window& asked) {
-    const QSizeF area = w.plot()->area();
+plane::Window widenedForPlot(const MainWindowFixture& w, const plane::Window& asked) {
+    const QSizeF area = w.plot->area();
     return equalScale::widened(asked, area.width(), area.height());
 }
 
@@ -66,13 +85,13 @@ private slots:
 
 void EqualScaleViewTest::offAtFirstStartAndRemembered() {
     {
-        ViewsWindow w;
+        MainWindowFixture w;
         QVERIFY(w.show());
         QVERIFY(!w.item("menGleicherMassstab")->isChecked());
         w.trigger("menGleicherMassstab");
         QVERIFY(w.item("menGleicherMassstab")->isChecked());
     }
-    ViewsWindow again;
+    MainWindowFixture again;
     QVERIFY(again.show());
     QVERIFY(again.item("menGleicherMassstab")->isChecked());
     // Remembered on, the first fit is widened.
@@ -90,7 +109,7 @@ void EqualScaleViewTest::fittedCircleIsRound_data() {
 
 void EqualScaleViewTest::fittedCircleIsRound() {
     QFETCH(QSize, size);
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     if (size.isValid()) {
         w.resizeTo(size);
@@ -112,19 +131,19 @@ void EqualScaleViewTest::fittedCircleIsRound() {
     const QStringList shown{numbers::text(view.window.left),   numbers::text(view.window.right),
                             numbers::text(view.window.bottom), numbers::text(view.window.top),
                             numbers::text(view.stepRe),        numbers::text(view.stepIm)};
-    w.typeView(shown);
+    typeView(w, shown);
     QCOMPARE(w.prompts.asked.size(), std::size_t(7));
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(w.prompts.asked[1 + i].defaultText, shown[i]);
     }
-    w.moveTo(w.pixelOf(1, 0).toPoint());
-    const std::optional<double> re = numbers::parse(w.plot()->toolTip().section(' ', 0, 0));
+    w.hover(w.inner(w.pixelOf(1, 0).toPoint()));
+    const std::optional<double> re = numbers::parse(w.plot->toolTip().section(' ', 0, 0));
     QVERIFY2(re && std::abs(*re - 1) < (view.window.right - view.window.left) / 569,
-             qPrintable(w.plot()->toolTip()));
+             qPrintable(w.plot->toolTip()));
 }
 
 void EqualScaleViewTest::tickingRedrawsAtOnce() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.draw(identity);
     const QImage stretched = w.picture();
@@ -139,9 +158,9 @@ void EqualScaleViewTest::tickingRedrawsAtOnce() {
 }
 
 void EqualScaleViewTest::resizingNeverDrifts() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
-    const QSize designed = w.window->size();
+    const QSize designed = w.window.size();
     w.trigger("menGleicherMassstab");
     w.draw(identity);
     const plane::View first = viewOf(w.model);
@@ -162,21 +181,21 @@ void EqualScaleViewTest::resizingNeverDrifts() {
 }
 
 void EqualScaleViewTest::markedZoomIsRound() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
     // Steps whose ticks and labels stay clear of the circle's outermost pixels.
-    w.typeView({"-4", "4", "-2", "2", "1,5", "1,5"});
+    typeView(w, {"-4", "4", "-2", "2", "1,5", "1,5"});
     QVERIFY2(isRound(curvesBox(w.picture())), qPrintable(describeBox(curvesBox(w.picture()))));
 
     // A tall rectangle round the circle.
-    const QRect circle = w.inInnerArea(curvesBox(w.picture()));
+    const QRect circle = inInnerArea(w, curvesBox(w.picture()));
     const QPoint from = circle.topLeft() - QPoint(5, 40);
     const QPoint to = circle.bottomRight() + QPoint(5, 40);
-    w.drag(from, to);
+    w.drag(w.inner(from), w.inner(to));
     QVERIFY(w.item("menMarkierung")->isEnabled());
-    const plane::Window marked = plot::markedWindow(w.model, w.plot()->rahmen());
+    const plane::Window marked = plot::markedWindow(w.model, w.plot->rahmen());
     w.trigger("menMarkierung");
 
     const QRect box = curvesBox(w.picture());
@@ -189,11 +208,11 @@ void EqualScaleViewTest::markedZoomIsRound() {
 }
 
 void EqualScaleViewTest::typedViewIsRound() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
-    w.typeView({"-1,5", "1,5", "-3", "3", "0,4", "0,3"});
+    typeView(w, {"-1,5", "1,5", "-3", "3", "0,4", "0,3"});
 
     const QRect box = curvesBox(w.picture());
     QVERIFY2(isRound(box), qPrintable(describeBox(box)));
@@ -223,22 +242,22 @@ void EqualScaleViewTest::untickingGoesBackToAskedView() {
     QFETCH(QStringList, typed);
     QFETCH(plane::View, asked);
     // The picture as it is without the view, for comparison.
-    ViewsWindow plain;
+    MainWindowFixture plain;
     QVERIFY(plain.show());
     plain.draw(identity);
     if (!typed.isEmpty()) {
-        plain.typeView(typed);
+        typeView(plain, typed);
     }
 
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
     if (!typed.isEmpty()) {
-        w.typeView(typed);
+        typeView(w, typed);
     }
     w.resizeTo(QSize(900, 500));
-    w.resizeTo(plain.window->size());
+    w.resizeTo(plain.window.size());
     QVERIFY(!(viewOf(w.model) == asked));
 
     w.trigger("menGleicherMassstab");
@@ -248,14 +267,14 @@ void EqualScaleViewTest::untickingGoesBackToAskedView() {
 }
 
 void EqualScaleViewTest::failedTypedViewKeepsAskedView() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
     const plane::View shown = viewOf(w.model);
     const QImage picture = w.picture();
     // Too tall to draw: the scale would leave the single-precision range.
-    w.typeView({"-1", "1", "-1e300", "1e300", "1", "1e299"});
+    typeView(w, {"-1", "1", "-1e300", "1e300", "1", "1e299"});
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QVERIFY(viewOf(w.model) == shown);
     QCOMPARE(w.picture(), picture);
@@ -275,15 +294,16 @@ void EqualScaleViewTest::printedPageIsRound() {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
     QFETCH(bool, selection);
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menGleicherMassstab");
     w.draw(identity);
     if (selection) {
-        w.typeView({"-4", "4", "-2", "2", "1,5", "1,5"});
+        typeView(w, {"-4", "4", "-2", "2", "1,5", "1,5"});
         // A wide rectangle round the circle, for a portrait page.
-        const QRect circle = w.inInnerArea(curvesBox(w.picture()));
-        w.drag(circle.topLeft() - QPoint(60, 5), circle.bottomRight() + QPoint(60, 5));
+        const QRect circle = inInnerArea(w, curvesBox(w.picture()));
+        w.drag(w.inner(circle.topLeft() - QPoint(60, 5)),
+               w.inner(circle.bottomRight() + QPoint(60, 5)));
     }
     const plane::View before = viewOf(w.model);
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
+#include "ImageChecks.h"
+#include "MainWindowFixture.h"
 #include "PointerText.h"
 #include "Poppler.h"
-#include "ViewsWindow.h"
 #include "modKomplex.h"
 
 #include <QClipboard>
@@ -22,8 +23,8 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 // f(z) = z^2 on the unit circle: the image runs round it twice.
 const std::vector<double> square{0, 0, 1};
 
-QString pointerRow(const ViewsWindow& w) {
-    return w.window->findChild<QLabel*>("zeiger")->text();
+QString pointerRow(const MainWindowFixture& w) {
+    return w.caption("zeiger");
 }
 
 int countMatching(const QImage& image, QRgb color) {
@@ -37,8 +38,8 @@ int countMatching(const QImage& image, QRgb color) {
 }
 
 // The plot as the screen shows it: the picture and whatever is over it.
-QImage onScreen(const ViewsWindow& w) {
-    return ViewsWindow::pixelsOf(w.plot()->grab(w.plot()->contentsRect()).toImage());
+QImage onScreen(const MainWindowFixture& w) {
+    return pixelsOf(w.plot->grab(w.plot->contentsRect()).toImage());
 }
 
 } // namespace
@@ -63,12 +64,12 @@ private slots:
 
 void TraversalViewTest::offAtFirstStartAndRemembered() {
     {
-        ViewsWindow w;
+        MainWindowFixture w;
         QVERIFY(w.show());
         QVERIFY(!w.item("menDurchlaufsinn")->isChecked());
         w.trigger("menDurchlaufsinn");
     }
-    ViewsWindow again;
+    MainWindowFixture again;
     QVERIFY(again.show());
     QVERIFY(again.item("menDurchlaufsinn")->isChecked());
 }
@@ -77,7 +78,7 @@ void TraversalViewTest::marksArePartOfThePicture() {
     if (!Poppler::available()) {
         QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
     }
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     // About 0.5 the circle and its image run apart, and so do their marks.
     w.model.ZentrumRe = 0.5;
@@ -101,12 +102,12 @@ void TraversalViewTest::marksArePartOfThePicture() {
     const QString saved = dir.filePath("bild.bmp");
     w.cdg.saveAnswers = {saved};
     w.trigger("menBild");
-    QCOMPARE(ViewsWindow::pixelsOf(QImage(saved, "BMP")), marked);
+    QCOMPARE(pixelsOf(QImage(saved, "BMP")), marked);
     w.trigger("menKopieren");
     if (QApplication::clipboard()->image().isNull()) {
         QSKIP("no clipboard on this platform");
     }
-    QCOMPARE(ViewsWindow::pixelsOf(QApplication::clipboard()->image()), marked);
+    QCOMPARE(pixelsOf(QApplication::clipboard()->image()), marked);
 
     // And printed.
     w.cdg.printerOutput = dir.filePath("mit.pdf");
@@ -185,36 +186,36 @@ void TraversalViewTest::linkedPointText() {
 }
 
 void TraversalViewTest::pointerRowGivesBothNumbers() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menStatusleiste");
     w.draw(square);
     const QPoint at(40, 30);
-    w.moveTo(at);
+    w.hover(w.inner(at));
     // Without the view the row is the tooltip, as it always was.
-    QCOMPARE(pointerRow(w), w.plot()->toolTip());
+    QCOMPARE(pointerRow(w), w.plot->toolTip());
 
     w.trigger("menDurchlaufsinn");
-    w.moveTo(at);
+    w.hover(w.inner(at));
     const QString row = pointerRow(w);
-    QVERIFY2(row.startsWith("z = " + w.plot()->toolTip() + "    f(z) = "), qPrintable(row));
+    QVERIFY2(row.startsWith("z = " + w.plot->toolTip() + "    f(z) = "), qPrintable(row));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w.plot(), &leave);
+    QApplication::sendEvent(w.plot, &leave);
     QCOMPARE(pointerRow(w), QString());
 }
 
 void TraversalViewTest::ringsFollowThePointerNearTheCircle() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.draw(square);
     // Off, there are none.
-    w.moveTo(w.pixelOf(0, 1).toPoint());
-    QVERIFY(!w.plot()->rings());
+    w.hover(w.inner(w.pixelOf(0, 1).toPoint()));
+    QVERIFY(!w.plot->rings());
 
     w.trigger("menDurchlaufsinn");
     // Three pixels below i: the circle point i, and its image -1.
-    w.moveTo(w.pixelOf(0, 1).toPoint() + QPoint(0, 3));
-    const std::optional<PointRings> rings = w.plot()->rings();
+    w.hover(w.inner(w.pixelOf(0, 1).toPoint() + QPoint(0, 3)));
+    const std::optional<PointRings> rings = w.plot->rings();
     QVERIFY(rings);
     QCOMPARE(rings->pointColor, w.model.FarbeUrbild);
     QCOMPARE(rings->imageColor, w.model.FarbeBild);
@@ -228,28 +229,28 @@ void TraversalViewTest::ringsFollowThePointerNearTheCircle() {
     QVERIFY(near(rings->image, -1, 0));
 
     // Far from the circle, at its centre: none.
-    w.moveTo(w.pixelOf(0.05, 0.05).toPoint());
-    QVERIFY(!w.plot()->rings());
+    w.hover(w.inner(w.pixelOf(0.05, 0.05).toPoint()));
+    QVERIFY(!w.plot->rings());
     // Near it again, then gone when the pointer leaves or the picture is
     // redrawn in another scale.
-    w.moveTo(w.pixelOf(1, 0).toPoint() - QPoint(2, 0));
-    QVERIFY(w.plot()->rings());
+    w.hover(w.inner(w.pixelOf(1, 0).toPoint() - QPoint(2, 0)));
+    QVERIFY(w.plot->rings());
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w.plot(), &leave);
-    QVERIFY(!w.plot()->rings());
-    w.moveTo(w.pixelOf(1, 0).toPoint() - QPoint(2, 0));
-    QVERIFY(w.plot()->rings());
+    QApplication::sendEvent(w.plot, &leave);
+    QVERIFY(!w.plot->rings());
+    w.hover(w.inner(w.pixelOf(1, 0).toPoint() - QPoint(2, 0)));
+    QVERIFY(w.plot->rings());
     w.resizeTo(QSize(900, 500));
-    QVERIFY(!w.plot()->rings());
+    QVERIFY(!w.plot->rings());
     // And unticked, none.
-    w.moveTo(w.pixelOf(1, 0).toPoint() - QPoint(2, 0));
-    QVERIFY(w.plot()->rings());
+    w.hover(w.inner(w.pixelOf(1, 0).toPoint() - QPoint(2, 0)));
+    QVERIFY(w.plot->rings());
     w.trigger("menDurchlaufsinn");
-    QVERIFY(!w.plot()->rings());
+    QVERIFY(!w.plot->rings());
 }
 
 void TraversalViewTest::ringsNeverReachThePicture() {
-    ViewsWindow w;
+    MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menDurchlaufsinn");
     w.draw(square);
@@ -257,8 +258,8 @@ void TraversalViewTest::ringsNeverReachThePicture() {
     const QImage before = onScreen(w);
     QCOMPARE(before, picture);
 
-    w.moveTo(w.pixelOf(0, 1).toPoint() + QPoint(0, 2));
-    QVERIFY(w.plot()->rings());
+    w.hover(w.inner(w.pixelOf(0, 1).toPoint() + QPoint(0, 2)));
+    QVERIFY(w.plot->rings());
     // On screen the rings are there...
     const QImage shown = onScreen(w);
     QVERIFY(shown != picture);
@@ -268,10 +269,10 @@ void TraversalViewTest::ringsNeverReachThePicture() {
     const QString saved = dir.filePath("bild.bmp");
     w.cdg.saveAnswers = {saved};
     w.trigger("menBild");
-    QCOMPARE(ViewsWindow::pixelsOf(QImage(saved, "BMP")), picture);
+    QCOMPARE(pixelsOf(QImage(saved, "BMP")), picture);
     w.trigger("menKopieren");
     if (!QApplication::clipboard()->image().isNull()) {
-        QCOMPARE(ViewsWindow::pixelsOf(QApplication::clipboard()->image()), picture);
+        QCOMPARE(pixelsOf(QApplication::clipboard()->image()), picture);
     }
 }
 

@@ -102,8 +102,21 @@ struct MainWindowFixture {
     }
 
     // A position in pixels of the plot area's inner part, inside its frame.
-    QPoint inner(int x, int y) const { return plot->contentsRect().topLeft() + QPoint(x, y); }
+    QPoint inner(QPoint at) const { return plot->contentsRect().topLeft() + at; }
+    QPoint inner(int x, int y) const { return inner(QPoint(x, y)); }
     QPoint centre() const { return plot->contentsRect().center(); }
+    // The pixel of the inner part where re + i*im is drawn.
+    QPointF pixelOf(double re, double im) const {
+        const QSize area = plot->contentsRect().size();
+        return {(re - model.RandLinks) / (model.RandRechts - model.RandLinks) * area.width(),
+                (model.RandOben - im) / (model.RandOben - model.RandUnten) * area.height()};
+    }
+
+    // The window resized, and whatever that redraws drawn.
+    void resizeTo(QSize size) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+    }
 
     void hover(QPoint at) const {
         QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
