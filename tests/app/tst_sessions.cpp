@@ -1,4 +1,4 @@
-#include "CompareBits.h"
+#include "CompareModels.h"
 #include "FileContents.h"
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
@@ -123,26 +123,6 @@ bool save(MainWindowFixture& w, const QString& file) {
     w.cdg.saveAnswers = {file};
     w.trigger("menSitzungSichern");
     return w.prompts.warned.empty() && QFile::exists(file);
-}
-
-void compareModels(const modKomplex& actual, const modKomplex& expected) {
-    QCOMPARE(actual.Grad, expected.Grad);
-    QCOMPARE(actual.KoeffRe.size(), expected.KoeffRe.size());
-    QCOMPARE(actual.KoeffIm.size(), expected.KoeffIm.size());
-    for (std::size_t k = 0; k < expected.KoeffRe.size(); ++k) {
-        COMPARE_BITS(actual.KoeffRe[k], expected.KoeffRe[k]);
-        COMPARE_BITS(actual.KoeffIm[k], expected.KoeffIm[k]);
-    }
-    for (double modKomplex::*field :
-         {&modKomplex::Radius, &modKomplex::ZentrumRe, &modKomplex::ZentrumIm,
-          &modKomplex::RandLinks, &modKomplex::RandRechts, &modKomplex::RandUnten,
-          &modKomplex::RandOben, &modKomplex::RasterRe, &modKomplex::RasterIm}) {
-        COMPARE_BITS(actual.*field, expected.*field);
-    }
-    QCOMPARE(actual.FarbeHintergrund, expected.FarbeHintergrund);
-    QCOMPARE(actual.FarbeKoordinaten, expected.FarbeKoordinaten);
-    QCOMPARE(actual.FarbeUrbild, expected.FarbeUrbild);
-    QCOMPARE(actual.FarbeBild, expected.FarbeBild);
 }
 
 // f(z) = z^2 - 1 in a view window of its own, the zeros shown, its own
