@@ -2,24 +2,18 @@
 #include "ExportDialog.h"
 #include "FileContents.h"
 #include "FileSizeLimit.h"
+#include "MainWindowFixture.h"
 #include "Poppler.h"
-#include "ScriptedCommonDialog.h"
-#include "ScriptedPrompts.h"
 #include "SessionFile.h"
-#include "WhenModal.h"
-#include "frmKomplex.h"
 #include "modKomplex.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QLabel>
 #include <QLocale>
 #include <QProcess>
-#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -43,36 +37,28 @@ modKomplex squareMinusOne() {
     return m;
 }
 
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    ScriptedCommonDialog cdg;
-    frmKomplex window{model, &prompts, &cdg};
-    QTemporaryDir dir;
+// The session of squareMinusOne() written into `dir` and opened as a teacher
+// would, with the zeros shown or not; the session's file.
+QString openSquareMinusOne(MainWindowFixture& w, const QTemporaryDir& dir, bool zeros = true) {
+    const QString file = dir.filePath("sitzung.orbiskop");
+    writeSession(file, {squareMinusOne(), false, {{"menNullstellen", zeros}}});
+    w.openSession(file);
+    return file;
+}
 
-    // Opens the session, with the zeros shown, as a teacher would.
-    explicit MainWindow(bool zeros = true) {
-        window.show();
-        const QString file = dir.filePath("sitzung.orbiskop");
-        writeSession(file, {squareMinusOne(), false, {{"menNullstellen", zeros}}});
-        cdg.openAnswers = {file};
-        trigger("menSitzungOeffnen");
-    }
-    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
-    QString session() const { return dir.filePath("sitzung.orbiskop"); }
-
-    // The menu's export with the dialog's settings changed by `choose`.
-    void exportAs(const QString& file, std::function<void(ExportDialog&)> choose = {}) {
-        whenModal<ExportDialog>([choose](ExportDialog* dialog) {
-            if (choose) {
-                choose(*dialog);
-            }
-            dialog->findChild<QPushButton*>("cmdOK")->click();
-        });
-        cdg.saveAnswers = {file};
-        trigger("menExportieren");
-    }
-};
+// The menu's export with the dialog's settings changed by `choose`; true
+// when the dialog opened and took them.
+bool exportAs(MainWindowFixture& w, const QString& file,
+              std::function<void(ExportDialog&)> choose = {}) {
+    w.cdg.saveAnswers = {file};
+    return w.triggerAnswering("menExportieren",
+                              answers::as<ExportDialog>([choose](ExportDialog& dialog) {
+                                  if (choose) {
+                                      choose(dialog);
+                                  }
+                                  answers::clicked("cmdOK")(dialog);
+                              }));
+}
 
 void chooseFormat(ExportDialog& dialog, PictureFormat format) {
     auto* box = dialog.findChild<QComboBox*>("cboFormat");
@@ -135,22 +121,29 @@ void ExportCommandTest::formats_data() {
 void ExportCommandTest::formats() {
     QFETCH(int, format);
     QFETCH(QByteArray, start);
-    MainWindow w;
-    const QString file = w.dir.filePath("bild");
-    w.exportAs(file, [format](ExportDialog& d) { chooseFormat(d, PictureFormat(format)); });
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
+    const QString file = dir.filePath("bild");
+    QVERIFY(
+        exportAs(w, file, [format](ExportDialog& d) { chooseFormat(d, PictureFormat(format)); }));
     QVERIFY(w.prompts.warned.empty());
     QVERIFY(contents(file).startsWith(start));
     QCOMPARE(w.cdg.shown.back().defaultExt, suffixOf(PictureFormat(format)));
 }
 
 void ExportCommandTest::saveDialogOfItsOwn() {
-    MainWindow w;
-    w.cdg.FileName = w.dir.filePath("bild.bmp");
-    const QString file = w.dir.filePath("blatt.png");
-    w.exportAs(file, [](ExportDialog& d) {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
+    w.cdg.FileName = dir.filePath("bild.bmp");
+    const QString file = dir.filePath("blatt.png");
+    QVERIFY(exportAs(w, file, [](ExportDialog& d) {
         d.findChild<QSpinBox*>("spnBreitePixel")->setValue(1200);
         d.findChild<QSpinBox*>("spnHoehePixel")->setValue(800);
-    });
+    }));
     QVERIFY(w.prompts.warned.empty());
     QCOMPARE(QImage(file).size(), QSize(1200, 800));
     const auto& save = w.cdg.shown.back();
@@ -160,58 +153,64 @@ void ExportCommandTest::saveDialogOfItsOwn() {
     QCOMPARE(save.fileName, QString());
     QCOMPARE(w.cdg.DialogTitle, QString("Bild speichern"));
     QCOMPARE(w.cdg.DefaultExt, QString("bmp"));
-    QCOMPARE(w.cdg.FileName, w.dir.filePath("bild.bmp"));
+    QCOMPARE(w.cdg.FileName, dir.filePath("bild.bmp"));
 }
 
 void ExportCommandTest::nextExportStartsFromTheLast() {
-    MainWindow w;
-    w.exportAs(w.dir.filePath("blatt.png"), [](ExportDialog& d) {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
+    QVERIFY(exportAs(w, dir.filePath("blatt.png"), [](ExportDialog& d) {
         chooseFormat(d, PictureFormat::Png);
         d.findChild<QSpinBox*>("spnAufloesung")->setValue(600);
-    });
+    }));
     PictureSettings shown;
-    w.exportAs(w.dir.filePath("blatt.svg"), [&shown](ExportDialog& d) {
+    QVERIFY(exportAs(w, dir.filePath("blatt.svg"), [&shown](ExportDialog& d) {
         shown = d.settings();
         chooseFormat(d, PictureFormat::Svg);
-    });
+    }));
     QCOMPARE(shown.dpi, 600);
-    QCOMPARE(w.cdg.shown.back().fileName, w.dir.filePath("blatt.svg"));
+    QCOMPARE(w.cdg.shown.back().fileName, dir.filePath("blatt.svg"));
     QCOMPARE(w.cdg.shown.back().filter, QString("SVG-Bild (*.svg)|*.svg"));
 }
 
 void ExportCommandTest::cancelledDialogsWriteNothing() {
-    MainWindow w;
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
     const std::size_t dialogs = w.cdg.shown.size();
-    whenModal<ExportDialog>([](ExportDialog* d) { d->reject(); });
-    w.trigger("menExportieren");
+    QVERIFY(w.triggerAnswering("menExportieren",
+                               answers::as<ExportDialog>([](ExportDialog& d) { d.reject(); })));
     QCOMPARE(w.cdg.shown.size(), dialogs);
 
-    whenModal<ExportDialog>([](ExportDialog* d) { d->accept(); });
     w.cdg.saveAnswers = {std::nullopt};
-    w.trigger("menExportieren");
+    QVERIFY(w.triggerAnswering("menExportieren",
+                               answers::as<ExportDialog>([](ExportDialog& d) { d.accept(); })));
     QCOMPARE(w.cdg.shown.size(), dialogs + 1);
     QVERIFY(w.prompts.warned.empty());
-    QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList{"sitzung.orbiskop"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"sitzung.orbiskop"});
 }
 
 void ExportCommandTest::beforeThePolynomialWarns() {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    ScriptedCommonDialog cdg;
-    frmKomplex window(model, &prompts, &cdg);
-    window.findChild<QAction*>("menExportieren")->trigger();
-    QVERIFY(cdg.shown.empty());
-    QCOMPARE(prompts.warned.size(), std::size_t(1));
-    QCOMPARE(prompts.warned[0].title, QString("Bild exportieren"));
+    MainWindowFixture w;
+    w.trigger("menExportieren");
+    QVERIFY(w.cdg.shown.empty());
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Bild exportieren"));
 }
 
 void ExportCommandTest::failedWriteKeepsTheOlderFile() {
-    MainWindow w;
-    const QString file = w.dir.filePath("alt.png");
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
+    const QString file = dir.filePath("alt.png");
     QVERIFY(writeFile(file, "older picture"));
     {
         FileSizeLimit full(4096);
-        w.exportAs(file);
+        QVERIFY(exportAs(w, file));
     }
     QCOMPARE(contents(file), QByteArray("older picture"));
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
@@ -221,12 +220,16 @@ void ExportCommandTest::failedWriteKeepsTheOlderFile() {
 }
 
 void ExportCommandTest::zerosComeAlong() {
-    MainWindow shown(true);
-    MainWindow hidden(false);
-    shown.exportAs(shown.dir.filePath("mit.png"));
-    hidden.exportAs(hidden.dir.filePath("ohne.png"));
-    const QImage with(shown.dir.filePath("mit.png"));
-    const QImage without(hidden.dir.filePath("ohne.png"));
+    QTemporaryDir dir;
+    for (const bool zeros : {true, false}) {
+        // One window at a time, so that its own driver answers its dialog.
+        MainWindowFixture w;
+        QVERIFY(w.show());
+        openSquareMinusOne(w, dir, zeros);
+        QVERIFY(exportAs(w, dir.filePath(zeros ? "mit.png" : "ohne.png")));
+    }
+    const QImage with(dir.filePath("mit.png"));
+    const QImage without(dir.filePath("ohne.png"));
     QCOMPARE(with.size(), without.size());
     QVERIFY(with != without);
     // The zero at 1 + 0i: the cross's arm a few pixels off the axis.
@@ -243,15 +246,18 @@ void ExportCommandTest::notesHoldFormulaAndCounts() {
     if (!Poppler::available()) {
         QSKIP("poppler-utils are missing (scripts/install-packages test installs them)");
     }
-    MainWindow w;
-    const QString file = w.dir.filePath("blatt.pdf");
-    w.exportAs(file, [](ExportDialog& d) {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
+    const QString file = dir.filePath("blatt.pdf");
+    QVERIFY(exportAs(w, file, [](ExportDialog& d) {
         chooseFormat(d, PictureFormat::Pdf);
         withNotes(d);
-    });
+    }));
     QVERIFY(w.prompts.warned.empty());
     const QString text = Poppler::run("pdftotext", {file, "-"}).simplified();
-    QVERIFY2(text.contains(w.window.findChild<QLabel*>("lblPolynom")->text()), qPrintable(text));
+    QVERIFY2(text.contains(w.caption("lblPolynom")), qPrintable(text));
     QVERIFY2(text.contains("Umlaufzahl um 0: 2; Nullstellen im Kreis: 2"), qPrintable(text));
 }
 
@@ -263,18 +269,21 @@ void ExportCommandTest::menuAndCommandLineAgree_data() {
 
 void ExportCommandTest::menuAndCommandLineAgree() {
     QFETCH(bool, notes);
-    MainWindow w;
-    const QString menu = w.dir.filePath("menue.png");
-    w.exportAs(menu, [notes](ExportDialog& d) {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    const QString session = openSquareMinusOne(w, dir);
+    const QString menu = dir.filePath("menue.png");
+    QVERIFY(exportAs(w, menu, [notes](ExportDialog& d) {
         if (notes) {
             withNotes(d);
         }
-    });
+    }));
     QVERIFY(w.prompts.warned.empty());
 
     QTemporaryDir home;
-    const QString batch = w.dir.filePath("stapel.png");
-    QStringList arguments{"--export", batch, w.session()};
+    const QString batch = dir.filePath("stapel.png");
+    QStringList arguments{"--export", batch, session};
     if (notes) {
         arguments << "--formula"
                   << "--counts";

@@ -18,7 +18,6 @@ namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
 
-// The pixels alone, whatever the screen's pixel ratio.
 // f(z) = z^3 - 1 on the unit circle, with the view fitted.
 void drawCubic(MainWindowFixture& w) {
     w.setFit(true);

@@ -1,33 +1,25 @@
-#include "CompareBits.h"
+#include "CompareModels.h"
 #include "FileContents.h"
 #include "FileSizeLimit.h"
+#include "MainWindowFixture.h"
 #include "Numbers.h"
-#include "PlotArea.h"
 #include "RememberedColours.h"
 #include "RememberedView.h"
-#include "ScriptedCommonDialog.h"
-#include "ScriptedPrompts.h"
 #include "SessionFile.h"
-#include "WhenModal.h"
-#include "frmKomplex.h"
 #include "frmPolynom.h"
-#include "modKomplex.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -65,115 +57,72 @@ void forgetSettings() {
     QSettings("Orbiskop", "Orbiskop").clear();
 }
 
-QImage pixelsOf(const QImage& image) {
-    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    pixels.setDevicePixelRatio(1);
-    return pixels;
+QCheckBox* chkAusschnitt(const MainWindowFixture& w) {
+    return w.control<QCheckBox>("chkAusschnitt");
 }
 
-struct MainWindow {
-    modKomplex model;
-    ScriptedPrompts prompts;
-    ScriptedCommonDialog cdg;
-    frmKomplex window{model, &prompts, &cdg};
+QStringList captionsOf(const MainWindowFixture& w) {
+    return {w.caption("lblPolynom"), w.caption("lblZentrum"), w.caption("lblRadius")};
+}
 
-    MainWindow() {
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
-    }
-    bool exposed = false;
-    void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
-    QImage picture() const { return pixelsOf(window.picGraph()->image()); }
-    QString caption(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
-    QStringList captions() const {
-        return {caption("lblPolynom"), caption("lblZentrum"), caption("lblRadius")};
-    }
-    QCheckBox* chkAusschnitt() const { return window.findChild<QCheckBox*>("chkAusschnitt"); }
-    QMenu* ansicht() const { return window.findChild<QMenu*>("menAnsicht"); }
-    QList<QAction*> views() const { return rememberedViews(ansicht()); }
-    QList<bool> viewStates() const {
-        QList<bool> states;
-        for (const QAction* view : views()) {
-            states << view->isChecked();
-        }
-        return states;
-    }
+QMenu* ansicht(const MainWindowFixture& w) {
+    return w.control<QMenu>("menAnsicht");
+}
 
-    void type(const Typed& t) {
-        // The circle first: nothing is drawn before the polynomial, whose
-        // fitted picture then takes the circle in.
-        chkAusschnitt()->setChecked(true);
-        prompts.answers = {typed(t.radius)};
-        trigger("menRadius");
-        prompts.answers = {typed(t.centreRe), typed(t.centreIm)};
-        trigger("menZentrum");
-        const int degree = int(t.re.size()) - 1;
-        prompts.answers = {QString::number(degree)};
-        whenModal<frmPolynom>([t, degree](frmPolynom* dialog) {
-            for (int k = 0; k <= degree; ++k) {
-                dialog->txtRe(k)->setText(typed(t.re[k]));
-                dialog->txtIm(k)->setText(typed(t.im[k]));
-            }
-            dialog->findChild<QPushButton*>("cmdOK")->click();
-            // A polynomial that cannot be drawn brings the dialog back.
-            QTimer::singleShot(0, [] {
-                if (auto* again = qobject_cast<frmPolynom*>(QApplication::activeModalWidget())) {
-                    again->reject();
-                }
-            });
-        });
-        trigger("menPolynom");
-        chkAusschnitt()->setChecked(t.fits);
-        if (!t.edges.empty()) {
-            prompts.answers.clear();
-            for (const double edge : t.edges) {
-                prompts.answers << typed(edge);
-            }
-            trigger("menAusschnitt");
+QList<bool> viewStates(const MainWindowFixture& w) {
+    QList<bool> states;
+    for (const QAction* view : rememberedViews(ansicht(w))) {
+        states << view->isChecked();
+    }
+    return states;
+}
+
+// Typed into the window through its prompts, dialogs and menus.
+void type(MainWindowFixture& w, const Typed& t) {
+    // The circle first: nothing is drawn before the polynomial, whose
+    // fitted picture then takes the circle in.
+    w.setFit(true);
+    w.prompts.answers = {typed(t.radius)};
+    w.trigger("menRadius");
+    w.prompts.answers = {typed(t.centreRe), typed(t.centreIm)};
+    w.trigger("menZentrum");
+    const int degree = int(t.re.size()) - 1;
+    // Every session typed here can be drawn: the dialog closes at the first "OK".
+    QVERIFY(w.enterPolynomial(QString::number(degree),
+                              answers::as<frmPolynom>([t, degree](frmPolynom& dialog) {
+                                  for (int k = 0; k <= degree; ++k) {
+                                      dialog.txtRe(k)->setText(typed(t.re[k]));
+                                      dialog.txtIm(k)->setText(typed(t.im[k]));
+                                  }
+                                  answers::clicked("cmdOK")(dialog);
+                              })));
+    w.setFit(t.fits);
+    if (!t.edges.empty()) {
+        w.prompts.answers.clear();
+        for (const double edge : t.edges) {
+            w.prompts.answers << typed(edge);
         }
-        const char* colourItems[] = {"menHgf", "menKof", "menUkf", "menBkf"};
-        for (int i = 0; i < 4; ++i) {
-            if (t.colours[i]) {
-                cdg.colorAnswers = {*t.colours[i]};
-                trigger(colourItems[i]);
-            }
-        }
-        if (t.allViews) {
-            for (QAction* view : views()) {
-                view->setChecked(true);
-            }
+        w.trigger("menAusschnitt");
+    }
+    const char* colourItems[] = {"menHgf", "menKof", "menUkf", "menBkf"};
+    for (int i = 0; i < 4; ++i) {
+        if (t.colours[i]) {
+            w.cdg.colorAnswers = {*t.colours[i]};
+            w.trigger(colourItems[i]);
         }
     }
+    if (t.allViews) {
+        for (QAction* view : rememberedViews(ansicht(w))) {
+            view->setChecked(true);
+        }
+    }
+}
 
-    bool save(const QString& file) {
-        cdg.saveAnswers = {file};
-        trigger("menSitzungSichern");
-        return prompts.warned.empty() && QFile::exists(file);
-    }
-    void open(const QString& file) {
-        cdg.openAnswers = {file};
-        trigger("menSitzungOeffnen");
-    }
-};
-
-void compareModels(const modKomplex& actual, const modKomplex& expected) {
-    QCOMPARE(actual.Grad, expected.Grad);
-    QCOMPARE(actual.KoeffRe.size(), expected.KoeffRe.size());
-    QCOMPARE(actual.KoeffIm.size(), expected.KoeffIm.size());
-    for (std::size_t k = 0; k < expected.KoeffRe.size(); ++k) {
-        COMPARE_BITS(actual.KoeffRe[k], expected.KoeffRe[k]);
-        COMPARE_BITS(actual.KoeffIm[k], expected.KoeffIm[k]);
-    }
-    for (double modKomplex::*field :
-         {&modKomplex::Radius, &modKomplex::ZentrumRe, &modKomplex::ZentrumIm,
-          &modKomplex::RandLinks, &modKomplex::RandRechts, &modKomplex::RandUnten,
-          &modKomplex::RandOben, &modKomplex::RasterRe, &modKomplex::RasterIm}) {
-        COMPARE_BITS(actual.*field, expected.*field);
-    }
-    QCOMPARE(actual.FarbeHintergrund, expected.FarbeHintergrund);
-    QCOMPARE(actual.FarbeKoordinaten, expected.FarbeKoordinaten);
-    QCOMPARE(actual.FarbeUrbild, expected.FarbeUrbild);
-    QCOMPARE(actual.FarbeBild, expected.FarbeBild);
+// "Sitzung s&ichern..." as `file`; true when it was written without a warning.
+bool save(MainWindowFixture& w, const QString& file) {
+    w.cdg.saveAnswers = {file};
+    w.trigger("menSitzungSichern");
+    return w.prompts.warned.empty() && QFile::exists(file);
 }
 
 // f(z) = z^2 - 1 in a view window of its own, the zeros shown, its own
@@ -196,17 +145,17 @@ struct Shown {
     bool fits;
     QList<bool> views;
 
-    explicit Shown(const MainWindow& w)
-        : model(w.model), captions(w.captions()), picture(w.picture()),
-          fits(w.chkAusschnitt()->isChecked()), views(w.viewStates()) {}
+    explicit Shown(const MainWindowFixture& w)
+        : model(w.model), captions(captionsOf(w)), picture(w.picture()),
+          fits(chkAusschnitt(w)->isChecked()), views(viewStates(w)) {}
 };
 
-void compareShown(const MainWindow& w, const Shown& before) {
+void compareShown(const MainWindowFixture& w, const Shown& before) {
     compareModels(w.model, before.model);
-    QCOMPARE(w.captions(), before.captions);
+    QCOMPARE(captionsOf(w), before.captions);
     QVERIFY(w.picture() == before.picture);
-    QCOMPARE(w.chkAusschnitt()->isChecked(), before.fits);
-    QCOMPARE(w.viewStates(), before.views);
+    QCOMPARE(chkAusschnitt(w)->isChecked(), before.fits);
+    QCOMPARE(viewStates(w), before.views);
 }
 
 QByteArray sessionWith(const QByteArray& session, const char* key, const QJsonValue& value) {
@@ -295,39 +244,42 @@ void SessionsTest::roundTrip() {
     const QString file = dir.filePath("arbeitsblatt.orbiskop");
 
     QLocale::setDefault(savedUnder);
-    MainWindow saving;
-    saving.type(typed);
+    MainWindowFixture saving;
+    QVERIFY(saving.show());
+    type(saving, typed);
     QVERIFY(saving.prompts.warned.empty());
-    QVERIFY(saving.save(file));
+    QVERIFY(save(saving, file));
 
     // A fresh run, as the teacher's next year.
     QLocale::setDefault(openedUnder);
     forgetSettings();
-    MainWindow opened;
-    opened.open(file);
+    MainWindowFixture opened;
+    QVERIFY(opened.show());
+    opened.openSession(file);
     for (const auto& warned : opened.prompts.warned) {
         qWarning() << warned.text;
     }
     QVERIFY(opened.prompts.warned.empty());
     compareModels(opened.model, saving.model);
-    QCOMPARE(opened.chkAusschnitt()->isChecked(), typed.fits);
-    QCOMPARE(opened.viewStates(), saving.viewStates());
+    QCOMPARE(chkAusschnitt(opened)->isChecked(), typed.fits);
+    QCOMPARE(viewStates(opened), viewStates(saving));
 
     // The same as typed in under the locale it is opened under: bit for bit
     // the picture, word for word the captions.
     forgetSettings();
-    MainWindow reference;
-    reference.type(typed);
+    MainWindowFixture reference;
+    QVERIFY(reference.show());
+    type(reference, typed);
     QVERIFY(opened.picture() == reference.picture());
-    QStringList expected = reference.captions();
+    QStringList expected = captionsOf(reference);
     // The formula shows each coefficient in its number text, which writes a
     // negative zero as 0.
     expected[0].replace(QRegularExpression("\\(-0 "), "(0 ").replace(" + -0i", " + 0i");
-    QCOMPARE(opened.captions(), expected);
+    QCOMPARE(captionsOf(opened), expected);
     if (savedUnder == openedUnder) {
         QVERIFY(opened.picture() == saving.picture());
-        QCOMPARE(opened.captions()[1], saving.captions()[1]);
-        QCOMPARE(opened.captions()[2], saving.captions()[2]);
+        QCOMPARE(captionsOf(opened)[1], captionsOf(saving)[1]);
+        QCOMPARE(captionsOf(opened)[2], captionsOf(saving)[2]);
     }
 }
 
@@ -360,11 +312,12 @@ void SessionsTest::refusedFileChangesNothing() {
     const QString file = dir.filePath("kaputt.orbiskop");
     QVERIFY(writeFile(file, contents));
 
-    MainWindow w;
-    w.type(squareMinusOne());
-    w.window.findChild<QAction*>("menNullstellen")->setChecked(true);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    type(w, squareMinusOne());
+    w.item("menNullstellen")->setChecked(true);
     const Shown before(w);
-    w.open(file);
+    w.openSession(file);
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     const QString text = w.prompts.warned[0].text;
     QCOMPARE(w.prompts.warned[0].title, QString("Sitzung öffnen"));
@@ -388,11 +341,12 @@ void SessionsTest::undrawableSessionChangesNothing() {
     const QString file = dir.filePath("zu-gross.orbiskop");
     writeSession(file, {huge, true, {{"menStatusleiste", true}, {"menNullstellen", true}}});
 
-    MainWindow w;
-    w.type(squareMinusOne());
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    type(w, squareMinusOne());
     const Shown before(w);
     const int height = w.window.height();
-    w.open(file);
+    w.openSession(file);
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
     QVERIFY2(w.prompts.warned[0].text.contains("lässt sich nicht zeichnen") &&
                  w.prompts.warned[0].text.contains("(Überlauf)"),
@@ -402,8 +356,9 @@ void SessionsTest::undrawableSessionChangesNothing() {
 }
 
 void SessionsTest::cancelledOpenChangesNothing() {
-    MainWindow w;
-    w.type(squareMinusOne());
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    type(w, squareMinusOne());
     const Shown before(w);
     w.cdg.openAnswers = {std::nullopt};
     w.trigger("menSitzungOeffnen");
@@ -412,7 +367,8 @@ void SessionsTest::cancelledOpenChangesNothing() {
 }
 
 void SessionsTest::saveBeforeThePolynomialWarns() {
-    MainWindow w;
+    MainWindowFixture w;
+    QVERIFY(w.show());
     w.trigger("menSitzungSichern");
     QVERIFY(w.cdg.shown.empty());
     QCOMPARE(w.prompts.warned.size(), std::size_t(1));
@@ -422,12 +378,13 @@ void SessionsTest::saveBeforeThePolynomialWarns() {
 
 void SessionsTest::sessionDialogsKeepThePictureSaveSettings() {
     QTemporaryDir dir;
-    MainWindow w;
-    w.type(squareMinusOne());
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    type(w, squareMinusOne());
     w.cdg.FileName = dir.filePath("bild.bmp");
     const QString file = dir.filePath("eins.orbiskop");
-    QVERIFY(w.save(file));
-    w.open(file);
+    QVERIFY(save(w, file));
+    w.openSession(file);
     QVERIFY(w.prompts.warned.empty());
 
     QVERIFY(w.cdg.shown.size() >= 2);
@@ -452,8 +409,9 @@ void SessionsTest::failedSaveKeepsTheOlderFile() {
     QTemporaryDir dir;
     const QString file = dir.filePath("alt.orbiskop");
     QVERIFY(writeFile(file, "older session"));
-    MainWindow w;
-    w.type(squareMinusOne());
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    type(w, squareMinusOne());
     w.cdg.saveAnswers = {file};
     {
         FileSizeLimit full(64);
@@ -470,14 +428,15 @@ void SessionsTest::failedSaveKeepsTheOlderFile() {
 
 void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     QTemporaryDir dir;
-    MainWindow w;
+    MainWindowFixture w;
+    QVERIFY(w.show());
     // A view added later, as the next version's will be.
-    QAction* later = addRememberedView(w.ansicht(), "menSpaeter", "&Später");
-    w.type(squareMinusOne());
+    QAction* later = addRememberedView(ansicht(w), "menSpaeter", "&Später");
+    type(w, squareMinusOne());
     later->setChecked(true);
-    w.window.findChild<QAction*>("menNullstellen")->setChecked(true);
+    w.item("menNullstellen")->setChecked(true);
     const QString file = dir.filePath("mit-ansichten.orbiskop");
-    QVERIFY(w.save(file));
+    QVERIFY(save(w, file));
     const QJsonObject views =
         QJsonDocument::fromJson(contents(file)).object()["Ansicht"].toObject();
     QCOMPARE(views.keys(),
@@ -490,17 +449,18 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     other["Ansicht"] = QJsonObject{{"menSpaeter", false}, {"menUnbekannt", true}};
     const QString otherFile = dir.filePath("andere.orbiskop");
     QVERIFY(writeFile(otherFile, QJsonDocument(other).toJson()));
-    w.open(otherFile);
+    w.openSession(otherFile);
     QVERIFY(w.prompts.warned.empty());
     QVERIFY(!later->isChecked());
-    QVERIFY(w.window.findChild<QAction*>("menNullstellen")->isChecked());
-    w.open(file);
+    QVERIFY(w.item("menNullstellen")->isChecked());
+    w.openSession(file);
     QVERIFY(later->isChecked());
 }
 
 void SessionsTest::coloursAreRemembered() {
     {
-        MainWindow w;
+        MainWindowFixture w;
+        QVERIFY(w.show());
         w.cdg.colorAnswers = {Farbe(0x00C0FF), std::nullopt};
         w.trigger("menBkf");
         w.trigger("menHgf");
@@ -522,8 +482,9 @@ void SessionsTest::coloursAreRemembered() {
     const QString file = dir.filePath("farbig.orbiskop");
     writeSession(file, {m, true, {}});
     {
-        MainWindow w;
-        w.open(file);
+        MainWindowFixture w;
+        QVERIFY(w.show());
+        w.openSession(file);
         QVERIFY(w.prompts.warned.empty());
     }
     modKomplex third;

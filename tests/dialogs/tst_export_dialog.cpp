@@ -1,5 +1,5 @@
 #include "ExportDialog.h"
-#include "WhenModal.h"
+#include "ModalDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,14 +98,16 @@ void ExportDialogTest::tellsThePrintedSize() {
 }
 
 void ExportDialogTest::confirmedSettings() {
-    whenModal<ExportDialog>([](ExportDialog* dialog) {
-        choose(*dialog, PictureFormat::Pdf);
-        child<QDoubleSpinBox>(*dialog, "spnBreiteCm")->setValue(18);
-        child<QDoubleSpinBox>(*dialog, "spnHoeheCm")->setValue(12.5);
-        child<QCheckBox>(*dialog, "chkZaehlungen")->setChecked(true);
-        child<QPushButton>(*dialog, "cmdOK")->click();
-    });
+    ModalDriver modal;
+    modal.expect({answers::as<ExportDialog>([](ExportDialog& dialog) {
+        choose(dialog, PictureFormat::Pdf);
+        child<QDoubleSpinBox>(dialog, "spnBreiteCm")->setValue(18);
+        child<QDoubleSpinBox>(dialog, "spnHoeheCm")->setValue(12.5);
+        child<QCheckBox>(dialog, "chkZaehlungen")->setChecked(true);
+        child<QPushButton>(dialog, "cmdOK")->click();
+    })});
     const std::optional<PictureSettings> s = ExportDialog::ask(nullptr, PictureSettings{});
+    QCOMPARE(modal.unfinished(), QString());
     QVERIFY(s);
     QCOMPARE(s->format, PictureFormat::Pdf);
     QCOMPARE(s->centimetres, QSizeF(18, 12.5));
@@ -116,11 +118,13 @@ void ExportDialogTest::confirmedSettings() {
 }
 
 void ExportDialogTest::cancelKeepsNothing() {
-    whenModal<ExportDialog>([](ExportDialog* dialog) {
-        child<QSpinBox>(*dialog, "spnBreitePixel")->setValue(640);
-        child<QPushButton>(*dialog, "cmdAbbrechen")->click();
-    });
+    ModalDriver modal;
+    modal.expect({answers::as<ExportDialog>([](ExportDialog& dialog) {
+        child<QSpinBox>(dialog, "spnBreitePixel")->setValue(640);
+        child<QPushButton>(dialog, "cmdAbbrechen")->click();
+    })});
     QVERIFY(!ExportDialog::ask(nullptr, PictureSettings{}));
+    QCOMPARE(modal.unfinished(), QString());
 }
 
 void ExportDialogTest::boxesKeepToTheLimits() {

@@ -90,20 +90,32 @@ struct MainWindowFixture {
         QCoreApplication::processEvents();
     }
 
+    // The item triggered and `answer` given to the modal window it opens;
+    // true when that window opened, took it and closed.
+    bool triggerAnswering(const char* name, ModalDriver::Answer answer) {
+        const int answered = modal.answered;
+        const qsizetype closed = modal.closed.size();
+        modal.expect({std::move(answer)});
+        trigger(name);
+        return modal.answered == answered + 1 && modal.closed.size() == closed &&
+               !QApplication::activeModalWidget();
+    }
     // "&Polynom..." with `degree` at the prompt and `coefficients` in the
     // dialog; true when the dialog opened, took them and closed.
     bool enterPolynomial(const QString& degree, ModalDriver::Answer coefficients) {
         prompts.answers << degree;
-        const int answered = modal.answered;
-        const qsizetype closed = modal.closed.size();
-        modal.expect({std::move(coefficients)});
-        trigger("menPolynom");
-        return modal.answered == answered + 1 && modal.closed.size() == closed &&
-               !QApplication::activeModalWidget();
+        return triggerAnswering("menPolynom", std::move(coefficients));
+    }
+
+    // "Sitzung ö&ffnen..." with `file` chosen in its dialog.
+    void openSession(const QString& file) {
+        cdg.openAnswers = {file};
+        trigger("menSitzungOeffnen");
     }
 
     // A position in pixels of the plot area's inner part, inside its frame.
-    QPoint inner(int x, int y) const { return plot->contentsRect().topLeft() + QPoint(x, y); }
+    QPoint inner(QPoint at) const { return plot->contentsRect().topLeft() + at; }
+    QPoint inner(int x, int y) const { return inner(QPoint(x, y)); }
     QPoint centre() const { return plot->contentsRect().center(); }
     // The position where u + i*v is drawn in the model's view window.
     QPointF pixelOf(double u, double v) const {
