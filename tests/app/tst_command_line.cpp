@@ -1,5 +1,6 @@
 #include "FileContents.h"
 #include "Poppler.h"
+#include "SessionExample.h"
 #include "SessionFile.h"
 #include "modKomplex.h"
 
@@ -48,16 +49,6 @@ Run run(const QStringList& arguments, const QString& home) {
         }
     }
     return result;
-}
-
-modKomplex squareMinusOne() {
-    modKomplex m;
-    m.setStartValues();
-    m.Radius = 1.5;
-    m.setDegree(2);
-    m.KoeffRe = {-1, 0, 1};
-    m.setView(-2.5, 1.5, -1.25, 1.75, 0.5, 0.25);
-    return m;
 }
 
 // A session without colours, as one typed by hand might be.

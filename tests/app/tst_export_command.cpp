@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "Poppler.h"
+#include "SessionExample.h"
 #include "SessionFile.h"
 #include "modKomplex.h"
 
@@ -24,18 +25,6 @@
 namespace {
 
 const QLocale german(QLocale::German, QLocale::Germany);
-
-// f(z) = z^2 - 1 on the circle of radius 1.5 around 0, which holds both
-// zeros, in a view window of its own.
-modKomplex squareMinusOne() {
-    modKomplex m;
-    m.setStartValues();
-    m.Radius = 1.5;
-    m.setDegree(2);
-    m.KoeffRe = {-1, 0, 1};
-    m.setView(-2.5, 1.5, -1.25, 1.75, 0.5, 0.25);
-    return m;
-}
 
 // The session of squareMinusOne() written into `dir` and opened as a teacher
 // would, with the zeros shown or not; the session's file.

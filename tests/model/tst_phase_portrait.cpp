@@ -1,4 +1,4 @@
-#include "PhaseOracle.h"
+#include "PolynomialOracle.h"
 #include "PhasePortrait.h"
 #include "Winding.h"
 #include "modKomplex.h"
@@ -17,7 +17,7 @@ using Points = Coefficients;
 
 namespace {
 
-using namespace phaseOracle;
+using namespace polynomialOracle;
 
 // One value's shade; neutral ones have no brightness.
 struct Shade {

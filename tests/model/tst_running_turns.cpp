@@ -1,3 +1,4 @@
+#include "PolynomialOracle.h"
 #include "RunningCount.h"
 #include "Winding.h"
 #include "Zeros.h"
@@ -12,9 +13,6 @@
 #include <random>
 #include <vector>
 
-using Complex = std::complex<double>;
-using Coefficients = std::vector<Complex>;
-Q_DECLARE_METATYPE(Coefficients)
 using Zeros = std::optional<ZeroSet>;
 Q_DECLARE_METATYPE(Zeros)
 
@@ -22,19 +20,7 @@ namespace {
 
 constexpr int segments = 1000;
 
-modKomplex mapping(const Coefficients& coefficients, Complex centre, double radius) {
-    modKomplex model;
-    model.setStartValues();
-    model.setDegree(static_cast<std::int16_t>(coefficients.size() - 1));
-    for (std::size_t k = 0; k < coefficients.size(); ++k) {
-        model.KoeffRe[k] = coefficients[k].real();
-        model.KoeffIm[k] = coefficients[k].imag();
-    }
-    model.ZentrumRe = centre.real();
-    model.ZentrumIm = centre.imag();
-    model.Radius = radius;
-    return model;
-}
+using polynomialOracle::mapping;
 
 // The samples as the redraw takes them.
 struct Curve {

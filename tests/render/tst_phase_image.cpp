@@ -1,7 +1,7 @@
 #include "Drucken.h"
 #include "PageCanvas.h"
 #include "PhaseImage.h"
-#include "PhaseOracle.h"
+#include "PolynomialOracle.h"
 #include "PlotArea.h"
 #include "PlotDrawing.h"
 #include "Poppler.h"
@@ -28,7 +28,7 @@ Q_DECLARE_METATYPE(plot::Window)
 
 namespace {
 
-using namespace phaseOracle;
+using namespace polynomialOracle;
 
 // What a pixel says back: its hue in turns and its brightness, read the way
 // HSV is defined; nothing for a grey one.

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-// What the phase-portrait tests check the portrait against: polynomials as
+// What the tests of pictures and counts check against: polynomials as
 // lists of complex coefficients and f evaluated directly in extended
 // precision.
 
@@ -21,7 +21,7 @@ using Coefficients = std::vector<Complex>;
 Q_DECLARE_METATYPE(Coefficients)
 Q_DECLARE_METATYPE(Complex)
 
-namespace phaseOracle {
+namespace polynomialOracle {
 
 inline modKomplex mapping(const Coefficients& coefficients, Complex centre = 0, double radius = 1) {
     modKomplex model;
@@ -72,4 +72,4 @@ inline double hueDistance(double a, double b) {
     return std::min(d, 1 - d);
 }
 
-} // namespace phaseOracle
+} // namespace polynomialOracle
