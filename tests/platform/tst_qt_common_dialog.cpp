@@ -105,8 +105,8 @@ class QtCommonDialogTest : public QObject {
 private slots:
     void saveDialogListsWithoutReading_data();
     void saveDialogListsWithoutReading();
-    void printFileNameCompletesWithoutReading();
-    void printBrowseListsWithoutReading();
+    void printDialogListsWithoutReading_data();
+    void printDialogListsWithoutReading();
 };
 
 void QtCommonDialogTest::saveDialogListsWithoutReading_data() {
@@ -157,39 +157,14 @@ void QtCommonDialogTest::saveDialogListsWithoutReading() {
     QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
 }
 
-void QtCommonDialogTest::printFileNameCompletesWithoutReading() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(addUntoldFileAndPipe(dir));
-    const OpenedFiles opened(dir.path());
-    QVERIFY(opened.watching());
-
-    QWidget owner;
-    QtCommonDialog cdg(&owner);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("seite.pdf"));
-    bool listed = false;
-    ModalDriver modal;
-    modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>("filename");
-        QFileSystemModel* model = nullptr;
-        if (name && name->completer()) {
-            model = qobject_cast<QFileSystemModel*>(name->completer()->model());
-            name->clear();
-            QTest::keyClicks(name, dir.filePath("o"));
-        }
-        listed =
-            model && QTest::qWaitFor([&] { return listedWithTypes(*model, dir.path(), {"ohne"}); });
-        dialog.reject();
-    })});
-    QVERIFY(cancelledInTime("Print to file in " + dir.path(), [&] { cdg.ShowPrinter(printer); }));
-    QVERIFY(listed);
-    const QStringList read = opened.names();
-    QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
+void QtCommonDialogTest::printDialogListsWithoutReading_data() {
+    QTest::addColumn<bool>("browse");
+    QTest::newRow("file name completed") << false;
+    QTest::newRow("browse button") << true;
 }
 
-void QtCommonDialogTest::printBrowseListsWithoutReading() {
+void QtCommonDialogTest::printDialogListsWithoutReading() {
+    QFETCH(bool, browse);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(addUntoldFileAndPipe(dir));
@@ -202,28 +177,39 @@ void QtCommonDialogTest::printBrowseListsWithoutReading() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("seite.pdf"));
     bool listed = false;
-    bool browsed = false;
+    const auto list = [&](const QFileSystemModel* model) {
+        listed =
+            model && QTest::qWaitFor([&] { return listedWithTypes(*model, dir.path(), {"ohne"}); });
+    };
     ModalDriver modal;
-    // The print dialog's answer waits in the file dialog it opens, which gets
-    // the next answer.
-    modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& print) {
-                      if (auto* browse = print.findChild<QAbstractButton*>("fileBrowser")) {
-                          browse->click();
-                      }
-                      print.reject();
-                  }),
-                  answers::as<QFileDialog>([&](QFileDialog& files) {
-                      browsed = true;
-                      files.setDirectory(dir.path());
-                      const auto* model = files.findChild<QFileSystemModel*>();
-                      listed = model && QTest::qWaitFor([&] {
-                                   return listedWithTypes(*model, dir.path(), {"ohne"});
-                               });
-                      files.reject();
-                  })});
-    QVERIFY(cancelledInTime("Browsing from the print dialog in " + dir.path(),
-                            [&] { cdg.ShowPrinter(printer); }));
-    QVERIFY(browsed);
+    if (!browse) {
+        modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("filename");
+            QFileSystemModel* model = nullptr;
+            if (name && name->completer()) {
+                model = qobject_cast<QFileSystemModel*>(name->completer()->model());
+                name->clear();
+                QTest::keyClicks(name, dir.filePath("o"));
+            }
+            list(model);
+            dialog.reject();
+        })});
+    } else {
+        // The print dialog's answer waits in the file dialog it opens, which
+        // gets the next answer.
+        modal.expect({answers::as<QPrintDialog>([&](QPrintDialog& print) {
+                          if (auto* button = print.findChild<QAbstractButton*>("fileBrowser")) {
+                              button->click();
+                          }
+                          print.reject();
+                      }),
+                      answers::as<QFileDialog>([&](QFileDialog& files) {
+                          files.setDirectory(dir.path());
+                          list(files.findChild<QFileSystemModel*>());
+                          files.reject();
+                      })});
+    }
+    QVERIFY(cancelledInTime("Print to file in " + dir.path(), [&] { cdg.ShowPrinter(printer); }));
     QVERIFY(listed);
     const QStringList read = opened.names();
     QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
