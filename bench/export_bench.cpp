@@ -1,3 +1,4 @@
+#include "BareDrawing.h"
 #include "BenchModels.h"
 #include "ExportPicture.h"
 #include "FileSaving.h"
@@ -65,42 +66,11 @@ void exportDrawing(benchmark::State& state) {
     }
 }
 
-// What a straightforward QPainter drawing of the same picture costs: the
-// same 2000 segments in two alternating pens, both axes with 20 ticks and 20
-// labels each at the same size, and nothing of the program's own code.
+// The bare drawing of the same picture at the same size, its ticks and
+// labels sized for it.
 void bareDrawing(QImage& image, const modKomplex& model, const plot::Samples& samples) {
-    const double left = model.RandLinks;
-    const double top = model.RandOben;
-    const double w = model.RandRechts - left;
-    const double h = top - model.RandUnten;
-    const auto pixel = [&](double re, double im) {
-        return QPointF((re - left) * width / w, (top - im) * height / h);
-    };
-    const QPointF origin = pixel(0, 0);
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), Qt::white);
-    painter.setFont(labelFont());
-    for (int i = 1; i <= plot::segments; ++i) {
-        painter.setPen(QColor(Qt::blue));
-        painter.drawLine(pixel(samples.cosT[i - 1], samples.sinT[i - 1]),
-                         pixel(samples.cosT[i], samples.sinT[i]));
-        painter.setPen(QColor(Qt::red));
-        painter.drawLine(pixel(samples.re[i - 1], samples.im[i - 1]),
-                         pixel(samples.re[i], samples.im[i]));
-    }
-    painter.setPen(Qt::black);
-    painter.drawLine(QPointF(0, origin.y()), QPointF(width, origin.y()));
-    painter.drawLine(QPointF(origin.x(), 0), QPointF(origin.x(), height));
-    for (int k = 0; k < 20; ++k) {
-        const double re = left + w * (k + 0.5) / 20;
-        const QPointF at = pixel(re, 0);
-        painter.drawLine(at - QPointF(0, 20), at + QPointF(0, 20));
-        painter.drawText(at + QPointF(0, 50), QString(" %1 ").arg(re, 0, 'g', 3));
-        const double im = model.RandUnten + h * (k + 0.5) / 20;
-        const QPointF on = pixel(0, im);
-        painter.drawLine(on - QPointF(30, 0), on + QPointF(30, 0));
-        painter.drawText(on + QPointF(30, 30), QString(" %1 ").arg(im, 0, 'g', 3));
-    }
+    bareDrawing(image, {model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben},
+                samples, {20, 50, 30, QPointF(30, 30)}, labelFont());
 }
 
 QImage bareImage() {

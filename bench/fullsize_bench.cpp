@@ -1,3 +1,4 @@
+#include "BareDrawing.h"
 #include "BenchModels.h"
 #include "PlotArea.h"
 #include "PlotDrawing.h"
@@ -26,9 +27,7 @@ void fullRedrawFullSize(benchmark::State& state) {
     redrawRepeatedly(state, 66, QSize(innerWidth, innerHeight));
 }
 
-// What a straightforward QPainter redraw of the same picture costs: the same
-// 2000 segments in two alternating pens, both axes with 20 ticks and 20
-// short labels each, and nothing of the program's own drawing code.
+// The bare drawing of the same picture at the same size.
 void bareQPainterFullSize(benchmark::State& state) {
     const modKomplex model = randomPolynomial(66);
     plot::Samples samples;
@@ -40,36 +39,10 @@ void bareQPainterFullSize(benchmark::State& state) {
         bottom = std::min(bottom, samples.im[i]);
         top = std::max(top, samples.im[i]);
     }
-    const auto pixel = [&](double re, double im) {
-        return QPointF((re - left) * innerWidth / (right - left),
-                       (top - im) * innerHeight / (top - bottom));
-    };
-    const QPointF origin = pixel(0, 0);
     QImage image(innerWidth, innerHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-        for (int i = 1; i <= plot::segments; ++i) {
-            painter.setPen(QColor(Qt::blue));
-            painter.drawLine(pixel(samples.cosT[i - 1], samples.sinT[i - 1]),
-                             pixel(samples.cosT[i], samples.sinT[i]));
-            painter.setPen(QColor(Qt::red));
-            painter.drawLine(pixel(samples.re[i - 1], samples.im[i - 1]),
-                             pixel(samples.re[i], samples.im[i]));
-        }
-        painter.setPen(Qt::black);
-        painter.drawLine(QPointF(0, origin.y()), QPointF(innerWidth, origin.y()));
-        painter.drawLine(QPointF(origin.x(), 0), QPointF(origin.x(), innerHeight));
-        for (int k = 0; k < 20; ++k) {
-            const double re = left + (right - left) * (k + 0.5) / 20;
-            const QPointF at = pixel(re, 0);
-            painter.drawLine(at - QPointF(0, 10), at + QPointF(0, 10));
-            painter.drawText(at + QPointF(0, 20), QString(" %1 ").arg(re, 0, 'g', 3));
-            const double im = bottom + (top - bottom) * (k + 0.5) / 20;
-            const QPointF on = pixel(0, im);
-            painter.drawLine(on - QPointF(19, 0), on + QPointF(19, 0));
-            painter.drawText(on + QPointF(19, 10), QString(" %1 ").arg(im, 0, 'g', 3));
-        }
+        bareDrawing(image, {left, right, bottom, top}, samples, {10, 20, 19, QPointF(19, 10)},
+                    QFont());
     }
     benchmark::DoNotOptimize(image.constBits());
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PlotDrawing.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+
+// The sizes in pixels of a bare drawing's ticks and where its labels stand
+// from them.
+struct BareTicks {
+    double reHalf;
+    double reLabelBelow;
+    double imHalf;
+    QPointF imLabel;
+};
+
+// What a straightforward QPainter drawing of a plot costs, the yardstick of
+// the drawing rows: the circle and the image curve as 2000 segments in two
+// alternating pens, both axes with 20 ticks and 20 short labels each, and
+// nothing of the program's own drawing code.
+inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Samples& samples,
+                        const BareTicks& ticks, const QFont& font) {
+    const double width = image.width();
+    const double height = image.height();
+    const auto pixel = [&](double re, double im) {
+        return QPointF((re - w.left) * width / (w.right - w.left),
+                       (w.top - im) * height / (w.top - w.bottom));
+    };
+    const QPointF origin = pixel(0, 0);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+    painter.setFont(font);
+    for (int i = 1; i <= plot::segments; ++i) {
+        painter.setPen(QColor(Qt::blue));
+        painter.drawLine(pixel(samples.cosT[i - 1], samples.sinT[i - 1]),
+                         pixel(samples.cosT[i], samples.sinT[i]));
+        painter.setPen(QColor(Qt::red));
+        painter.drawLine(pixel(samples.re[i - 1], samples.im[i - 1]),
+                         pixel(samples.re[i], samples.im[i]));
+    }
+    painter.setPen(Qt::black);
+    painter.drawLine(QPointF(0, origin.y()), QPointF(width, origin.y()));
+    painter.drawLine(QPointF(origin.x(), 0), QPointF(origin.x(), height));
+    for (int k = 0; k < 20; ++k) {
+        const double re = w.left + (w.right - w.left) * (k + 0.5) / 20;
+        const QPointF at = pixel(re, 0);
+        painter.drawLine(at - QPointF(0, ticks.reHalf), at + QPointF(0, ticks.reHalf));
+        painter.drawText(at + QPointF(0, ticks.reLabelBelow), QString(" %1 ").arg(re, 0, 'g', 3));
+        const double im = w.bottom + (w.top - w.bottom) * (k + 0.5) / 20;
+        const QPointF on = pixel(0, im);
+        painter.drawLine(on - QPointF(ticks.imHalf, 0), on + QPointF(ticks.imHalf, 0));
+        painter.drawText(on + ticks.imLabel, QString(" %1 ").arg(im, 0, 'g', 3));
+    }
+}
