@@ -4,9 +4,8 @@
 #include "Prompts.h"
 #include "modKomplex.h"
 
-#include <functional>
-
 class PlotArea;
+class PlotEvents;
 class QAction;
 
 // The rectangle dragged with the left button on the plot, the pointer's
@@ -14,11 +13,10 @@ class QAction;
 // rectangle the view.
 class MarkingCommand {
 public:
-    // `pointerShown` hears where the pointer is and its number, also where no
-    // tooltip shows.
-    using PointerShown = std::function<void(float x, float y, const QString& pointer)>;
-    MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, modKomplex& model, Prompts& prompts,
-                   CommandGuard& guard, std::function<void()> redraw, PointerShown pointerShown);
+    // `events` hear where the pointer is and its number, also where no
+    // tooltip shows, and when a marking became the view.
+    MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, Document& document, Prompts& prompts,
+                   CommandGuard& guard, PlotEvents& events);
 
     void mouseDown(int button, float x, float y);
     void mouseMove(int buttons, float x, float y);
@@ -28,11 +26,11 @@ public:
 private:
     PlotArea& m_picGraph;
     QAction& m_menMarkierung;
+    Document& m_document;
     modKomplex& m_model;
     Prompts& m_prompts;
     CommandGuard& m_guard;
-    std::function<void()> m_redraw;
-    PointerShown m_pointerShown;
+    PlotEvents& m_events;
     // Where the current drag began, in plot coordinates.
     float StartX = 0;
     float StartY = 0;

@@ -431,7 +431,7 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     MainWindowFixture w;
     QVERIFY(w.show());
     // A view added later, as the next version's will be.
-    QAction* later = addRememberedView(ansicht(w), "menSpaeter", "&Später");
+    QAction* later = addRememberedView(ansicht(w), w.window.document(), "menSpaeter", "&Später");
     type(w, squareMinusOne());
     later->setChecked(true);
     w.item("menNullstellen")->setChecked(true);
