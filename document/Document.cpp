@@ -121,10 +121,13 @@ void Document::end() {
         return;
     }
     if (m_redrawPending) {
+        modKomplex before = m_model;
         try {
             redraw(false);
         } catch (const std::exception&) {
-            // The picture stays as it was, as after a resize.
+            // The picture stays as it was, as after a resize, and so does
+            // what it would have shown.
+            m_model = std::move(before);
         }
         m_redrawPending = false;
     }
