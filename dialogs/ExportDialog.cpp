@@ -39,13 +39,13 @@ QDoubleSpinBox* decimalBox(QWidget* parent, const char* name, double low, double
 ExportDialog::ExportDialog(QWidget* owner, const PictureSettings& s) : QDialog(owner) {
     using namespace pictureLimits;
     setObjectName("frmExport");
-    setWindowTitle("Bild exportieren");
+    setWindowTitle(tr("Bild exportieren"));
 
     m_format = new QComboBox(this);
     m_format->setObjectName("cboFormat");
-    m_format->addItem("PNG (Pixelbild)", int(PictureFormat::Png));
-    m_format->addItem("SVG (Vektorgrafik)", int(PictureFormat::Svg));
-    m_format->addItem("PDF (Vektorgrafik)", int(PictureFormat::Pdf));
+    m_format->addItem(tr("PNG (Pixelbild)"), int(PictureFormat::Png));
+    m_format->addItem(tr("SVG (Vektorgrafik)"), int(PictureFormat::Svg));
+    m_format->addItem(tr("PDF (Vektorgrafik)"), int(PictureFormat::Pdf));
     m_format->setCurrentIndex(m_format->findData(int(s.format)));
 
     m_widthPixels = spinBox(this, "spnBreitePixel", minPixels, maxPixels, s.pixels.width(), " px");
@@ -61,31 +61,32 @@ ExportDialog::ExportDialog(QWidget* owner, const PictureSettings& s) : QDialog(o
         decimalBox(this, "spnLiniePixel", minLinePixels, maxLinePixels, s.linePixels, 1, " px");
     m_lineMm = decimalBox(this, "spnLinieMm", minLineMillimetres, maxLineMillimetres,
                           s.lineMillimetres, 2, " mm");
-    m_formula = new QCheckBox("F&ormel unter das Bild schreiben", this);
+    m_formula = new QCheckBox(tr("F&ormel unter das Bild schreiben"), this);
     m_formula->setObjectName("chkFormel");
     m_formula->setChecked(s.formula);
-    m_counts = new QCheckBox("&Umlaufzahl und Nullstellen unter das Bild schreiben", this);
+    m_counts = new QCheckBox(tr("&Umlaufzahl und Nullstellen unter das Bild schreiben"), this);
     m_counts->setObjectName("chkZaehlungen");
     m_counts->setChecked(s.counts);
 
     m_form = new QFormLayout;
-    m_form->addRow("&Format:", m_format);
-    m_form->addRow("&Breite:", m_widthPixels);
-    m_form->addRow("&Höhe:", m_heightPixels);
-    m_form->addRow("&Auflösung:", m_dpi);
+    m_form->addRow(tr("&Format:"), m_format);
+    m_form->addRow(tr("&Breite:"), m_widthPixels);
+    m_form->addRow(tr("&Höhe:"), m_heightPixels);
+    m_form->addRow(tr("&Auflösung:"), m_dpi);
     m_form->addRow(QString(), m_physical);
-    m_form->addRow("&Breite:", m_widthCm);
-    m_form->addRow("&Höhe:", m_heightCm);
-    m_form->addRow("&Linienbreite:", m_linePixels);
-    m_form->addRow("&Linienbreite:", m_lineMm);
+    m_form->addRow(tr("&Breite:"), m_widthCm);
+    m_form->addRow(tr("&Höhe:"), m_heightCm);
+    m_form->addRow(tr("&Linienbreite:"), m_linePixels);
+    m_form->addRow(tr("&Linienbreite:"), m_lineMm);
     m_form->addRow(QString(), m_formula);
     m_form->addRow(QString(), m_counts);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
-    buttons->addButton("Abbrechen", QDialogButtonBox::RejectRole)->setObjectName("cmdAbbrechen");
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)
+        ->setObjectName("cmdAbbrechen");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -120,8 +121,8 @@ void ExportDialog::showPhysicalSize() {
     const auto cm = [&](int pixels) {
         return locale.toString(pixels * 2.54 / m_dpi->value(), 'f', 1);
     };
-    m_physical->setText(QString("gedruckt %1 × %2 cm")
-                            .arg(cm(m_widthPixels->value()), cm(m_heightPixels->value())));
+    m_physical->setText(
+        tr("gedruckt %1 × %2 cm").arg(cm(m_widthPixels->value()), cm(m_heightPixels->value())));
 }
 
 PictureSettings ExportDialog::settings() const {

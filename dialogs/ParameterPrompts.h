@@ -17,8 +17,9 @@ void askViewWindow(modKomplex& model, Prompts& prompts);
 void askRadius(modKomplex& model, Prompts& prompts);
 void askCentre(modKomplex& model, Prompts& prompts);
 
-inline const QString radiusTitle = "Radius";
-inline const QString centreTitle = "Zentrum";
+// The titles of the radius and centre prompts and of their warnings.
+QString radiusTitle();
+QString centreTitle();
 
 // An answer as the prompt for that parameter judges it: the value it stores,
 // or the warning, titled as the prompt, that refuses the text.

@@ -53,10 +53,10 @@ frmAbout::frmAbout(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmAbout");
-    setWindowTitle("Info zu Orbiskop");
+    setWindowTitle(tr("Info zu Orbiskop"));
 
     // Created first, so it leads the focus order.
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");
     ok->setGeometry(twips::rect(4245, 2625, 1260, 345));
     // Enter presses it; Esc closes the dialog the same way.
@@ -76,19 +76,20 @@ frmAbout::frmAbout(QWidget* owner)
     QWidget::setTabOrder(ok, icon);
 
     makeBlack(designedLabel(this, "lblTitle", "Orbiskop", twips::rect(1050, 240, 3885, 480)));
-    designedLabel(this, "lblVersion", QString("Version ") + orbiskop::version,
+    designedLabel(this, "lblVersion", tr("Version %1").arg(orbiskop::version),
                   twips::rect(1050, 780, 3885, 225));
-    QLabel* description = designedLabel(
-        this, "lblDescription",
-        "Abbildung von Kreisen in der komplexen Zahlenebene durch Polynomfunktionen n-ten Grades",
-        twips::rect(1050, 1125, 3885, 1170));
+    QLabel* description = designedLabel(this, "lblDescription",
+                                        tr("Abbildung von Kreisen in der komplexen Zahlenebene "
+                                           "durch Polynomfunktionen n-ten Grades"),
+                                        twips::rect(1050, 1125, 3885, 1170));
     description->setWordWrap(true);
     makeBlack(description);
-    QLabel* disclaimer = designedLabel(this, "lblDisclaimer",
-                                       "Orbiskop ist freie Software unter der GNU GPL, Version 3 "
-                                       "oder später. Es dient dem Unterricht und wird ohne jede "
-                                       "Gewährleistung bereitgestellt.",
-                                       twips::rect(255, 2625, 3870, 825));
+    QLabel* disclaimer =
+        designedLabel(this, "lblDisclaimer",
+                      tr("Orbiskop ist freie Software unter der GNU GPL, Version 3 "
+                         "oder später. Es dient dem Unterricht und wird ohne jede "
+                         "Gewährleistung bereitgestellt."),
+                      twips::rect(255, 2625, 3870, 825));
     disclaimer->setWordWrap(true);
     makeBlack(disclaimer);
 

@@ -29,15 +29,15 @@ frmPolynom::frmPolynom(QWidget* owner, std::int16_t degree, modKomplex& model, P
     : QDialog(owner), m_model(model), m_prompts(prompts), m_hooks(std::move(hooks)),
       m_degree(degree) {
     setObjectName("frmPolynom");
-    setWindowTitle("Polynom");
+    setWindowTitle(tr("Polynom"));
     const int n = m_degree;
     m_client = new QWidget(this);
     m_client->setObjectName("client");
     m_client->setFixedSize(twips::toPixels(3720), twips::toPixels(rowPitch * n + 1080));
 
-    m_ok = new QPushButton("OK", m_client);
+    m_ok = new QPushButton(tr("OK"), m_client);
     m_ok->setObjectName("cmdOK");
-    m_cancel = new QPushButton("Abbrechen", m_client);
+    m_cancel = new QPushButton(tr("Abbrechen"), m_client);
     m_cancel->setObjectName("cmdAbbrechen");
     // Enter in a box means "OK", as in any dialog.
     m_ok->setDefault(true);
@@ -154,7 +154,7 @@ void frmPolynom::accept() {
         }
     }
     if (!allNumbers) {
-        m_prompts.warning("Alle Koeffizienten müssen numerisch sein.", "Polynom");
+        m_prompts.warning(tr("Alle Koeffizienten müssen numerisch sein."), tr("Polynom"));
         return;
     }
     const std::int16_t drawn = m_model.Grad;

@@ -3,6 +3,7 @@
 #include "DeviceError.h"
 #include "FileSaving.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -20,7 +21,9 @@ void writeBitmap(const QImage& image, const QString& fileName) {
     // A file that refused the data says why when it is committed.
     if (!writer.write(picture) && file.error() == QFileDevice::NoError) {
         file.cancelWriting();
-        throw DeviceError(DeviceError::FileAccess, "Das Bild konnte nicht geschrieben werden.");
+        throw DeviceError(
+            DeviceError::FileAccess,
+            QCoreApplication::translate("BitmapFile", "Das Bild konnte nicht geschrieben werden."));
     }
     commitSaving(file, DeviceError::FileAccess);
 }

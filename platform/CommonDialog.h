@@ -2,6 +2,7 @@
 
 #include "Farbe.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -21,6 +22,8 @@ public:
 // when its dialog has closed and throws DialogCancelled on a cancel. The
 // tests put a scripted component in its place.
 class CommonDialog {
+    Q_DECLARE_TR_FUNCTIONS(CommonDialog)
+
 public:
     // The options word of the print dialog.
     enum PrintFlags : int {
@@ -32,9 +35,9 @@ public:
     virtual ~CommonDialog() = default;
 
     QString DefaultExt = "bmp";
-    QString DialogTitle = "Bild speichern";
+    QString DialogTitle = tr("Bild speichern");
     // Pairs of description and pattern, separated by '|'.
-    QString Filter = "Bitmap (*.bmp)|*.bmp";
+    QString Filter = tr("Bitmap") + " (*.bmp)|*.bmp";
     QString FileName;
     QString HelpFile;
     Farbe Color = 0;

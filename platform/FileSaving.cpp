@@ -1,5 +1,6 @@
 #include "FileSaving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,16 +21,16 @@ QString notAFile(const QString& fileName) {
         return {};
     }
     if (S_ISDIR(status.st_mode)) {
-        return "ein Ordner";
+        return QCoreApplication::translate("FileSaving", "ein Ordner");
     }
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        return "ein Gerät";
+        return QCoreApplication::translate("FileSaving", "ein Gerät");
     }
     if (S_ISFIFO(status.st_mode)) {
-        return "eine Pipe (FIFO)";
+        return QCoreApplication::translate("FileSaving", "eine Pipe (FIFO)");
     }
     if (S_ISSOCK(status.st_mode)) {
-        return "ein Socket";
+        return QCoreApplication::translate("FileSaving", "ein Socket");
     }
     return {};
 }
@@ -38,20 +39,25 @@ QString notAFile(const QString& fileName) {
 QString creationRefusal(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.absoluteDir().exists()) {
-        return QString("Den Ordner „%1“ gibt es nicht.").arg(shown(info.absolutePath()));
+        return QCoreApplication::translate("FileSaving", "Den Ordner „%1“ gibt es nicht.")
+            .arg(shown(info.absolutePath()));
     }
-    return QString("Keine Berechtigung, die Datei „%1“ zu schreiben.").arg(shown(fileName));
+    return QCoreApplication::translate("FileSaving",
+                                       "Keine Berechtigung, die Datei „%1“ zu schreiben.")
+        .arg(shown(fileName));
 }
 
 // What went wrong once the file was open.
 QString writeRefusal(const QSaveFile& file) {
     switch (file.error()) {
     case QFileDevice::ResourceError:
-        return "Der Datenträger ist voll.";
+        return QCoreApplication::translate("FileSaving", "Der Datenträger ist voll.");
     case QFileDevice::RenameError:
-        return "Die vorhandene Datei konnte nicht ersetzt werden.";
+        return QCoreApplication::translate("FileSaving",
+                                           "Die vorhandene Datei konnte nicht ersetzt werden.");
     default:
-        return "Die Datei konnte nicht geschrieben werden.";
+        return QCoreApplication::translate("FileSaving",
+                                           "Die Datei konnte nicht geschrieben werden.");
     }
 }
 
@@ -62,11 +68,13 @@ void openForSaving(QSaveFile& file, DeviceError::Code code) {
     // The save would rename its new file over what the name leads to.
     if (const QString kind = notAFile(fileName); !kind.isEmpty()) {
         const QFileInfo info(fileName);
-        throw DeviceError(code,
-                          info.isSymLink()
-                              ? QString("„%1“ verweist auf „%2“, und das ist %3.")
-                                    .arg(shown(fileName), shown(info.canonicalFilePath()), kind)
-                              : QString("„%1“ ist %2.").arg(shown(fileName), kind));
+        throw DeviceError(
+            code, info.isSymLink()
+                      ? QCoreApplication::translate("FileSaving",
+                                                    "„%1“ verweist auf „%2“, und das ist %3.")
+                            .arg(shown(fileName), shown(info.canonicalFilePath()), kind)
+                      : QCoreApplication::translate("FileSaving", "„%1“ ist %2.")
+                            .arg(shown(fileName), kind));
     }
     if (!file.open(QIODevice::WriteOnly)) {
         throw DeviceError(code, creationRefusal(fileName));
@@ -85,7 +93,8 @@ void commitSaving(QSaveFile& file, DeviceError::Code code) {
 
 void saveWholeFile(const QString& fileName, const QByteArray& contents, DeviceError::Code code) {
     if (fileName.isEmpty()) {
-        throw DeviceError(code, "Es wurde kein Dateiname angegeben.");
+        throw DeviceError(
+            code, QCoreApplication::translate("FileSaving", "Es wurde kein Dateiname angegeben."));
     }
     QSaveFile file(fileName);
     openForSaving(file, code);

@@ -93,7 +93,7 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
     QTemporaryFile spool(QDir::temp().filePath("orbiskop-XXXXXX.pdf"));
     if (!spool.open()) {
         throw DeviceError(DeviceError::Printer,
-                          "Im Ordner für temporäre Dateien ist kein Platz für die Seite.");
+                          tr("Im Ordner für temporäre Dateien ist kein Platz für die Seite."));
     }
     m_printer.setOutputFileName(spool.fileName());
     try {
@@ -107,8 +107,8 @@ void PageCanvas::paint(const std::vector<Mark>& marks) {
     if (!page.endsWith("%%EOF\n")) {
         // Qt's PDF writer keeps the reason to itself.
         throw DeviceError(DeviceError::Printer,
-                          QString("Die Datei „%1“ konnte nicht vollständig geschrieben werden. "
-                                  "Ist der Datenträger voll?")
+                          tr("Die Datei „%1“ konnte nicht vollständig geschrieben werden. "
+                             "Ist der Datenträger voll?")
                               .arg(QDir::toNativeSeparators(fileName)));
     }
     file.write(page);
@@ -144,10 +144,10 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
 
 QString PageCanvas::printerRefusal() const {
     if (!m_printer.outputFileName().isEmpty()) {
-        return "Im Ordner für temporäre Dateien kann die Seite nicht angelegt werden.";
+        return tr("Im Ordner für temporäre Dateien kann die Seite nicht angelegt werden.");
     }
     if (m_printer.printerName().isEmpty()) {
-        return "Es ist kein Drucker eingerichtet.";
+        return tr("Es ist kein Drucker eingerichtet.");
     }
-    return QString("Der Drucker „%1“ nimmt keinen Auftrag an.").arg(m_printer.printerName());
+    return tr("Der Drucker „%1“ nimmt keinen Auftrag an.").arg(m_printer.printerName());
 }

@@ -2,6 +2,7 @@
 
 #include "PrinterPage.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPointF>
 #include <QSizeF>
@@ -22,6 +23,8 @@ class QPrinter;
 // closing the painter always hands the page on. So the drawings of the open
 // document are kept here and painted onto the printer only when it ends.
 class PageCanvas : public PrinterPage {
+    Q_DECLARE_TR_FUNCTIONS(PageCanvas)
+
 public:
     // The printer as the print dialog left it; labelFont is the font the
     // screen writes its labels in.

@@ -1,5 +1,6 @@
 #include "PictureSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -38,18 +39,22 @@ QString settingsProblem(const PictureSettings& s) {
     if (s.format == PictureFormat::Png) {
         if (!within(s.pixels.width(), minPixels, maxPixels) ||
             !within(s.pixels.height(), minPixels, maxPixels)) {
-            return QString("Breite und Höhe eines PNG-Bildes müssen zwischen %1 und %2 Pixeln "
-                           "liegen.")
+            return QCoreApplication::translate(
+                       "PictureSettings",
+                       "Breite und Höhe eines PNG-Bildes müssen zwischen %1 und %2 Pixeln "
+                       "liegen.")
                 .arg(minPixels)
                 .arg(maxPixels);
         }
         if (!within(s.dpi, minDpi, maxDpi)) {
-            return QString("Die Auflösung muss zwischen %1 und %2 dpi liegen.")
+            return QCoreApplication::translate("PictureSettings",
+                                               "Die Auflösung muss zwischen %1 und %2 dpi liegen.")
                 .arg(minDpi)
                 .arg(maxDpi);
         }
         if (!within(s.linePixels, minLinePixels, maxLinePixels)) {
-            return QString("Die Linienbreite muss zwischen %1 und %2 Pixeln liegen.")
+            return QCoreApplication::translate(
+                       "PictureSettings", "Die Linienbreite muss zwischen %1 und %2 Pixeln liegen.")
                 .arg(minLinePixels)
                 .arg(maxLinePixels);
         }
@@ -57,13 +62,16 @@ QString settingsProblem(const PictureSettings& s) {
     }
     if (!within(s.centimetres.width(), minCentimetres, maxCentimetres) ||
         !within(s.centimetres.height(), minCentimetres, maxCentimetres)) {
-        return QString("Breite und Höhe eines SVG- oder PDF-Bildes müssen zwischen %1 und %2 cm "
-                       "liegen.")
+        return QCoreApplication::translate(
+                   "PictureSettings",
+                   "Breite und Höhe eines SVG- oder PDF-Bildes müssen zwischen %1 und %2 cm "
+                   "liegen.")
             .arg(minCentimetres)
             .arg(maxCentimetres);
     }
     if (!within(s.lineMillimetres, minLineMillimetres, maxLineMillimetres)) {
-        return QString("Die Linienbreite muss zwischen %1 und %2 mm liegen.")
+        return QCoreApplication::translate("PictureSettings",
+                                           "Die Linienbreite muss zwischen %1 und %2 mm liegen.")
             .arg(QString::number(minLineMillimetres).replace('.', ','))
             .arg(maxLineMillimetres);
     }

@@ -142,7 +142,7 @@ bool QtCommonDialog::ShowHelp() {
         m_help = new QTextBrowser(m_owner);
         m_help->setObjectName("helpWindow");
         m_help->setWindowFlag(Qt::Window);
-        m_help->setWindowTitle("Orbiskop – Hilfe");
+        m_help->setWindowTitle(tr("Orbiskop – Hilfe"));
         m_help->resize(720, 640);
     }
     m_help->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));

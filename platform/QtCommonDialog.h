@@ -11,6 +11,8 @@ class QWidget;
 // Qt's own file, colour and print dialogs, in German through the Qt
 // translations the program loads, and a help window of the program's own.
 class QtCommonDialog : public CommonDialog {
+    Q_DECLARE_TR_FUNCTIONS(QtCommonDialog)
+
 public:
     explicit QtCommonDialog(QWidget* owner) : m_owner(owner) {}
 

@@ -5,6 +5,7 @@
 #include "ParameterRules.h"
 #include "Ticks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -79,7 +80,8 @@ QString quoted(const QString& key) {
 QJsonValue required(const QJsonObject& session, const QString& key) {
     const QJsonValue value = session.value(key);
     if (value.isUndefined()) {
-        refuse(QString("Der Eintrag %1 fehlt.").arg(quoted(key)));
+        refuse(
+            QCoreApplication::translate("SessionFile", "Der Eintrag %1 fehlt.").arg(quoted(key)));
     }
     return value;
 }
@@ -91,30 +93,33 @@ double numberOf(const QJsonValue& value, const QString& what) {
         return value.toDouble();
     }
     if (!value.isString()) {
-        refuse(QString("%1 ist keine Zahl.").arg(what));
+        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Zahl.").arg(what));
     }
     const std::string text = value.toString().trimmed().toStdString();
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error == std::errc::result_out_of_range) {
-        refuse(QString("%1 liegt außerhalb des Zahlenbereichs.").arg(what));
+        refuse(QCoreApplication::translate("SessionFile", "%1 liegt außerhalb des Zahlenbereichs.")
+                   .arg(what));
     }
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        refuse(QString("%1 ist keine Zahl.").arg(what));
+        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Zahl.").arg(what));
     }
     if (!std::isfinite(number)) {
-        refuse(QString("%1 ist keine endliche Zahl.").arg(what));
+        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine endliche Zahl.").arg(what));
     }
     return number;
 }
 
 std::vector<double> numberList(const QJsonValue& value, const QString& key, qsizetype count) {
     if (!value.isArray()) {
-        refuse(QString("%1 ist keine Liste von Zahlen.").arg(quoted(key)));
+        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Liste von Zahlen.")
+                   .arg(quoted(key)));
     }
     const QJsonArray list = value.toArray();
     if (list.size() != count) {
-        refuse(QString("Zum Grad %1 gehören in %2 %3 Zahlen; die Datei hat %4.")
+        refuse(QCoreApplication::translate("SessionFile",
+                                           "Zum Grad %1 gehören in %2 %3 Zahlen; die Datei hat %4.")
                    .arg(count - 1)
                    .arg(quoted(key))
                    .arg(count)
@@ -123,14 +128,17 @@ std::vector<double> numberList(const QJsonValue& value, const QString& key, qsiz
     std::vector<double> numbers;
     for (qsizetype k = 0; k < list.size(); ++k) {
         numbers.push_back(
-            numberOf(list[k], QString("Der Eintrag %1 von %2").arg(k).arg(quoted(key))));
+            numberOf(list[k], QCoreApplication::translate("SessionFile", "Der Eintrag %1 von %2")
+                                  .arg(k)
+                                  .arg(quoted(key))));
     }
     return numbers;
 }
 
 bool flagOf(const QJsonValue& value, const QString& what) {
     if (!value.isBool()) {
-        refuse(QString("%1 muss true oder false sein.").arg(what));
+        refuse(
+            QCoreApplication::translate("SessionFile", "%1 muss true oder false sein.").arg(what));
     }
     return value.toBool();
 }
@@ -143,7 +151,8 @@ Farbe colourOf(const QJsonValue& value, const QString& key) {
     }
     const uint rgb = ok ? text.mid(1).toUInt(&ok, 16) : 0;
     if (!ok) {
-        refuse(QString("%1 ist keine Farbe der Form #rrggbb.").arg(quoted(key)));
+        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Farbe der Form #rrggbb.")
+                   .arg(quoted(key)));
     }
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
@@ -160,28 +169,32 @@ std::optional<int> wholeNumber(const QJsonValue& value) {
 QByteArray fileContents(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        refuse("Die Datei gibt es nicht.");
+        refuse(QCoreApplication::translate("SessionFile", "Die Datei gibt es nicht."));
     }
     if (info.isDir()) {
-        refuse("Das ist ein Ordner, keine Datei.");
+        refuse(QCoreApplication::translate("SessionFile", "Das ist ein Ordner, keine Datei."));
     }
     // Reading a pipe or a device could wait for ever or never end.
     if (!info.isFile()) {
-        refuse("Das ist keine gewöhnliche Datei.");
+        refuse(QCoreApplication::translate("SessionFile", "Das ist keine gewöhnliche Datei."));
     }
     if (info.size() > largestFile) {
-        refuse("Die Datei ist viel zu groß für eine Sitzung.");
+        refuse(QCoreApplication::translate("SessionFile",
+                                           "Die Datei ist viel zu groß für eine Sitzung."));
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        refuse("Keine Berechtigung, die Datei zu lesen.");
+        refuse(
+            QCoreApplication::translate("SessionFile", "Keine Berechtigung, die Datei zu lesen."));
     }
     const QByteArray contents = file.read(largestFile + 1);
     if (file.error() != QFileDevice::NoError) {
-        refuse("Die Datei konnte nicht gelesen werden.");
+        refuse(
+            QCoreApplication::translate("SessionFile", "Die Datei konnte nicht gelesen werden."));
     }
     if (contents.size() > largestFile) {
-        refuse("Die Datei ist viel zu groß für eine Sitzung.");
+        refuse(QCoreApplication::translate("SessionFile",
+                                           "Die Datei ist viel zu groß für eine Sitzung."));
     }
     return contents;
 }
@@ -192,22 +205,28 @@ QJsonObject sessionObject(const QByteArray& contents) {
     if (error.error != QJsonParseError::NoError) {
         // A JSON object that breaks off or breaks down: a session, damaged.
         const bool session = contents.trimmed().startsWith('{');
-        refuse(session ? QString("Die Datei ist beschädigt: Ihr Text bricht bei Zeichen %1 ab "
-                                 "oder ist dort fehlerhaft.")
+        refuse(session ? QCoreApplication::translate(
+                             "SessionFile",
+                             "Die Datei ist beschädigt: Ihr Text bricht bei Zeichen %1 ab "
+                             "oder ist dort fehlerhaft.")
                              .arg(error.offset)
-                       : QString("Die Datei ist keine Orbiskop-Sitzung."));
+                       : QCoreApplication::translate("SessionFile",
+                                                     "Die Datei ist keine Orbiskop-Sitzung."));
     }
     const QJsonObject session = document.object();
     if (!document.isObject() || session.value("format") != formatName) {
-        refuse("Die Datei ist keine Orbiskop-Sitzung.");
+        refuse(QCoreApplication::translate("SessionFile", "Die Datei ist keine Orbiskop-Sitzung."));
     }
     const std::optional<int> version = wholeNumber(session.value("version"));
     if (!version || *version < 1) {
-        refuse("Die Formatversion der Sitzung fehlt oder ist ungültig.");
+        refuse(QCoreApplication::translate(
+            "SessionFile", "Die Formatversion der Sitzung fehlt oder ist ungültig."));
     }
     if (*version > sessionVersion) {
-        refuse(QString("Die Sitzung stammt aus einer neueren Orbiskop-Version (Format %1); diese "
-                       "Version liest Sitzungen bis Format %2.")
+        refuse(QCoreApplication::translate(
+                   "SessionFile",
+                   "Die Sitzung stammt aus einer neueren Orbiskop-Version (Format %1); diese "
+                   "Version liest Sitzungen bis Format %2.")
                    .arg(*version)
                    .arg(sessionVersion));
     }
@@ -216,18 +235,22 @@ QJsonObject sessionObject(const QByteArray& contents) {
 
 // `where` names the edges as the file's readers see them, `which` as the
 // prompts do: "links", "rechts" and "linke", "rechte".
-QString edgesProblem(const char* axis, const char* lowWhere, const char* highWhere,
-                     const char* lowWhich, const char* highWhich, double low, double high) {
-    return QString("Die Ränder der %1 Achse (%2 %3, %4 %5) ergeben keinen Ausschnitt: Der %6 "
-                   "Rand muss größer als der %7 sein, und der Abstand beider muss im "
-                   "Zahlenbereich bleiben.")
+QString edgesProblem(const QString& axis, const QString& lowWhere, const QString& highWhere,
+                     const QString& lowWhich, const QString& highWhich, double low, double high) {
+    return QCoreApplication::translate(
+               "SessionFile",
+               "Die Ränder der %1 Achse (%2 %3, %4 %5) ergeben keinen Ausschnitt: Der %6 "
+               "Rand muss größer als der %7 sein, und der Abstand beider muss im "
+               "Zahlenbereich bleiben.")
         .arg(axis, lowWhere, numbers::text(low), highWhere, numbers::text(high), highWhich,
              lowWhich);
 }
 
-QString stepProblem(const char* axis, double step) {
-    return QString("Das Raster der %1 Achse (%2) muss größer als 0 und kleiner als die Breite "
-                   "des Ausschnitts sein und darf höchstens %3 Teilstriche ergeben.")
+QString stepProblem(const QString& axis, double step) {
+    return QCoreApplication::translate(
+               "SessionFile",
+               "Das Raster der %1 Achse (%2) muss größer als 0 und kleiner als die Breite "
+               "des Ausschnitts sein und darf höchstens %3 Teilstriche ergeben.")
         .arg(axis, numbers::text(step))
         .arg(ticks::maxTicks);
 }
@@ -245,20 +268,30 @@ void requireAccepted(const modKomplex& m) {
         // Read and checked one by one before; these cannot come back here.
         break;
     case RefusedValue::Radius:
-        refuse(QString("Der Radius muss größer als 0 sein; die Datei hat %1.")
+        refuse(QCoreApplication::translate("SessionFile",
+                                           "Der Radius muss größer als 0 sein; die Datei hat %1.")
                    .arg(numbers::text(m.Radius)));
     case RefusedValue::EdgesRe:
-        refuse(edgesProblem("realen", "links", "rechts", "linke", "rechte", m.RandLinks,
+        refuse(edgesProblem(QCoreApplication::translate("SessionFile", "realen"),
+                            QCoreApplication::translate("SessionFile", "links"),
+                            QCoreApplication::translate("SessionFile", "rechts"),
+                            QCoreApplication::translate("SessionFile", "linke"),
+                            QCoreApplication::translate("SessionFile", "rechte"), m.RandLinks,
                             m.RandRechts));
     case RefusedValue::EdgesIm:
-        refuse(edgesProblem("imaginären", "unten", "oben", "untere", "obere", m.RandUnten,
+        refuse(edgesProblem(QCoreApplication::translate("SessionFile", "imaginären"),
+                            QCoreApplication::translate("SessionFile", "unten"),
+                            QCoreApplication::translate("SessionFile", "oben"),
+                            QCoreApplication::translate("SessionFile", "untere"),
+                            QCoreApplication::translate("SessionFile", "obere"), m.RandUnten,
                             m.RandOben));
     case RefusedValue::StepRe:
-        refuse(stepProblem("realen", m.RasterRe));
+        refuse(stepProblem(QCoreApplication::translate("SessionFile", "realen"), m.RasterRe));
     case RefusedValue::StepIm:
-        refuse(stepProblem("imaginären", m.RasterIm));
+        refuse(stepProblem(QCoreApplication::translate("SessionFile", "imaginären"), m.RasterIm));
     }
-    refuse("Die Werte der Sitzung passen nicht zusammen.");
+    refuse(
+        QCoreApplication::translate("SessionFile", "Die Werte der Sitzung passen nicht zusammen."));
 }
 
 Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
@@ -267,7 +300,9 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     m = current;
     const std::optional<int> degree = wholeNumber(required(json, "Grad"));
     if (!degree || *degree < 1 || *degree > maxDegree) {
-        refuse(QString("Der Grad muss eine ganze Zahl von 1 bis %1 sein.").arg(maxDegree));
+        refuse(QCoreApplication::translate("SessionFile",
+                                           "Der Grad muss eine ganze Zahl von 1 bis %1 sein.")
+                   .arg(maxDegree));
     }
     m.setDegree(static_cast<std::int16_t>(*degree));
     m.KoeffRe = numberList(required(json, "KoeffRe"), "KoeffRe", *degree + 1);
@@ -283,12 +318,15 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     }
     const QJsonValue views = json.value("Ansicht");
     if (!views.isUndefined() && !views.isObject()) {
-        refuse(QString("%1 ist keine Liste von Ansichten.").arg(quoted("Ansicht")));
+        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Liste von Ansichten.")
+                   .arg(quoted("Ansicht")));
     }
     const QJsonObject shown = views.toObject();
     for (auto view = shown.begin(); view != shown.end(); ++view) {
         session.views.emplace_back(
-            view.key(), flagOf(view.value(), QString("Die Ansicht %1").arg(quoted(view.key()))));
+            view.key(),
+            flagOf(view.value(), QCoreApplication::translate("SessionFile", "Die Ansicht %1")
+                                     .arg(quoted(view.key()))));
     }
     requireAccepted(m);
     return session;

@@ -3,6 +3,7 @@
 #include "PictureCanvas.h"
 #include "PictureTarget.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -33,8 +34,9 @@ QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
         notesHeight += box.height() + gap;
     }
     if (notesHeight > size.height() / 2) {
-        throw PictureRefused("Formel und Zählungen nehmen mehr als die halbe Höhe des Bildes "
-                             "ein. Wählen Sie ein größeres Bild oder lassen Sie sie weg.");
+        throw PictureRefused(QCoreApplication::translate(
+            "ExportPicture", "Formel und Zählungen nehmen mehr als die halbe Höhe des Bildes "
+                             "ein. Wählen Sie ein größeres Bild oder lassen Sie sie weg."));
     }
     const QSizeF plotSize(size.width(), size.height() - notesHeight);
 

@@ -6,6 +6,7 @@
 #include "PlotDrawing.h"
 #include "SkipOnError.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 #include <cstdint>
@@ -47,8 +48,10 @@ void runPrintCommand(const modKomplex& model, const std::optional<Rahmen>& marke
             }
         });
         if (!printed && mode.pendingCode() == DeviceError::Printer) {
-            prompts.warning("Das Bild konnte nicht gedruckt werden.\n" + mode.pendingReason(),
-                            "Bild drucken");
+            prompts.warning(QCoreApplication::translate(
+                                "PrintCommand", "Das Bild konnte nicht gedruckt werden.\n") +
+                                mode.pendingReason(),
+                            QCoreApplication::translate("PrintCommand", "Bild drucken"));
         }
     }
     mode.clear();

@@ -19,16 +19,18 @@
 
 namespace {
 
-const QString title = "Bild exportieren";
+QString title() {
+    return QCoreApplication::translate("ExportCommand", "Bild exportieren");
+}
 
 QString filterOf(PictureFormat format) {
     switch (format) {
     case PictureFormat::Png:
-        return "PNG-Bild (*.png)|*.png";
+        return QCoreApplication::translate("ExportCommand", "PNG-Bild") + " (*.png)|*.png";
     case PictureFormat::Svg:
-        return "SVG-Bild (*.svg)|*.svg";
+        return QCoreApplication::translate("ExportCommand", "SVG-Bild") + " (*.svg)|*.svg";
     case PictureFormat::Pdf:
-        return "PDF-Dokument (*.pdf)|*.pdf";
+        return QCoreApplication::translate("ExportCommand", "PDF-Dokument") + " (*.pdf)|*.pdf";
     }
     return {};
 }
@@ -49,7 +51,7 @@ ExportCommand::ExportCommand(const WindowParts& parts, std::function<ZeichnenExt
 
 void ExportCommand::addItems(const Menus& menus) {
     addGuardedCommand(
-        menus.datei, "menExportieren", "Bild e&xportieren...", m_parts.guard,
+        menus.datei, "menExportieren", tr("Bild e&xportieren..."), m_parts.guard,
         [this] { exportieren(); }, QKeySequence("Ctrl+E"));
 }
 
@@ -62,9 +64,9 @@ bool ExportCommand::write(const PictureSettings& settings, const QString& fileNa
 void ExportCommand::exportieren() {
     if (m_model.Grad == 0) {
         m_parts.prompts.warning(
-            "Es gibt noch kein Bild zum Exportieren. Geben Sie zuerst ein Polynom "
-            "ein.",
-            title);
+            tr("Es gibt noch kein Bild zum Exportieren. Geben Sie zuerst ein Polynom "
+               "ein."),
+            title());
         return;
     }
     const std::optional<PictureSettings> settings = ExportDialog::ask(&m_parts.window, m_settings);
@@ -74,7 +76,7 @@ void ExportCommand::exportieren() {
     m_settings = *settings;
     const QString suffix = suffixOf(settings->format);
     const auto file =
-        chooseFileToSave(m_parts.cdgKomplex, {title, filterOf(settings->format), suffix,
+        chooseFileToSave(m_parts.cdgKomplex, {title(), filterOf(settings->format), suffix,
                                               startName(m_lastFile, settings->format)});
     if (!file) {
         return;
@@ -103,12 +105,12 @@ bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fi
         } catch (const PictureRefused& refused) {
             problem = refused.reason();
         } catch (const ArithmeticError& error) {
-            problem = QString("In dieser Größe lässt sich das Bild nicht zeichnen (%1).")
-                          .arg(causeOf(error));
+            problem =
+                tr("In dieser Größe lässt sich das Bild nicht zeichnen (%1).").arg(causeOf(error));
         }
     }
-    m_parts.prompts.warning(QString("Das Bild konnte nicht als „%1“ exportiert werden.\n%2")
+    m_parts.prompts.warning(tr("Das Bild konnte nicht als „%1“ exportiert werden.\n%2")
                                 .arg(QDir::toNativeSeparators(fileName), problem),
-                            title);
+                            title());
     return false;
 }

@@ -3,6 +3,7 @@
 #include "Feature.h"
 #include "PictureSettings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,8 @@
 // format and size, for worksheets; from the menu through the export dialog
 // and a Save As dialog, or straight from the command line.
 class ExportCommand : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(ExportCommand)
+
 public:
     // `extras` gives what the views add to an exported picture.
     ExportCommand(const WindowParts& parts, std::function<ZeichnenExtras()> extras);

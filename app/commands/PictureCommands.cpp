@@ -25,9 +25,9 @@ void PictureCommands::bildSpeichern() {
         !mode.run([&] { writeBitmap(m_picGraph.image(), m_cdgKomplex.FileName); })) {
         // The user confirmed a name and must not believe the picture is there.
         m_prompts.warning(
-            QString("Das Bild konnte nicht als „%1“ gespeichert werden.\n%2")
+            tr("Das Bild konnte nicht als „%1“ gespeichert werden.\n%2")
                 .arg(QDir::toNativeSeparators(m_cdgKomplex.FileName), mode.pendingReason()),
-            "Bild speichern");
+            tr("Bild speichern"));
         // The next dialog starts from the last name that worked, not from one that failed.
         m_cdgKomplex.FileName = lastSaved;
     }
@@ -67,9 +67,9 @@ void PictureCommands::farbeWaehlen(Farbe modKomplex::*farbe) {
 
 void PictureCommands::hilfe() {
     if (!m_cdgKomplex.ShowHelp()) {
-        m_prompts.warning(QString("Die Hilfe konnte nicht geöffnet werden: Die Datei „%1“ "
-                                  "fehlt oder ist nicht lesbar.")
+        m_prompts.warning(tr("Die Hilfe konnte nicht geöffnet werden: Die Datei „%1“ "
+                             "fehlt oder ist nicht lesbar.")
                               .arg(QDir::toNativeSeparators(m_cdgKomplex.HelpFile)),
-                          "Hilfe");
+                          tr("Hilfe"));
     }
 }

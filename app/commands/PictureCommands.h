@@ -5,6 +5,8 @@
 #include "Prompts.h"
 #include "modKomplex.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,8 @@ class QPrinter;
 // What the user does with the picture as it is: save it, copy it, print it,
 // choose its colours; and the help text.
 class PictureCommands {
+    Q_DECLARE_TR_FUNCTIONS(PictureCommands)
+
 public:
     // `printed` gives what the views add to a printed page.
     PictureCommands(modKomplex& model, PlotArea& picGraph, CommonDialog& cdgKomplex,

@@ -14,11 +14,19 @@
 
 namespace {
 
-const QString openTitle = "Sitzung öffnen";
-const QString saveTitle = "Sitzung sichern";
+QString openTitle() {
+    return QCoreApplication::translate("SessionCommands", "Sitzung öffnen");
+}
+
+QString saveTitle() {
+    return QCoreApplication::translate("SessionCommands", "Sitzung sichern");
+}
 
 FileChoice sessionChoice(const QString& title, const QString& start) {
-    return {title, "Orbiskop-Sitzung (*.orbiskop)|*.orbiskop", "orbiskop", start};
+    return {title,
+            QCoreApplication::translate("SessionCommands", "Orbiskop-Sitzung") +
+                " (*.orbiskop)|*.orbiskop",
+            "orbiskop", start};
 }
 
 QString shownName(const QString& fileName) {
@@ -32,10 +40,10 @@ SessionCommands::SessionCommands(const WindowParts& parts)
 
 void SessionCommands::addItems(const Menus& menus) {
     addGuardedCommand(
-        menus.datei, "menSitzungOeffnen", "Sitzung ö&ffnen...", m_parts.guard,
+        menus.datei, "menSitzungOeffnen", tr("Sitzung ö&ffnen..."), m_parts.guard,
         [this] { oeffnen(); }, QKeySequence("Ctrl+O"));
     addGuardedCommand(
-        menus.datei, "menSitzungSichern", "Sitzung s&ichern...", m_parts.guard,
+        menus.datei, "menSitzungSichern", tr("Sitzung s&ichern..."), m_parts.guard,
         [this] { sichern(); }, QKeySequence("Ctrl+Shift+S"));
 }
 
@@ -47,7 +55,7 @@ bool SessionCommands::open(const QString& fileName) {
 
 void SessionCommands::oeffnen() {
     if (const auto file =
-            chooseFileToOpen(m_parts.cdgKomplex, sessionChoice(openTitle, m_lastFile))) {
+            chooseFileToOpen(m_parts.cdgKomplex, sessionChoice(openTitle(), m_lastFile))) {
         openFile(*file);
     }
 }
@@ -55,12 +63,12 @@ void SessionCommands::oeffnen() {
 void SessionCommands::sichern() {
     if (m_model.Grad == 0) {
         m_parts.prompts.warning(
-            "Es ist noch kein Polynom eingegeben. Eine Sitzung lässt sich sichern, "
-            "sobald ein Bild gezeichnet ist.",
-            saveTitle);
+            tr("Es ist noch kein Polynom eingegeben. Eine Sitzung lässt sich sichern, "
+               "sobald ein Bild gezeichnet ist."),
+            saveTitle());
         return;
     }
-    const auto file = chooseFileToSave(m_parts.cdgKomplex, sessionChoice(saveTitle, m_lastFile));
+    const auto file = chooseFileToSave(m_parts.cdgKomplex, sessionChoice(saveTitle(), m_lastFile));
     if (!file) {
         return;
     }
@@ -68,29 +76,27 @@ void SessionCommands::sichern() {
         writeSession(*file, current());
         m_lastFile = *file;
     } catch (const DeviceError& error) {
-        m_parts.prompts.warning(
-            QString("Die Sitzung konnte nicht als „%1“ gesichert werden.\n%2\nEine "
-                    "ältere Datei dieses Namens ist unverändert geblieben.")
-                .arg(shownName(*file), error.reason()),
-            saveTitle);
+        m_parts.prompts.warning(tr("Die Sitzung konnte nicht als „%1“ gesichert werden.\n%2\nEine "
+                                   "ältere Datei dieses Namens ist unverändert geblieben.")
+                                    .arg(shownName(*file), error.reason()),
+                                saveTitle());
     }
 }
 
 bool SessionCommands::openFile(const QString& fileName) {
     const SessionReading reading = readSession(fileName, m_model);
     if (!reading.session) {
-        m_parts.prompts.warning(
-            QString("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts "
-                    "geändert.")
-                .arg(shownName(fileName), reading.problem),
-            openTitle);
+        m_parts.prompts.warning(tr("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts "
+                                   "geändert.")
+                                    .arg(shownName(fileName), reading.problem),
+                                openTitle());
         return false;
     }
-    const CommandGuard::Failure undrawable{openTitle, [&](const ArithmeticError& error) {
-                                               return QString("Die Sitzung „%1“ lässt sich nicht "
-                                                              "zeichnen: Ihre Werte ergeben kein "
-                                                              "darstellbares Bild (%2). Es wurde "
-                                                              "nichts geändert.")
+    const CommandGuard::Failure undrawable{openTitle(), [&](const ArithmeticError& error) {
+                                               return tr("Die Sitzung „%1“ lässt sich nicht "
+                                                         "zeichnen: Ihre Werte ergeben kein "
+                                                         "darstellbares Bild (%2). Es wurde "
+                                                         "nichts geändert.")
                                                    .arg(shownName(fileName), causeOf(error));
                                            }};
     if (!m_parts.guard.runWith(undrawable, [&] {

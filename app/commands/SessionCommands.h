@@ -3,6 +3,7 @@
 #include "Feature.h"
 #include "SessionFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // "Sitzung ö&ffnen..." and "Sitzung s&ichern...": everything that makes the
@@ -10,6 +11,8 @@
 // the picture that was saved. The views are the document's, whichever there
 // are, each by its key.
 class SessionCommands : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(SessionCommands)
+
 public:
     explicit SessionCommands(const WindowParts& parts);
 

@@ -98,34 +98,48 @@ bool runsWithoutWindow(int argc, char** argv) {
 
 int runProgram(QApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Orbiskop zeigt, wie ein komplexes Polynom einen Kreis der komplexen Zahlenebene "
-        "abbildet.");
+        "abbildet."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("DATEI", "Eine Orbiskop-Sitzung (.orbiskop), die beim Start "
-                                          "geöffnet oder mit --export als Bild geschrieben wird.");
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "DATEI"),
+        QCoreApplication::translate(
+            "CommandLine", "Eine Orbiskop-Sitzung (.orbiskop), die beim Start geöffnet oder "
+                           "mit --export als Bild geschrieben wird."));
     const QCommandLineOption exportOption(
         "export",
-        "Schreibt das Bild der Sitzung DATEI in die Datei BILD, ohne ein Fenster zu zeigen, und "
-        "endet. Das Format folgt der Endung: .png, .svg oder .pdf.",
-        "BILD");
+        QCoreApplication::translate(
+            "CommandLine", "Schreibt das Bild der Sitzung DATEI in die Datei BILD, ohne ein "
+                           "Fenster zu zeigen, und endet. Das Format folgt der "
+                           "Endung: .png, .svg oder .pdf."),
+        QCoreApplication::translate("CommandLine", "BILD"));
     const QCommandLineOption sizeOption(
         "size",
-        "Die Größe des Bildes: bei PNG in Pixeln (Vorgabe 1800x1200), bei SVG und PDF in "
-        "Zentimetern (Vorgabe 15x10).",
-        "BREITExHOEHE");
-    const QCommandLineOption dpiOption("dpi", "Die Auflösung eines PNG-Bildes (Vorgabe 300).",
-                                       "DPI");
-    const QCommandLineOption formulaOption("formula", "Schreibt die Formel unter das Bild.");
+        QCoreApplication::translate(
+            "CommandLine", "Die Größe des Bildes: bei PNG in Pixeln (Vorgabe 1800x1200), bei "
+                           "SVG und PDF in Zentimetern (Vorgabe 15x10)."),
+        QCoreApplication::translate("CommandLine", "BREITExHOEHE"));
+    const QCommandLineOption dpiOption(
+        "dpi",
+        QCoreApplication::translate("CommandLine", "Die Auflösung eines PNG-Bildes (Vorgabe 300)."),
+        QCoreApplication::translate("CommandLine", "DPI"));
+    const QCommandLineOption formulaOption(
+        "formula",
+        QCoreApplication::translate("CommandLine", "Schreibt die Formel unter das Bild."));
     const QCommandLineOption countsOption(
-        "counts", "Schreibt Umlaufzahl und Nullstellen im Kreis unter das Bild.");
+        "counts",
+        QCoreApplication::translate(
+            "CommandLine", "Schreibt Umlaufzahl und Nullstellen im Kreis unter das Bild."));
     parser.addOptions({exportOption, sizeOption, dpiOption, formulaOption, countsOption});
     parser.process(app);
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        ErrorOutput::say("Es lässt sich nur eine Sitzung auf einmal öffnen.");
+        ErrorOutput::say(QCoreApplication::translate(
+            "CommandLine", "Es lässt sich nur eine Sitzung auf einmal öffnen."));
         return 1;
     }
     const QString session = files.value(0);
@@ -134,8 +148,10 @@ int runProgram(QApplication& app) {
         for (const QCommandLineOption* option :
              {&sizeOption, &dpiOption, &formulaOption, &countsOption}) {
             if (parser.isSet(*option)) {
-                ErrorOutput::say(QString("Die Option --%1 gilt nur zusammen mit --export.")
-                                     .arg(option->names().constFirst()));
+                ErrorOutput::say(
+                    QCoreApplication::translate("CommandLine",
+                                                "Die Option --%1 gilt nur zusammen mit --export.")
+                        .arg(option->names().constFirst()));
                 return 1;
             }
         }
@@ -151,20 +167,23 @@ int runProgram(QApplication& app) {
 
     const QString picture = parser.value(exportOption);
     if (session.isEmpty()) {
-        ErrorOutput::say("Zu --export gehört die Sitzung, deren Bild geschrieben wird.");
+        ErrorOutput::say(QCoreApplication::translate(
+            "CommandLine", "Zu --export gehört die Sitzung, deren Bild geschrieben wird."));
         return 1;
     }
     PictureSettings settings;
     const std::optional<PictureFormat> format = formatOfFile(picture);
     if (!format) {
-        ErrorOutput::say(QString("Das Bildformat von „%1“ ist unbekannt: Die Datei muss auf .png, "
-                                 ".svg oder .pdf enden.")
+        ErrorOutput::say(QCoreApplication::translate(
+                             "CommandLine", "Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
+                                            "auf .png, .svg oder .pdf enden.")
                              .arg(QDir::toNativeSeparators(picture)));
         return 1;
     }
     settings.format = *format;
     if (parser.isSet(sizeOption) && !readSize(parser.value(sizeOption), settings)) {
-        ErrorOutput::say(QString("„%1“ ist keine Größe der Form BREITExHOEHE, etwa %2.")
+        ErrorOutput::say(QCoreApplication::translate(
+                             "CommandLine", "„%1“ ist keine Größe der Form BREITExHOEHE, etwa %2.")
                              .arg(parser.value(sizeOption),
                                   settings.format == PictureFormat::Png ? "3000x2000" : "15x10"));
         return 1;
@@ -174,7 +193,8 @@ int runProgram(QApplication& app) {
         settings.dpi = parser.value(dpiOption).toInt(&ok);
         if (!ok) {
             ErrorOutput::say(
-                QString("„%1“ ist keine Auflösung in dpi.").arg(parser.value(dpiOption)));
+                QCoreApplication::translate("CommandLine", "„%1“ ist keine Auflösung in dpi.")
+                    .arg(parser.value(dpiOption)));
             return 1;
         }
     }

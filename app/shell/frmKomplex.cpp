@@ -50,7 +50,7 @@ frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts, CommonDialog* common
       m_cdgKomplex(commonDialog ? *commonDialog : *m_ownCommonDialog),
       m_guard(m_document, m_captions, m_prompts) {
     setObjectName("frmKomplex");
-    setWindowTitle("Abbildung eines Kreises in der komplexen Zahlenebene");
+    setWindowTitle(tr("Abbildung eines Kreises in der komplexen Zahlenebene"));
     setWindowIcon(frmAbout::programIcon());
     m_cdgKomplex.HelpFile = helpFilePath(QCoreApplication::applicationDirPath());
     buildControls();
@@ -77,16 +77,17 @@ void frmKomplex::buildControls() {
 
     m_captions.polynom =
         designedLabel(m_client, "lblPolynom", "w = f(z) =", twips::rect(120, 120, 5895, 255));
-    m_captions.zentrum = designedLabel(m_client, "lblZentrum", "Zentrum des Urbidkreises: 0 + 0i",
-                                       twips::rect(120, 480, 3255, 255));
-    m_captions.radius = designedLabel(m_client, "lblRadius", "Radius des Urbildkreises: 1",
+    m_captions.zentrum =
+        designedLabel(m_client, "lblZentrum", tr("Zentrum des Urbidkreises: 0 + 0i"),
+                      twips::rect(120, 480, 3255, 255));
+    m_captions.radius = designedLabel(m_client, "lblRadius", tr("Radius des Urbildkreises: 1"),
                                       twips::rect(120, 840, 2655, 255));
 
     m_picGraph = new PlotArea(m_client);
     m_picGraph->setObjectName("picGraph");
     m_picGraph->setGeometry(twips::rect(120, 1200, 8535, 5175));
 
-    m_captions.ausschnitt = new QCheckBox("Ausschnitt anpassen", m_client);
+    m_captions.ausschnitt = new QCheckBox(tr("Ausschnitt anpassen"), m_client);
     m_captions.ausschnitt->setObjectName("chkAusschnitt");
     m_captions.ausschnitt->setGeometry(twips::rect(3480, 720, 1815, 375));
     m_captions.ausschnitt->setChecked(true);
@@ -106,10 +107,10 @@ void frmKomplex::buildMenus() {
         m->menuAction()->setObjectName(name);
         return m;
     };
-    QMenu* datei = menu(nullptr, "menDatei", "&Datei");
-    QMenu* bearbeiten = menu(nullptr, "menBearbeiten", "&Bearbeiten");
-    QMenu* ansicht = menu(nullptr, "menAnsicht", "&Ansicht");
-    QMenu* hilfe = menu(nullptr, "menHilfe", "&?");
+    QMenu* datei = menu(nullptr, "menDatei", tr("&Datei"));
+    QMenu* bearbeiten = menu(nullptr, "menBearbeiten", tr("&Bearbeiten"));
+    QMenu* ansicht = menu(nullptr, "menAnsicht", tr("&Ansicht"));
+    QMenu* hilfe = menu(nullptr, "menHilfe", tr("&?"));
     const WindowParts parts{*this,   *m_client, designedClient(), *m_picGraph, m_document,
                             m_guard, m_prompts, m_cdgKomplex,     m_captions,  m_events};
     const auto printed = [this] {
@@ -125,47 +126,47 @@ void frmKomplex::buildMenus() {
     m_circle = std::make_unique<CircleCommands>(this, m_document, m_prompts, m_guard, m_captions);
 
     addCommand(
-        datei, "menBild", "Bild &speichern", [this] { m_picture->bildSpeichern(); },
+        datei, "menBild", tr("Bild &speichern"), [this] { m_picture->bildSpeichern(); },
         QKeySequence("Ctrl+S"));
     addCommand(
-        datei, "menDrucken", "Bild &drucken", [this] { m_picture->bildDrucken(); },
+        datei, "menDrucken", tr("Bild &drucken"), [this] { m_picture->bildDrucken(); },
         QKeySequence("Ctrl+P"));
-    addCommand(datei, "menEnde", "Be&enden", [] { QApplication::quit(); });
+    addCommand(datei, "menEnde", tr("Be&enden"), [] { QApplication::quit(); });
     datei->addSeparator();
 
     addCommand(
-        bearbeiten, "menKopieren", "&Kopieren", [this] { m_picture->kopieren(); },
+        bearbeiten, "menKopieren", tr("&Kopieren"), [this] { m_picture->kopieren(); },
         QKeySequence("Ctrl+C"));
     addCommand(
-        bearbeiten, "menPolynom", "&Polynom...", [this] { m_circle->polynom(); },
+        bearbeiten, "menPolynom", tr("&Polynom..."), [this] { m_circle->polynom(); },
         QKeySequence("Ctrl+Y"));
     addCommand(
-        bearbeiten, "menRadius", "&Radius...", [this] { m_circle->radius(); },
+        bearbeiten, "menRadius", tr("&Radius..."), [this] { m_circle->radius(); },
         QKeySequence("Ctrl+R"));
     addCommand(
-        bearbeiten, "menZentrum", "&Zentrum...", [this] { m_circle->zentrum(); },
+        bearbeiten, "menZentrum", tr("&Zentrum..."), [this] { m_circle->zentrum(); },
         QKeySequence("Ctrl+Z"));
 
     addCommand(
-        ansicht, "menAusschnitt", "Aus&schnitt...", [this] { m_circle->ausschnitt(); },
+        ansicht, "menAusschnitt", tr("Aus&schnitt..."), [this] { m_circle->ausschnitt(); },
         QKeySequence("Ctrl+A"));
     m_menMarkierung = addCommand(
-        ansicht, "menMarkierung", "&Markierung vergrößern",
+        ansicht, "menMarkierung", tr("&Markierung vergrößern"),
         [this] { m_marking->markierungVergroessern(); }, QKeySequence("Ctrl+M"));
     m_menMarkierung->setEnabled(false);
-    QMenu* farben = menu(ansicht, "menFarben", "&Farben");
+    QMenu* farben = menu(ansicht, "menFarben", tr("&Farben"));
     const auto farbe = [&](const char* name, const QString& caption, Farbe modKomplex::*variable) {
         addCommand(farben, name, caption, [this, variable] { m_picture->farbeWaehlen(variable); });
     };
-    farbe("menHgf", "&Hintergrund", &modKomplex::FarbeHintergrund);
-    farbe("menKof", "&Koordinatensystem", &modKomplex::FarbeKoordinaten);
-    farbe("menUkf", "&Urbildkreis", &modKomplex::FarbeUrbild);
-    farbe("menBkf", "&Bildkreis", &modKomplex::FarbeBild);
+    farbe("menHgf", tr("&Hintergrund"), &modKomplex::FarbeHintergrund);
+    farbe("menKof", tr("&Koordinatensystem"), &modKomplex::FarbeKoordinaten);
+    farbe("menUkf", tr("&Urbildkreis"), &modKomplex::FarbeUrbild);
+    farbe("menBkf", tr("&Bildkreis"), &modKomplex::FarbeBild);
     ansicht->addSeparator();
 
     addCommand(
-        hilfe, "menIndex", "&Hilfe", [this] { m_picture->hilfe(); }, QKeySequence(Qt::Key_F1));
-    addCommand(hilfe, "menInfo", "&Info...", [this] {
+        hilfe, "menIndex", tr("&Hilfe"), [this] { m_picture->hilfe(); }, QKeySequence(Qt::Key_F1));
+    addCommand(hilfe, "menInfo", tr("&Info..."), [this] {
         frmAbout about(this);
         about.exec();
     });

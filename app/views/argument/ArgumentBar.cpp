@@ -6,8 +6,10 @@
 
 namespace {
 
-const QString onCircle = "nicht definiert (Nullstelle auf dem Kreis)";
-const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+const char* const onCircle =
+    QT_TRANSLATE_NOOP("ArgumentBar", "nicht definiert (Nullstelle auf dem Kreis)");
+const char* const undecided =
+    QT_TRANSLATE_NOOP("ArgumentBar", "nicht bestimmbar (zu nah an der Rechengenauigkeit)");
 
 // A text too long for a window made narrower than designed is cut rather than
 // widening the window; its tooltip has it whole.
@@ -70,36 +72,36 @@ void ArgumentBar::showPointer(const QString& text) {
 }
 
 QString ArgumentBar::windingText(const ArgumentCounts& counts) {
-    const QString label = "Umlaufzahl um 0: ";
+    const QString label = tr("Umlaufzahl um 0: ");
     switch (counts.state) {
     case ArgumentCounts::Proved:
     case ArgumentCounts::FromWinding:
         return label + QString::number(counts.number);
     case ArgumentCounts::FromZeros:
-        return label + QString("%1 (aus den Nullstellen)").arg(counts.number);
+        return label + tr("%1 (aus den Nullstellen)").arg(counts.number);
     case ArgumentCounts::OnCircle:
     case ArgumentCounts::ZeroPolynomial:
-        return label + onCircle;
+        return label + tr(onCircle);
     case ArgumentCounts::Undecided:
         break;
     }
-    return label + undecided;
+    return label + tr(undecided);
 }
 
 QString ArgumentBar::zerosText(const ArgumentCounts& counts) {
-    const QString label = "Nullstellen im Kreis: ";
+    const QString label = tr("Nullstellen im Kreis: ");
     switch (counts.state) {
     case ArgumentCounts::Proved:
     case ArgumentCounts::FromZeros:
         return label + QString::number(counts.number);
     case ArgumentCounts::FromWinding:
-        return label + QString("%1 (aus der Umlaufzahl)").arg(counts.number);
+        return label + tr("%1 (aus der Umlaufzahl)").arg(counts.number);
     case ArgumentCounts::OnCircle:
-        return label + onCircle;
+        return label + tr(onCircle);
     case ArgumentCounts::ZeroPolynomial:
-        return "f ist das Nullpolynom";
+        return tr("f ist das Nullpolynom");
     case ArgumentCounts::Undecided:
         break;
     }
-    return label + undecided;
+    return label + tr(undecided);
 }

@@ -55,9 +55,9 @@ ArgumentView::ArgumentView(const WindowParts& parts) : QObject(&parts.window), m
 void ArgumentView::addItems(const Menus& menus) {
     Document& document = m_parts.document;
     m_menStatusleiste =
-        addRememberedView(menus.ansicht, document, "menStatusleiste", "S&tatusleiste");
+        addRememberedView(menus.ansicht, document, "menStatusleiste", tr("S&tatusleiste"));
     m_menNullstellen =
-        addRememberedView(menus.ansicht, document, "menNullstellen", "&Nullstellen zeigen");
+        addRememberedView(menus.ansicht, document, "menNullstellen", tr("&Nullstellen zeigen"));
     connect(m_menStatusleiste, &QAction::toggled, this,
             [this](bool shown) { m_parts.guard.run({}, [&] { showStatusBar(shown); }); });
     connect(m_menNullstellen, &QAction::toggled, this,

@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The complex number at plot point (x, y).
@@ -40,5 +42,6 @@ QString linkedPointText(const modKomplex& model, float x, float y) {
     }
     double re, im;
     const bool finite = model.Werte(&z.re, &z.im, 1, &re, &im) == 1;
-    return text + "    f(z) = " + (finite ? complexText(re, im) : QString("Überlauf"));
+    return text + "    f(z) = " +
+           (finite ? complexText(re, im) : QCoreApplication::translate("PointerText", "Überlauf"));
 }

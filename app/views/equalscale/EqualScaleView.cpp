@@ -33,7 +33,7 @@ EqualScaleView::EqualScaleView(const WindowParts& parts)
 
 void EqualScaleView::addItems(const Menus& menus) {
     m_item = addRememberedView(menus.ansicht, m_parts.document, "menGleicherMassstab",
-                               "&Gleicher Maßstab");
+                               tr("&Gleicher Maßstab"));
     connect(m_item, &QAction::toggled, this,
             [this](bool on) { m_parts.guard.run({}, [&] { toggled(on); }); });
 }

@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,9 +34,12 @@ QLineEdit* field(QWidget* parent, const char* name) {
 QString markTip(const RadiusMark& mark) {
     const QString radius = numbers::text(mark.distance);
     if (mark.multiplicity == 1) {
-        return QString("Bei Radius %1 liegt eine Nullstelle auf dem Kreis.").arg(radius);
+        return QCoreApplication::translate("CirclePanel",
+                                           "Bei Radius %1 liegt eine Nullstelle auf dem Kreis.")
+            .arg(radius);
     }
-    return QString("Bei Radius %1 liegen %2 Nullstellen auf dem Kreis.")
+    return QCoreApplication::translate("CirclePanel",
+                                       "Bei Radius %1 liegen %2 Nullstellen auf dem Kreis.")
         .arg(radius)
         .arg(mark.multiplicity);
 }
@@ -51,7 +55,7 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
         grid->addWidget(new QLabel(text, this), row, 0);
     };
 
-    caption("Radius:", 0);
+    caption(tr("Radius:"), 0);
     m_radiusSlider = new MarkedSlider(this);
     m_radiusSlider->setObjectName("sldRadius");
     m_radiusSlider->setRange(0, RadiusScale::steps);
@@ -62,7 +66,7 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     radiusRow->addWidget(m_radius);
     grid->addLayout(radiusRow, 0, 1);
 
-    caption("Zentrum:", 1);
+    caption(tr("Zentrum:"), 1);
     m_centreRe = field(this, "txtZentrumRe");
     m_centreIm = field(this, "txtZentrumIm");
     auto* centreRow = new QHBoxLayout;
@@ -73,7 +77,7 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     centreRow->addStretch(1);
     grid->addLayout(centreRow, 1, 1);
 
-    caption("Durchlauf:", 2);
+    caption(tr("Durchlauf:"), 2);
     m_playButton = new QToolButton(this);
     m_playButton->setObjectName("cmdDurchlauf");
     m_tSlider = new QSlider(Qt::Horizontal, this);
@@ -83,10 +87,13 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     m_tSlider->installEventFilter(this);
     m_turns = new QLabel(this);
     m_turns->setObjectName("lblDurchlauf");
-    // Room for the longest count, so that the slider beside it never jumps.
+    // Room for the longest count, so that the slider beside it never jumps;
+    // measured in the words the view writes there.
     int longest = 0;
-    for (const char* text :
-         {"bisher nicht bestimmbar", "bisher nicht definiert", "bisher -66,00 Umläufe"}) {
+    for (const QString& text :
+         {QCoreApplication::translate("CirclePanelView", "bisher nicht bestimmbar"),
+          QCoreApplication::translate("CirclePanelView", "bisher nicht definiert"),
+          QCoreApplication::translate("CirclePanelView", "bisher %1 Umläufe").arg("-66,00")}) {
         longest = std::max(longest, m_turns->fontMetrics().horizontalAdvance(text));
     }
     m_turns->setMinimumWidth(longest);
@@ -224,8 +231,8 @@ void CirclePanel::showPlaying() {
     const bool playing = isPlaying();
     m_playButton->setIcon(
         style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    m_playButton->setToolTip(playing ? "Durchlauf anhalten (Leertaste)"
-                                     : "Durchlauf abspielen (Leertaste)");
+    m_playButton->setToolTip(playing ? tr("Durchlauf anhalten (Leertaste)")
+                                     : tr("Durchlauf abspielen (Leertaste)"));
 }
 
 void CirclePanel::advance() {

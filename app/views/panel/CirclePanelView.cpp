@@ -27,7 +27,7 @@ CirclePanelView::CirclePanelView(const WindowParts& parts)
       m_model(parts.document.model()) {}
 
 void CirclePanelView::addItems(const Menus& menus) {
-    m_item = addRememberedView(menus.ansicht, m_parts.document, "menRegler", "&Regler");
+    m_item = addRememberedView(menus.ansicht, m_parts.document, "menRegler", tr("&Regler"));
     connect(m_item, &QAction::toggled, this,
             [this](bool on) { m_parts.guard.run({}, [&] { show(on); }); });
 }
@@ -132,13 +132,13 @@ void CirclePanelView::show(bool on) {
         });
         connect(m_panel, &CirclePanel::radiusSettled, this, &CirclePanelView::settle);
         connect(m_panel, &CirclePanel::radiusTyped, this, [this](const QString& text) {
-            typed(judgeRadius(text), radiusTitle, Input::Radius, &modKomplex::Radius);
+            typed(judgeRadius(text), radiusTitle(), Input::Radius, &modKomplex::Radius);
         });
         connect(m_panel, &CirclePanel::centreReTyped, this, [this](const QString& text) {
-            typed(judgeCentreRe(text), centreTitle, Input::Zentrum, &modKomplex::ZentrumRe);
+            typed(judgeCentreRe(text), centreTitle(), Input::Zentrum, &modKomplex::ZentrumRe);
         });
         connect(m_panel, &CirclePanel::centreImTyped, this, [this](const QString& text) {
-            typed(judgeCentreIm(text), centreTitle, Input::Zentrum, &modKomplex::ZentrumIm);
+            typed(judgeCentreIm(text), centreTitle(), Input::Zentrum, &modKomplex::ZentrumIm);
         });
         connect(m_panel, &CirclePanel::tMoved, this,
                 [this] { m_parts.guard.run({}, [this] { showWalk(); }); });
@@ -243,9 +243,9 @@ QString CirclePanelView::turnsText() {
             : RunningCount{RunningCount::Undecided, 0};
     switch (count.state) {
     case RunningCount::OnCircle:
-        return "bisher nicht definiert";
+        return tr("bisher nicht definiert");
     case RunningCount::Undecided:
-        return "bisher nicht bestimmbar";
+        return tr("bisher nicht bestimmbar");
     case RunningCount::Turns:
         break;
     }
@@ -253,7 +253,7 @@ QString CirclePanelView::turnsText() {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // Two decimals, and never a minus sign in front of 0,00.
     const double shown = std::round(count.turns * 100) / 100;
-    return QString("bisher %1 Umläufe").arg(locale.toString(shown == 0 ? 0.0 : shown, 'f', 2));
+    return tr("bisher %1 Umläufe").arg(locale.toString(shown == 0 ? 0.0 : shown, 'f', 2));
 }
 
 void CirclePanelView::showCursor(std::optional<CircleDrag::Kind> kind) {

@@ -10,8 +10,8 @@
 PhaseView::PhaseView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {}
 
 void PhaseView::addItems(const Menus& menus) {
-    m_menPhasenportrait =
-        addRememberedView(menus.ansicht, m_parts.document, "menPhasenportrait", "&Phasenportrait");
+    m_menPhasenportrait = addRememberedView(menus.ansicht, m_parts.document, "menPhasenportrait",
+                                            tr("&Phasenportrait"));
     connect(m_menPhasenportrait, &QAction::toggled, this,
             [this] { m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); }); });
 }

@@ -27,7 +27,7 @@ TraversalView::TraversalView(const WindowParts& parts) : QObject(&parts.window),
 
 void TraversalView::addItems(const Menus& menus) {
     m_item = addRememberedView(menus.ansicht, m_parts.document, "menDurchlaufsinn",
-                               "&Durchlaufsinn zeigen");
+                               tr("&Durchlaufsinn zeigen"));
     connect(m_item, &QAction::toggled, this,
             [this] { m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); }); });
 }
