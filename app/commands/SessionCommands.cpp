@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 
@@ -120,7 +121,9 @@ bool SessionCommands::openFile(const QString& fileName) {
         throw;
     }
     rememberColours(m_model);
-    m_lastFile = fileName;
+    // A name given relative to where the program started: the dialog would
+    // read it relative to the folder it shows.
+    m_lastFile = QFileInfo(fileName).absoluteFilePath();
     return true;
 }
 
