@@ -64,7 +64,13 @@ void ExportCommand::exportieren() {
                           title);
         return;
     }
-    const std::optional<PictureSettings> settings = ExportDialog::ask(m_owner, m_settings);
+    // Settings that cannot make the picture are refused in the dialog itself,
+    // before a file is chosen.
+    const auto problem = [this](const PictureSettings& s) {
+        return exportProblem(s, m_picGraph.font(), notesOf(s));
+    };
+    const std::optional<PictureSettings> settings =
+        ExportDialog::ask(m_owner, m_settings, {problem, &m_prompts});
     if (!settings) {
         return;
     }
@@ -79,20 +85,24 @@ void ExportCommand::exportieren() {
     writeFile(*settings, *file);
 }
 
+QStringList ExportCommand::notesOf(const PictureSettings& settings) const {
+    QStringList notes;
+    if (settings.formula) {
+        notes << m_sources.formula();
+    }
+    const QStringList counts = settings.counts ? m_sources.counts() : QStringList();
+    if (!counts.isEmpty()) {
+        notes << counts.join("; ");
+    }
+    return notes;
+}
+
 bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fileName) {
     QString problem = settingsProblem(settings);
     if (problem.isEmpty()) {
-        QStringList notes;
-        if (settings.formula) {
-            notes << m_sources.formula();
-        }
-        const QStringList counts = settings.counts ? m_sources.counts() : QStringList();
-        if (!counts.isEmpty()) {
-            notes << counts.join("; ");
-        }
         try {
             saveWholeFile(fileName, exportPicture(m_model, m_sources.extras(), settings,
-                                                  m_picGraph.font(), notes));
+                                                  m_picGraph.font(), notesOf(settings)));
             return true;
         } catch (const DeviceError& error) {
             problem = error.reason();

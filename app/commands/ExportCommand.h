@@ -41,6 +41,8 @@ public:
 private:
     void exportieren();
     bool writeFile(const PictureSettings& settings, const QString& fileName);
+    // What is written under the picture.
+    QStringList notesOf(const PictureSettings& settings) const;
 
     QWidget* m_owner;
     const modKomplex& m_model;
