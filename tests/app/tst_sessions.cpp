@@ -6,6 +6,7 @@
 #include "OpenedElsewhere.h"
 #include "RememberedColours.h"
 #include "RememberedView.h"
+#include "SessionCommands.h"
 #include "SessionFile.h"
 #include "frmPolynom.h"
 
@@ -202,6 +203,7 @@ private slots:
     void saveBeforeThePolynomialWarns();
     void sessionDialogsKeepThePictureSaveSettings();
     void failedSaveKeepsTheOlderFile();
+    void saveProposesTheFileOpenedByARelativeName();
     void viewsAreTheMenusWhicheverThereAre();
     void everyViewSwitchedOnDrawsOnce();
     void coloursAreRemembered();
@@ -439,6 +441,27 @@ void SessionsTest::failedSaveKeepsTheOlderFile() {
     QVERIFY2(w.prompts.warned[0].text.contains(QDir::toNativeSeparators(file)) &&
                  w.prompts.warned[0].text.contains("unverändert"),
              qPrintable(w.prompts.warned[0].text));
+}
+
+void SessionsTest::saveProposesTheFileOpenedByARelativeName() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("blatt"));
+    const QString file = QDir(dir.path()).canonicalPath() + "/blatt/aufgabe.orbiskop";
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    type(w, squareMinusOne());
+    QVERIFY(save(w, file));
+    // As `cd kurs; orbiskop blatt/aufgabe.orbiskop` opens it.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const bool opened = w.window.sessions().open("blatt/aufgabe.orbiskop");
+    QVERIFY(QDir::setCurrent(started));
+    QVERIFY(opened);
+
+    w.cdg.saveAnswers = {std::nullopt};
+    w.trigger("menSitzungSichern");
+    QCOMPARE(w.cdg.shown.back().dialog, QString("save"));
+    QCOMPARE(w.cdg.shown.back().fileName, file);
 }
 
 void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
