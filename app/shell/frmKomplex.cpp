@@ -198,7 +198,9 @@ void frmKomplex::buildMenus() {
         [this](float x, float y, const QString& pointer) {
             m_traversal->pointerMoved(x, y, pointer);
         });
-    m_mouse = std::make_unique<PlotMouse>(*m_picGraph, m_guard, *m_panel, *m_marking);
+    // First asked, first served; the marking takes whatever is left.
+    m_mouse = std::make_unique<PlotMouse>(
+        *m_picGraph, m_guard, std::vector<PlotTool*>{&m_panel->dragTool(), m_marking.get()});
 }
 
 bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {

@@ -28,7 +28,10 @@ CirclePanelView::CirclePanelView(QMainWindow& window, QWidget& client, QSize des
     : QObject(&window), m_window(window), m_client(client), m_designedClient(designedClient),
       m_picGraph(picGraph), m_model(model), m_guard(guard), m_prompts(prompts),
       m_captions(captions), m_chkAusschnitt(chkAusschnitt), m_argument(argument),
-      m_redraw(std::move(redraw)) {}
+      m_redraw(std::move(redraw)),
+      m_dragTool(
+          picGraph, model, [this](const CircleDragTool::Change& change) { step(change, false); },
+          [this] { settle(); }) {}
 
 void CirclePanelView::addItem(QMenu* menu) {
     m_item = addRememberedView(menu, "menRegler", "&Regler");
@@ -66,46 +69,6 @@ void CirclePanelView::drawn() {
     }
 }
 
-bool CirclePanelView::mouseDown(int button, int shift, float x, float y) {
-    const std::optional<CircleDrag::Kind> kind = CircleDrag::kindFor(button, shift);
-    if (!isOn() || !kind || m_model.Grad == 0 || !m_picGraph.isUserScale()) {
-        return false;
-    }
-    const double pixel = m_picGraph.unitsPerPixel();
-    const QPointF perPixel = m_picGraph.fromDefaultUnits(QPointF(pixel, pixel));
-    m_drag.emplace(*kind, m_model, x, y, perPixel.x(), perPixel.y());
-    showCursor(kind);
-    return true;
-}
-
-bool CirclePanelView::mouseMove(int buttons, int shift, float x, float y) {
-    if (!m_drag) {
-        if (isOn()) {
-            // Shift or Ctrl held over the plot already shows what a press
-            // would drag.
-            showCursor(buttons == 0 ? CircleDrag::kindFor(PlotArea::LeftButton, shift)
-                                    : std::nullopt);
-        }
-        return false;
-    }
-    if (buttons & PlotArea::LeftButton) {
-        step([&](modKomplex& model) { return m_drag->follow(model, x, y); }, false);
-    }
-    return true;
-}
-
-bool CirclePanelView::mouseUp(int button) {
-    if (!m_drag) {
-        return false;
-    }
-    if (button == PlotArea::LeftButton) {
-        m_drag.reset();
-        showCursor(std::nullopt);
-        settle();
-    }
-    return true;
-}
-
 void CirclePanelView::show(bool on) {
     const QSize client = clientSize(m_window, m_client, m_designedClient);
     if (!m_bar) {
@@ -122,14 +85,17 @@ void CirclePanelView::show(bool on) {
         m_bar->setMinimumWidth(m_bar->minimumSizeHint().width());
         m_window.addToolBar(Qt::BottomToolBarArea, m_bar);
         connect(m_panel, &CirclePanel::radiusSlid, this, [this](double radius) {
-            step(
-                [radius](modKomplex& model) {
-                    model.Radius = radius;
-                    return true;
-                },
-                false);
+            m_guard.run({}, [&] {
+                step(
+                    [radius](modKomplex& model) {
+                        model.Radius = radius;
+                        return true;
+                    },
+                    false);
+            });
         });
-        connect(m_panel, &CirclePanel::radiusSettled, this, &CirclePanelView::settle);
+        connect(m_panel, &CirclePanel::radiusSettled, this,
+                [this] { m_guard.run({}, [this] { settle(); }); });
         connect(m_panel, &CirclePanel::radiusTyped, this, [this](const QString& text) {
             typed(judgeRadius(text), radiusTitle, Input::Radius, &modKomplex::Radius);
         });
@@ -144,32 +110,29 @@ void CirclePanelView::show(bool on) {
     }
     m_bar->setVisible(on);
     fitAroundClient(m_window, client);
+    m_dragTool.setOn(on);
     if (on) {
         follow();
         return;
     }
     m_panel->setPlaying(false);
-    m_drag.reset();
     m_picGraph.setTraversalRings(std::nullopt);
-    m_picGraph.setCursor(Qt::CrossCursor);
 }
 
-void CirclePanelView::step(const std::function<bool(modKomplex&)>& change, bool fit) {
-    m_guard.run({}, [&] {
-        modKomplex before = m_model;
-        try {
-            if (change(m_model)) {
-                m_captions.showCircle(m_model);
-                m_redraw(fit);
-                return;
-            }
-        } catch (const ArithmeticError&) {
-            m_model = std::move(before);
+void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
+    modKomplex before = m_model;
+    try {
+        if (change(m_model)) {
             m_captions.showCircle(m_model);
+            m_redraw(fit);
+            return;
         }
-        // The panel goes back to the circle that is drawn.
-        follow();
-    });
+    } catch (const ArithmeticError&) {
+        m_model = std::move(before);
+        m_captions.showCircle(m_model);
+    }
+    // The panel goes back to the circle that is drawn.
+    follow();
 }
 
 void CirclePanelView::settle() {
@@ -252,12 +215,4 @@ QString CirclePanelView::turnsText() {
     // Two decimals, and never a minus sign in front of 0,00.
     const double shown = std::round(count.turns * 100) / 100;
     return QString("bisher %1 Umläufe").arg(locale.toString(shown == 0 ? 0.0 : shown, 'f', 2));
-}
-
-void CirclePanelView::showCursor(std::optional<CircleDrag::Kind> kind) {
-    if (!kind) {
-        m_picGraph.setCursor(Qt::CrossCursor);
-    } else {
-        m_picGraph.setCursor(*kind == CircleDrag::Move ? Qt::SizeAllCursor : Qt::SizeFDiagCursor);
-    }
 }
