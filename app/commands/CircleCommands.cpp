@@ -6,16 +6,13 @@
 #include <QCheckBox>
 #include <QLabel>
 
-CircleCommands::CircleCommands(QWidget* owner, modKomplex& model, Prompts& prompts,
-                               CommandGuard& guard, const Captions& captions,
-                               const QCheckBox* chkAusschnitt, Redraw redraw,
-                               std::function<void()> polynomChanged)
-    : m_owner(owner), m_model(model), m_prompts(prompts), m_guard(guard), m_captions(captions),
-      m_chkAusschnitt(chkAusschnitt), m_redraw(std::move(redraw)),
-      m_polynomChanged(std::move(polynomChanged)) {}
+CircleCommands::CircleCommands(QWidget* owner, Document& document, Prompts& prompts,
+                               CommandGuard& guard, const Captions& captions)
+    : m_owner(owner), m_document(document), m_model(document.model()), m_prompts(prompts),
+      m_guard(guard), m_captions(captions) {}
 
 bool CircleCommands::fits() const {
-    return m_chkAusschnitt->isChecked();
+    return m_captions.ausschnitt->isChecked();
 }
 
 void CircleCommands::polynom() {
@@ -23,12 +20,9 @@ void CircleCommands::polynom() {
     runPolynomCommand(m_owner, m_model, m_prompts,
                       {[this](const QString& formula) { m_captions.showFormula(formula); },
                        [this, shown] {
-                           m_polynomChanged();
-                           if (m_guard.run(Input::Polynom, [this] { m_redraw(true); })) {
+                           if (m_guard.run(Input::Polynom, [this] { m_document.redraw(true); })) {
                                return true;
                            }
-                           // The model is back at the polynomial that is drawn.
-                           m_polynomChanged();
                            // The formula shown belongs to the picture, which stayed.
                            m_captions.showFormula(shown);
                            return false;
@@ -41,7 +35,7 @@ void CircleCommands::radius() {
         askRadius(asked, m_prompts);
         m_model = std::move(asked);
         m_captions.showCircle(m_model);
-        m_redraw(fits());
+        m_document.redraw(fits());
     });
 }
 
@@ -51,7 +45,7 @@ void CircleCommands::zentrum() {
         askCentre(asked, m_prompts);
         m_model = std::move(asked);
         m_captions.showCircle(m_model);
-        m_redraw(fits());
+        m_document.redraw(fits());
     });
 }
 
@@ -60,6 +54,6 @@ void CircleCommands::ausschnitt() {
         modKomplex asked = m_model;
         askViewWindow(asked, m_prompts);
         m_model = std::move(asked);
-        m_redraw(false);
+        m_document.redraw(false);
     });
 }

@@ -4,9 +4,6 @@
 #include "Prompts.h"
 #include "modKomplex.h"
 
-#include <functional>
-
-class QCheckBox;
 class QWidget;
 
 // The commands that change what is mapped: the polynomial, the radius, the
@@ -16,11 +13,8 @@ class QWidget;
 // captions describe.
 class CircleCommands {
 public:
-    using Redraw = std::function<void(bool fit)>;
-    // `polynomChanged` runs whenever the polynomial drawn is another one.
-    CircleCommands(QWidget* owner, modKomplex& model, Prompts& prompts, CommandGuard& guard,
-                   const Captions& captions, const QCheckBox* chkAusschnitt, Redraw redraw,
-                   std::function<void()> polynomChanged);
+    CircleCommands(QWidget* owner, Document& document, Prompts& prompts, CommandGuard& guard,
+                   const Captions& captions);
 
     void polynom();
     void radius();
@@ -32,11 +26,9 @@ private:
     bool fits() const;
 
     QWidget* m_owner;
+    Document& m_document;
     modKomplex& m_model;
     Prompts& m_prompts;
     CommandGuard& m_guard;
     const Captions& m_captions;
-    const QCheckBox* m_chkAusschnitt;
-    Redraw m_redraw;
-    std::function<void()> m_polynomChanged;
 };

@@ -1,7 +1,10 @@
 #include "ExportCommand.h"
 
+#include "ArgumentView.h"
 #include "ArithmeticError.h"
+#include "Captions.h"
 #include "ChosenFile.h"
+#include "CommandGuard.h"
 #include "DeviceError.h"
 #include "ExportDialog.h"
 #include "ExportPicture.h"
@@ -11,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
 
 namespace {
 
@@ -39,39 +44,38 @@ QString startName(const QString& last, PictureFormat format) {
 
 } // namespace
 
-ExportCommand::ExportCommand(QWidget* owner, const modKomplex& model, const PlotArea& picGraph,
-                             CommonDialog& cdgKomplex, Prompts& prompts, CommandGuard& guard,
-                             Sources sources)
-    : m_owner(owner), m_model(model), m_picGraph(picGraph), m_cdgKomplex(cdgKomplex),
-      m_prompts(prompts), m_guard(guard), m_sources(std::move(sources)) {}
+ExportCommand::ExportCommand(const WindowParts& parts, std::function<ZeichnenExtras()> extras)
+    : m_parts(parts), m_model(parts.document.model()), m_extras(std::move(extras)) {}
 
-void ExportCommand::addItem(QMenu* menu) {
+void ExportCommand::addItems(const Menus& menus) {
     addGuardedCommand(
-        menu, "menExportieren", "Bild e&xportieren...", m_guard, [this] { exportieren(); },
-        QKeySequence("Ctrl+E"));
+        menus.datei, "menExportieren", "Bild e&xportieren...", m_parts.guard,
+        [this] { exportieren(); }, QKeySequence("Ctrl+E"));
 }
 
 bool ExportCommand::write(const PictureSettings& settings, const QString& fileName) {
     bool written = false;
-    m_guard.run({}, [&] { written = writeFile(settings, fileName); });
+    m_parts.guard.run({}, [&] { written = writeFile(settings, fileName); });
     return written;
 }
 
 void ExportCommand::exportieren() {
     if (m_model.Grad == 0) {
-        m_prompts.warning("Es gibt noch kein Bild zum Exportieren. Geben Sie zuerst ein Polynom "
-                          "ein.",
-                          title);
+        m_parts.prompts.warning(
+            "Es gibt noch kein Bild zum Exportieren. Geben Sie zuerst ein Polynom "
+            "ein.",
+            title);
         return;
     }
-    const std::optional<PictureSettings> settings = ExportDialog::ask(m_owner, m_settings);
+    const std::optional<PictureSettings> settings = ExportDialog::ask(&m_parts.window, m_settings);
     if (!settings) {
         return;
     }
     m_settings = *settings;
     const QString suffix = suffixOf(settings->format);
-    const auto file = chooseFileToSave(m_cdgKomplex, {title, filterOf(settings->format), suffix,
-                                                      startName(m_lastFile, settings->format)});
+    const auto file =
+        chooseFileToSave(m_parts.cdgKomplex, {title, filterOf(settings->format), suffix,
+                                              startName(m_lastFile, settings->format)});
     if (!file) {
         return;
     }
@@ -84,15 +88,15 @@ bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fi
     if (problem.isEmpty()) {
         QStringList notes;
         if (settings.formula) {
-            notes << m_sources.formula();
+            notes << m_parts.captions.polynom->text();
         }
-        const QStringList counts = settings.counts ? m_sources.counts() : QStringList();
+        const QStringList counts = settings.counts ? countTexts(m_parts.document) : QStringList();
         if (!counts.isEmpty()) {
             notes << counts.join("; ");
         }
         try {
-            saveWholeFile(fileName, exportPicture(m_model, m_sources.extras(), settings,
-                                                  m_picGraph.font(), notes));
+            saveWholeFile(fileName, exportPicture(m_model, m_extras(), settings,
+                                                  m_parts.picGraph.font(), notes));
             return true;
         } catch (const DeviceError& error) {
             problem = error.reason();
@@ -103,8 +107,8 @@ bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fi
                           .arg(causeOf(error));
         }
     }
-    m_prompts.warning(QString("Das Bild konnte nicht als „%1“ exportiert werden.\n%2")
-                          .arg(QDir::toNativeSeparators(fileName), problem),
-                      title);
+    m_parts.prompts.warning(QString("Das Bild konnte nicht als „%1“ exportiert werden.\n%2")
+                                .arg(QDir::toNativeSeparators(fileName), problem),
+                            title);
     return false;
 }

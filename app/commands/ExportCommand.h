@@ -1,39 +1,22 @@
 #pragma once
 
-#include "CommandGuard.h"
-#include "CommonDialog.h"
+#include "Feature.h"
 #include "PictureSettings.h"
-#include "Prompts.h"
-#include "Zeichnen.h"
-#include "modKomplex.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
-
-class PlotArea;
-class QMenu;
-class QWidget;
 
 // "Bild e&xportieren...": the picture drawn anew in a file of the chosen
 // format and size, for worksheets; from the menu through the export dialog
 // and a Save As dialog, or straight from the command line.
-class ExportCommand {
+class ExportCommand : public Feature {
 public:
-    struct Sources {
-        // What the views add to the picture, as for a redraw.
-        std::function<ZeichnenExtras()> extras;
-        // The formula caption as shown.
-        std::function<QString()> formula;
-        // The status bar's counts.
-        std::function<QStringList()> counts;
-    };
-    ExportCommand(QWidget* owner, const modKomplex& model, const PlotArea& picGraph,
-                  CommonDialog& cdgKomplex, Prompts& prompts, CommandGuard& guard, Sources sources);
+    // `extras` gives what the views add to an exported picture.
+    ExportCommand(const WindowParts& parts, std::function<ZeichnenExtras()> extras);
 
     // "Bild e&xportieren...".
-    void addItem(QMenu* menu);
+    void addItems(const Menus& menus) override;
     // Writes the picture as one transaction; false after the warning saying
     // why the file was not written.
     bool write(const PictureSettings& settings, const QString& fileName);
@@ -42,13 +25,9 @@ private:
     void exportieren();
     bool writeFile(const PictureSettings& settings, const QString& fileName);
 
-    QWidget* m_owner;
+    WindowParts m_parts;
     const modKomplex& m_model;
-    const PlotArea& m_picGraph;
-    CommonDialog& m_cdgKomplex;
-    Prompts& m_prompts;
-    CommandGuard& m_guard;
-    Sources m_sources;
+    std::function<ZeichnenExtras()> m_extras;
     // The dialogs start as the last export left them.
     PictureSettings m_settings;
     QString m_lastFile;

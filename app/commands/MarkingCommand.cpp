@@ -2,17 +2,17 @@
 
 #include "Marking.h"
 #include "PlotArea.h"
+#include "PlotEvents.h"
 #include "PointerText.h"
 
 #include <QAction>
 
 #include <cmath>
 
-MarkingCommand::MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, modKomplex& model,
-                               Prompts& prompts, CommandGuard& guard, std::function<void()> redraw,
-                               PointerShown pointerShown)
-    : m_picGraph(picGraph), m_menMarkierung(menMarkierung), m_model(model), m_prompts(prompts),
-      m_guard(guard), m_redraw(std::move(redraw)), m_pointerShown(std::move(pointerShown)) {}
+MarkingCommand::MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, Document& document,
+                               Prompts& prompts, CommandGuard& guard, PlotEvents& events)
+    : m_picGraph(picGraph), m_menMarkierung(menMarkierung), m_document(document),
+      m_model(document.model()), m_prompts(prompts), m_guard(guard), m_events(events) {}
 
 bool MarkingCommand::press(Qt::MouseButton button, QPointF at, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) {
@@ -46,7 +46,7 @@ void MarkingCommand::hover(Qt::MouseButtons, QPointF at, Qt::KeyboardModifiers) 
 void MarkingCommand::showPointer(float x, float y) {
     const QString pointer = pointerText(m_model, x, y);
     m_picGraph.setPointerText(pointer);
-    m_pointerShown(x, y, pointer);
+    emit m_events.pointerMoved(x, y, pointer);
 }
 
 void MarkingCommand::release(Qt::MouseButton, QPointF, Qt::KeyboardModifiers) {
@@ -73,7 +73,8 @@ void MarkingCommand::markierungVergroessern() {
     if (resolvable) {
         m_guard.run(Input::Markierung, [&] {
             m_model = enlarged;
-            m_redraw();
+            emit m_events.marked();
+            m_document.redraw(false);
         });
     } else {
         m_prompts.warning(zoomTooSmallMessage(), "Orbiskop");

@@ -5,9 +5,8 @@
 #include "Prompts.h"
 #include "modKomplex.h"
 
-#include <functional>
-
 class PlotArea;
+class PlotEvents;
 class QAction;
 
 // The rectangle dragged with the left button on the plot, the pointer's
@@ -16,11 +15,10 @@ class QAction;
 // mouse handling hears every event, and answers the buttons as it does.
 class MarkingCommand : public PlotTool {
 public:
-    // `pointerShown` hears where the pointer is and its number, also where no
-    // tooltip shows.
-    using PointerShown = std::function<void(float x, float y, const QString& pointer)>;
-    MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, modKomplex& model, Prompts& prompts,
-                   CommandGuard& guard, std::function<void()> redraw, PointerShown pointerShown);
+    // `events` hear where the pointer is and its number, also where no
+    // tooltip shows, and when a marking became the view.
+    MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, Document& document, Prompts& prompts,
+                   CommandGuard& guard, PlotEvents& events);
 
     bool press(Qt::MouseButton button, QPointF at, Qt::KeyboardModifiers) override;
     void move(Qt::MouseButtons buttons, QPointF at, Qt::KeyboardModifiers) override;
@@ -35,11 +33,11 @@ private:
 
     PlotArea& m_picGraph;
     QAction& m_menMarkierung;
+    Document& m_document;
     modKomplex& m_model;
     Prompts& m_prompts;
     CommandGuard& m_guard;
-    std::function<void()> m_redraw;
-    PointerShown m_pointerShown;
+    PlotEvents& m_events;
     // Where the current drag began, in plot coordinates.
     float StartX = 0;
     float StartY = 0;

@@ -1,18 +1,16 @@
 #include "SessionCommands.h"
 
 #include "ArithmeticError.h"
+#include "Captions.h"
 #include "ChosenFile.h"
+#include "CommandGuard.h"
 #include "DeviceError.h"
 #include "FormulaCaption.h"
 #include "RememberedColours.h"
-#include "RememberedView.h"
 #include "UserErrors.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QLabel>
-#include <QMenu>
 
 namespace {
 
@@ -29,44 +27,40 @@ QString shownName(const QString& fileName) {
 
 } // namespace
 
-SessionCommands::SessionCommands(modKomplex& model, const Captions& captions,
-                                 QCheckBox& chkAusschnitt, const QMenu& viewMenu,
-                                 CommonDialog& cdgKomplex, Prompts& prompts, CommandGuard& guard,
-                                 std::function<void(bool fit)> redraw,
-                                 std::function<void()> polynomChanged)
-    : m_model(model), m_captions(captions), m_chkAusschnitt(chkAusschnitt), m_viewMenu(viewMenu),
-      m_cdgKomplex(cdgKomplex), m_prompts(prompts), m_guard(guard), m_redraw(std::move(redraw)),
-      m_polynomChanged(std::move(polynomChanged)) {}
+SessionCommands::SessionCommands(const WindowParts& parts)
+    : m_parts(parts), m_model(parts.document.model()) {}
 
-void SessionCommands::addItems(QMenu* menu) {
+void SessionCommands::addItems(const Menus& menus) {
     addGuardedCommand(
-        menu, "menSitzungOeffnen", "Sitzung ö&ffnen...", m_guard, [this] { oeffnen(); },
-        QKeySequence("Ctrl+O"));
+        menus.datei, "menSitzungOeffnen", "Sitzung ö&ffnen...", m_parts.guard,
+        [this] { oeffnen(); }, QKeySequence("Ctrl+O"));
     addGuardedCommand(
-        menu, "menSitzungSichern", "Sitzung s&ichern...", m_guard, [this] { sichern(); },
-        QKeySequence("Ctrl+Shift+S"));
+        menus.datei, "menSitzungSichern", "Sitzung s&ichern...", m_parts.guard,
+        [this] { sichern(); }, QKeySequence("Ctrl+Shift+S"));
 }
 
 bool SessionCommands::open(const QString& fileName) {
     bool opened = false;
-    m_guard.run({}, [&] { opened = openFile(fileName); });
+    m_parts.guard.run({}, [&] { opened = openFile(fileName); });
     return opened;
 }
 
 void SessionCommands::oeffnen() {
-    if (const auto file = chooseFileToOpen(m_cdgKomplex, sessionChoice(openTitle, m_lastFile))) {
+    if (const auto file =
+            chooseFileToOpen(m_parts.cdgKomplex, sessionChoice(openTitle, m_lastFile))) {
         openFile(*file);
     }
 }
 
 void SessionCommands::sichern() {
     if (m_model.Grad == 0) {
-        m_prompts.warning("Es ist noch kein Polynom eingegeben. Eine Sitzung lässt sich sichern, "
-                          "sobald ein Bild gezeichnet ist.",
-                          saveTitle);
+        m_parts.prompts.warning(
+            "Es ist noch kein Polynom eingegeben. Eine Sitzung lässt sich sichern, "
+            "sobald ein Bild gezeichnet ist.",
+            saveTitle);
         return;
     }
-    const auto file = chooseFileToSave(m_cdgKomplex, sessionChoice(saveTitle, m_lastFile));
+    const auto file = chooseFileToSave(m_parts.cdgKomplex, sessionChoice(saveTitle, m_lastFile));
     if (!file) {
         return;
     }
@@ -74,50 +68,36 @@ void SessionCommands::sichern() {
         writeSession(*file, current());
         m_lastFile = *file;
     } catch (const DeviceError& error) {
-        m_prompts.warning(QString("Die Sitzung konnte nicht als „%1“ gesichert werden.\n%2\nEine "
-                                  "ältere Datei dieses Namens ist unverändert geblieben.")
-                              .arg(shownName(*file), error.reason()),
-                          saveTitle);
+        m_parts.prompts.warning(
+            QString("Die Sitzung konnte nicht als „%1“ gesichert werden.\n%2\nEine "
+                    "ältere Datei dieses Namens ist unverändert geblieben.")
+                .arg(shownName(*file), error.reason()),
+            saveTitle);
     }
 }
 
 bool SessionCommands::openFile(const QString& fileName) {
     const SessionReading reading = readSession(fileName, m_model);
     if (!reading.session) {
-        m_prompts.warning(QString("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts "
-                                  "geändert.")
-                              .arg(shownName(fileName), reading.problem),
-                          openTitle);
+        m_parts.prompts.warning(
+            QString("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts "
+                    "geändert.")
+                .arg(shownName(fileName), reading.problem),
+            openTitle);
         return false;
     }
-    const Session before = current();
-    const QString formula = m_captions.polynom->text();
-    const QString zentrum = m_captions.zentrum->text();
-    const QString radius = m_captions.radius->text();
-    const auto putBack = [&] {
-        m_model = before.model;
-        m_polynomChanged();
-        m_chkAusschnitt.setChecked(before.fitsView);
-        Captions::set(m_captions.polynom, formula);
-        Captions::set(m_captions.zentrum, zentrum);
-        Captions::set(m_captions.radius, radius);
-        // Now that the model is back, what the views redraw is the picture
-        // that was shown.
-        showViews(before);
-    };
-    try {
-        show(*reading.session);
-        m_redraw(false);
-    } catch (const ArithmeticError& error) {
-        putBack();
-        m_prompts.warning(QString("Die Sitzung „%1“ lässt sich nicht zeichnen: Ihre Werte ergeben "
-                                  "kein darstellbares Bild (%2). Es wurde nichts geändert.")
-                              .arg(shownName(fileName), causeOf(error)),
-                          openTitle);
+    const CommandGuard::Failure undrawable{openTitle, [&](const ArithmeticError& error) {
+                                               return QString("Die Sitzung „%1“ lässt sich nicht "
+                                                              "zeichnen: Ihre Werte ergeben kein "
+                                                              "darstellbares Bild (%2). Es wurde "
+                                                              "nichts geändert.")
+                                                   .arg(shownName(fileName), causeOf(error));
+                                           }};
+    if (!m_parts.guard.runWith(undrawable, [&] {
+            show(*reading.session);
+            m_parts.document.redraw(false);
+        })) {
         return false;
-    } catch (...) {
-        putBack();
-        throw;
     }
     rememberColours(m_model);
     m_lastFile = fileName;
@@ -125,32 +105,26 @@ bool SessionCommands::openFile(const QString& fileName) {
 }
 
 Session SessionCommands::current() const {
-    Session session{m_model, m_chkAusschnitt.isChecked(), {}};
-    for (const QAction* shown : rememberedViews(&m_viewMenu)) {
-        session.views.emplace_back(shown->objectName(), shown->isChecked());
+    Session session{m_model, m_parts.captions.ausschnitt->isChecked(), {}};
+    for (const auto& [key, shown] : m_parts.document.views()) {
+        session.views.emplace_back(key, shown);
     }
     return session;
 }
 
 void SessionCommands::show(const Session& session) {
-    // The views first, while the model still holds the picture shown: a
-    // view that redraws as it is switched shows that one.
-    showViews(session);
-    m_model = session.model;
-    m_polynomChanged();
-    m_chkAusschnitt.setChecked(session.fitsView);
-    m_captions.showFormula(formulaCaption(m_model));
-    m_captions.showCircle(m_model);
-}
-
-void SessionCommands::showViews(const Session& session) {
     // In the menu's order, whatever the file's. A view the file does not
     // name stays as it is; one this version does not have is passed over.
-    for (QAction* item : rememberedViews(&m_viewMenu)) {
+    const auto views = m_parts.document.views();
+    for (const auto& [key, wasShown] : views) {
         for (const auto& [name, shown] : session.views) {
-            if (name == item->objectName()) {
-                item->setChecked(shown);
+            if (name == key) {
+                m_parts.document.setShown(key, shown);
             }
         }
     }
+    m_model = session.model;
+    m_parts.captions.ausschnitt->setChecked(session.fitsView);
+    m_parts.captions.showFormula(formulaCaption(m_model));
+    m_parts.captions.showCircle(m_model);
 }

@@ -1,6 +1,7 @@
 #include "CommandGuard.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 
@@ -12,34 +13,51 @@ struct Shown {
     QString polynom;
     QString zentrum;
     QString radius;
+    bool ausschnitt;
 };
 
 } // namespace
 
-CommandGuard::CommandGuard(modKomplex& model, const Captions& captions, Prompts& prompts)
-    : m_model(model), m_captions(captions), m_prompts(prompts) {}
+CommandGuard::CommandGuard(Document& document, const Captions& captions, Prompts& prompts)
+    : m_document(document), m_captions(captions), m_prompts(prompts) {}
 
 bool CommandGuard::run(std::optional<Input> input, const std::function<void()>& command) {
-    modKomplex before = m_model;
+    return runWith(Failure{"Orbiskop",
+                           [&](const ArithmeticError& error) {
+                               return input ? failureMessage(*input, error, m_document.model())
+                                            : unexpectedFailureMessage(error);
+                           }},
+                   command);
+}
+
+bool CommandGuard::runWith(const Failure& failure, const std::function<void()>& command) {
+    Document::Snapshot before = m_document.snapshot();
     const Shown shown{m_captions.polynom->text(), m_captions.zentrum->text(),
-                      m_captions.radius->text()};
+                      m_captions.radius->text(), m_captions.ausschnitt->isChecked()};
     QString message;
+    QString title = "Orbiskop";
+    m_document.begin();
     try {
         command();
-        return true;
     } catch (const ArithmeticError& error) {
-        message = input ? failureMessage(*input, error, m_model) : unexpectedFailureMessage(error);
+        message = failure.message(error);
+        title = failure.title;
     } catch (const std::bad_alloc&) {
         message = outOfMemoryMessage();
     } catch (const std::exception& error) {
         message = unexpectedFailureMessage(error);
     }
-    // Moved, not copied: putting things back must not need memory itself.
-    m_model = std::move(before);
+    if (message.isEmpty()) {
+        m_document.end();
+        return true;
+    }
+    m_document.restore(std::move(before));
     Captions::set(m_captions.polynom, shown.polynom);
     Captions::set(m_captions.zentrum, shown.zentrum);
     Captions::set(m_captions.radius, shown.radius);
-    m_prompts.warning(message, "Orbiskop");
+    m_captions.ausschnitt->setChecked(shown.ausschnitt);
+    m_document.end();
+    m_prompts.warning(message, title);
     return false;
 }
 

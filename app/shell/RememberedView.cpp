@@ -1,5 +1,7 @@
 #include "RememberedView.h"
 
+#include "Document.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
@@ -19,16 +21,25 @@ constexpr const char* rememberedProperty = "orbiskopRememberedView";
 
 } // namespace
 
-QAction* addRememberedView(QMenu* menu, const char* name, const QString& caption) {
+QAction* addRememberedView(QMenu* menu, Document& document, const char* name,
+                           const QString& caption) {
     QAction* view = menu->addAction(caption);
     view->setObjectName(name);
     view->setCheckable(true);
     view->setProperty(rememberedProperty, true);
     view->setChecked(settings().value(settingKey(view), false).toBool());
+    document.addView(name, view->isChecked());
     // Connected before any caller's handler, so that what a handler reads of
-    // the settings is already the new state.
-    QObject::connect(view, &QAction::toggled, view,
-                     [view](bool on) { settings().setValue(settingKey(view), on); });
+    // the settings and the document is already the new state.
+    QObject::connect(view, &QAction::toggled, view, [view, &document](bool on) {
+        settings().setValue(settingKey(view), on);
+        document.setShown(view->objectName(), on);
+    });
+    QObject::connect(&document, &Document::viewShown, view, [view](const QString& key, bool shown) {
+        if (key == view->objectName()) {
+            view->setChecked(shown);
+        }
+    });
     return view;
 }
 

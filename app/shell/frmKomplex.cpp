@@ -4,7 +4,6 @@
 #include "CircleCommands.h"
 #include "CirclePanelView.h"
 #include "DesignedWidgets.h"
-#include "EqualScale.h"
 #include "EqualScaleView.h"
 #include "ExportCommand.h"
 #include "HelpFile.h"
@@ -44,11 +43,12 @@ QSize designedClient() {
 frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts, CommonDialog* commonDialog)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_model(model), m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
+      m_model(model), m_document(model),
+      m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
       m_prompts(prompts ? *prompts : *m_ownPrompts),
       m_ownCommonDialog(commonDialog ? nullptr : std::make_unique<QtCommonDialog>(this)),
       m_cdgKomplex(commonDialog ? *commonDialog : *m_ownCommonDialog),
-      m_guard(m_model, m_captions, m_prompts) {
+      m_guard(m_document, m_captions, m_prompts) {
     setObjectName("frmKomplex");
     setWindowTitle("Abbildung eines Kreises in der komplexen Zahlenebene");
     setWindowIcon(frmAbout::programIcon());
@@ -58,8 +58,10 @@ frmKomplex::frmKomplex(modKomplex& model, Prompts* prompts, CommonDialog* common
     // The Load event: defaults only, nothing drawn.
     m_model.setStartValues();
     resize(designedClient() + QSize(0, menuBar()->sizeHint().height()));
-    m_argument->restore();
-    m_panel->restore();
+    for (const auto& feature : m_features) {
+        feature->restore();
+    }
+    m_document.setPainter([this](bool fit) { redraw(fit); });
 }
 
 frmKomplex::~frmKomplex() = default;
@@ -84,12 +86,12 @@ void frmKomplex::buildControls() {
     m_picGraph->setObjectName("picGraph");
     m_picGraph->setGeometry(twips::rect(120, 1200, 8535, 5175));
 
-    m_chkAusschnitt = new QCheckBox("Ausschnitt anpassen", m_client);
-    m_chkAusschnitt->setObjectName("chkAusschnitt");
-    m_chkAusschnitt->setGeometry(twips::rect(3480, 720, 1815, 375));
-    m_chkAusschnitt->setChecked(true);
+    m_captions.ausschnitt = new QCheckBox("Ausschnitt anpassen", m_client);
+    m_captions.ausschnitt->setObjectName("chkAusschnitt");
+    m_captions.ausschnitt->setGeometry(twips::rect(3480, 720, 1815, 375));
+    m_captions.ausschnitt->setChecked(true);
     m_picGraph->setFocusPolicy(Qt::StrongFocus);
-    QWidget::setTabOrder(m_picGraph, m_chkAusschnitt);
+    QWidget::setTabOrder(m_picGraph, m_captions.ausschnitt);
 }
 
 QAction* frmKomplex::addCommand(QMenu* menu, const char* name, const QString& caption,
@@ -108,33 +110,19 @@ void frmKomplex::buildMenus() {
     QMenu* bearbeiten = menu(nullptr, "menBearbeiten", "&Bearbeiten");
     QMenu* ansicht = menu(nullptr, "menAnsicht", "&Ansicht");
     QMenu* hilfe = menu(nullptr, "menHilfe", "&?");
-    const auto redrawShown = [this] { redraw(false); };
-
-    m_argument = new ArgumentView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
-                                  redrawShown);
-    m_equalScale = new EqualScaleView(this, *m_picGraph, m_model, m_guard, redrawShown);
-    m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, *m_argument, redrawShown);
-    m_phase = new PhaseView(this, m_model, m_guard, redrawShown);
-    m_panel = new CirclePanelView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
-                                  m_prompts, m_captions, m_chkAusschnitt, *m_argument,
-                                  [this](bool fit) { redraw(fit); });
+    const WindowParts parts{*this,   *m_client, designedClient(), *m_picGraph, m_document,
+                            m_guard, m_prompts, m_cdgKomplex,     m_captions,  m_events};
     const auto printed = [this] {
-        return DruckenExtras{m_argument->markedZeros(), m_traversal->isOn(), m_equalScale->isOn(),
-                             m_phase->printedPortrait()};
+        DruckenExtras extras;
+        for (const auto& feature : m_features) {
+            feature->addTo(extras);
+        }
+        return extras;
     };
-    m_picture = std::make_unique<PictureCommands>(m_model, *m_picGraph, m_cdgKomplex, m_prompts,
-                                                  redrawShown, printed);
-    m_circle = std::make_unique<CircleCommands>(
-        this, m_model, m_prompts, m_guard, m_captions, m_chkAusschnitt,
-        [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
-    m_session = std::make_unique<SessionCommands>(
-        m_model, m_captions, *m_chkAusschnitt, *ansicht, m_cdgKomplex, m_prompts, m_guard,
-        [this](bool fit) { redraw(fit); }, [this] { polynomChanged(); });
-    m_export = std::make_unique<ExportCommand>(
-        this, m_model, *m_picGraph, m_cdgKomplex, m_prompts, m_guard,
-        ExportCommand::Sources{[this] { return exportExtras(); },
-                               [this] { return m_captions.polynom->text(); },
-                               [this] { return m_argument->countTexts(); }});
+    m_picture = std::make_unique<PictureCommands>(
+        m_model, *m_picGraph, m_cdgKomplex, m_prompts, [this] { m_document.redraw(false); },
+        printed);
+    m_circle = std::make_unique<CircleCommands>(this, m_document, m_prompts, m_guard, m_captions);
 
     addCommand(
         datei, "menBild", "Bild &speichern", [this] { m_picture->bildSpeichern(); },
@@ -144,8 +132,6 @@ void frmKomplex::buildMenus() {
         QKeySequence("Ctrl+P"));
     addCommand(datei, "menEnde", "Be&enden", [] { QApplication::quit(); });
     datei->addSeparator();
-    m_session->addItems(datei);
-    m_export->addItem(datei);
 
     addCommand(
         bearbeiten, "menKopieren", "&Kopieren", [this] { m_picture->kopieren(); },
@@ -176,11 +162,6 @@ void frmKomplex::buildMenus() {
     farbe("menUkf", "&Urbildkreis", &modKomplex::FarbeUrbild);
     farbe("menBkf", "&Bildkreis", &modKomplex::FarbeBild);
     ansicht->addSeparator();
-    m_argument->addItems(ansicht);
-    m_equalScale->addItem(ansicht);
-    m_traversal->addItem(ansicht);
-    m_panel->addItem(ansicht);
-    m_phase->addItem(ansicht);
 
     addCommand(
         hilfe, "menIndex", "&Hilfe", [this] { m_picture->hilfe(); }, QKeySequence(Qt::Key_F1));
@@ -189,18 +170,38 @@ void frmKomplex::buildMenus() {
         about.exec();
     });
 
-    m_marking = std::make_unique<MarkingCommand>(
-        *m_picGraph, *m_menMarkierung, m_model, m_prompts, m_guard,
-        [this] {
-            m_equalScale->marked();
-            redraw(false);
-        },
-        [this](float x, float y, const QString& pointer) {
-            m_traversal->pointerMoved(x, y, pointer);
-        });
+    m_marking = std::make_unique<MarkingCommand>(*m_picGraph, *m_menMarkierung, m_document,
+                                                 m_prompts, m_guard, m_events);
+
+    addFeatures(parts);
+    const Menus menus{datei, bearbeiten, ansicht, hilfe};
+    for (const auto& feature : m_features) {
+        feature->addItems(menus);
+    }
     // First asked, first served; the marking takes whatever is left.
     m_mouse = std::make_unique<PlotMouse>(
         *m_picGraph, m_guard, std::vector<PlotTool*>{&m_panel->dragTool(), m_marking.get()});
+}
+
+void frmKomplex::addFeatures(const WindowParts& parts) {
+    const auto add = [this](auto feature) {
+        auto* added = feature.get();
+        m_features.push_back(std::move(feature));
+        return added;
+    };
+    add(std::make_unique<ArgumentView>(parts));
+    add(std::make_unique<EqualScaleView>(parts));
+    add(std::make_unique<TraversalView>(parts));
+    m_panel = add(std::make_unique<CirclePanelView>(parts));
+    add(std::make_unique<PhaseView>(parts));
+    m_session = add(std::make_unique<SessionCommands>(parts));
+    m_export = add(std::make_unique<ExportCommand>(parts, [this] {
+        ZeichnenExtras extras;
+        for (const auto& feature : m_features) {
+            feature->addToExport(extras);
+        }
+        return extras;
+    }));
 }
 
 bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {
@@ -225,34 +226,14 @@ void frmKomplex::layOut() {
 }
 
 void frmKomplex::redraw(bool fit) {
-    ZeichnenExtras extras = pictureExtras();
-    m_equalScale->addTo(extras, fit);
-    m_panel->addTo(extras);
-    Zeichnen(m_model, *m_picGraph, fit, extras);
-    m_equalScale->drawn();
-    m_panel->drawn();
-}
-
-ZeichnenExtras frmKomplex::exportExtras() {
-    ZeichnenExtras extras = pictureExtras();
-    // The counts belong to the window's own picture.
-    extras.drawn = nullptr;
-    if (m_equalScale->isOn()) {
-        extras.shape = equalScale::toTarget;
-    }
-    return extras;
-}
-
-ZeichnenExtras frmKomplex::pictureExtras() {
     ZeichnenExtras extras;
-    m_argument->addTo(extras);
-    m_traversal->addTo(extras);
-    m_phase->addTo(extras);
-    return extras;
-}
-
-void frmKomplex::polynomChanged() {
-    m_argument->forgetZeros();
+    for (const auto& feature : m_features) {
+        feature->addTo(extras, fit);
+    }
+    Zeichnen(m_model, *m_picGraph, fit, extras);
+    for (const auto& feature : m_features) {
+        feature->drawn();
+    }
 }
 
 void frmKomplex::closeEvent(QCloseEvent* event) {

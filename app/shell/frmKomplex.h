@@ -3,6 +3,9 @@
 #include "Captions.h"
 #include "CommandGuard.h"
 #include "CommonDialog.h"
+#include "Document.h"
+#include "Feature.h"
+#include "PlotEvents.h"
 #include "Prompts.h"
 #include "modKomplex.h"
 
@@ -10,22 +13,17 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-class ArgumentView;
 class CircleCommands;
 class CirclePanelView;
-class EqualScaleView;
 class ExportCommand;
 class MarkingCommand;
-class PhaseView;
 class PlotMouse;
 class PictureCommands;
 class PlotArea;
 class SessionCommands;
-struct ZeichnenExtras;
 class QAction;
-class QCheckBox;
-class TraversalView;
 
 // The main window: the formula, centre and radius captions, the check box
 // that decides whether circle changes refit the view, the plot area, and the
@@ -43,6 +41,7 @@ public:
     PlotArea* picGraph() const { return m_picGraph; }
     CommonDialog& cdgKomplex() const { return m_cdgKomplex; }
 
+    Document& document() { return m_document; }
     // For the command line.
     SessionCommands& sessions() const { return *m_session; }
     ExportCommand& pictureExport() const { return *m_export; }
@@ -57,24 +56,21 @@ private:
     // A menu item whose command runs as one transaction.
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
                         std::function<void()> command, const QKeySequence& shortcut = {});
+    // The features, in the order of their menu items.
+    void addFeatures(const WindowParts& parts);
     void layOut();
-    // Redraws with everything the views add to the picture.
+    // Redraws with everything the features add to the picture.
     void redraw(bool fit);
-    // What the views add to the picture wherever it is drawn.
-    ZeichnenExtras pictureExtras();
-    // The same for an exported picture, whose own proportions rule it.
-    ZeichnenExtras exportExtras();
-    // The polynomial drawn is another one.
-    void polynomChanged();
 
     modKomplex& m_model;
+    Document m_document;
+    PlotEvents m_events;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts& m_prompts;
     std::unique_ptr<CommonDialog> m_ownCommonDialog;
     CommonDialog& m_cdgKomplex;
     QWidget* m_client = nullptr;
     Captions m_captions;
-    QCheckBox* m_chkAusschnitt = nullptr;
     PlotArea* m_picGraph = nullptr;
     QAction* m_menMarkierung = nullptr;
     CommandGuard m_guard;
@@ -82,11 +78,9 @@ private:
     std::unique_ptr<MarkingCommand> m_marking;
     std::unique_ptr<PictureCommands> m_picture;
     std::unique_ptr<PlotMouse> m_mouse;
-    std::unique_ptr<SessionCommands> m_session;
-    std::unique_ptr<ExportCommand> m_export;
-    ArgumentView* m_argument = nullptr;
-    PhaseView* m_phase = nullptr;
-    EqualScaleView* m_equalScale = nullptr;
-    TraversalView* m_traversal = nullptr;
+    std::vector<std::unique_ptr<Feature>> m_features;
+    // The features the command line and the plot's mouse reach.
+    SessionCommands* m_session = nullptr;
+    ExportCommand* m_export = nullptr;
     CirclePanelView* m_panel = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "CommandGuard.h"
+#include "Document.h"
 #include "PlotArea.h"
 #include "PlotMouse.h"
 #include "PlotTool.h"
 #include "ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -102,10 +104,12 @@ struct TwoTools {
     }
 
     modKomplex model;
+    Document document{model};
     QLabel polynom, zentrum, radius;
-    Captions captions{&polynom, &zentrum, &radius};
+    QCheckBox ausschnitt;
+    Captions captions{&polynom, &zentrum, &radius, &ausschnitt};
     ScriptedPrompts prompts;
-    CommandGuard guard{model, captions, prompts};
+    CommandGuard guard{document, captions, prompts};
     PlotArea plot;
     RecordingTool first;
     RecordingTool second;

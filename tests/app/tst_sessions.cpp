@@ -187,6 +187,7 @@ private slots:
     void sessionDialogsKeepThePictureSaveSettings();
     void failedSaveKeepsTheOlderFile();
     void viewsAreTheMenusWhicheverThereAre();
+    void everyViewSwitchedOnDrawsOnce();
     void coloursAreRemembered();
 };
 
@@ -431,7 +432,7 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     MainWindowFixture w;
     QVERIFY(w.show());
     // A view added later, as the next version's will be.
-    QAction* later = addRememberedView(ansicht(w), "menSpaeter", "&Später");
+    QAction* later = addRememberedView(ansicht(w), w.window.document(), "menSpaeter", "&Später");
     type(w, squareMinusOne());
     later->setChecked(true);
     w.item("menNullstellen")->setChecked(true);
@@ -455,6 +456,32 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     QVERIFY(w.item("menNullstellen")->isChecked());
     w.openSession(file);
     QVERIFY(later->isChecked());
+}
+
+void SessionsTest::everyViewSwitchedOnDrawsOnce() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("alles.orbiskop");
+    Typed everything = squareMinusOne();
+    everything.allViews = true;
+    {
+        MainWindowFixture saving;
+        QVERIFY(saving.show());
+        type(saving, everything);
+        QVERIFY(save(saving, file));
+    }
+    forgetSettings();
+    MainWindowFixture opened;
+    QVERIFY(opened.show());
+    Typed line;
+    line.re = {1, 1};
+    line.im = {0, 0};
+    type(opened, line);
+    QVERIFY(!viewStates(opened).contains(true));
+    const int before = opened.window.document().frames();
+    opened.openSession(file);
+    QVERIFY(opened.prompts.warned.empty());
+    QVERIFY(!viewStates(opened).contains(false));
+    QCOMPARE(opened.window.document().frames() - before, 1);
 }
 
 void SessionsTest::coloursAreRemembered() {

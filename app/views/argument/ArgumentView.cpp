@@ -2,9 +2,12 @@
 
 #include "ArgumentBar.h"
 #include "ArgumentPrinciple.h"
-#include "ArithmeticError.h"
 #include "ClientArea.h"
+#include "CommandGuard.h"
+#include "Document.h"
 #include "PlotArea.h"
+#include "PlotEvents.h"
+#include "PointerText.h"
 #include "RememberedView.h"
 #include "Winding.h"
 
@@ -23,23 +26,42 @@ std::optional<int> windingOf(const modKomplex& model, const plot::Samples& sampl
     return windingNumber(model, samples.cosT, samples.sinT, samples.re, samples.im);
 }
 
-} // namespace
-
-ArgumentView::ArgumentView(QMainWindow& window, QWidget& client, QSize designedClient,
-                           PlotArea& picGraph, modKomplex& model, CommandGuard& guard,
-                           std::function<void()> redraw)
-    : QObject(&window), m_window(window), m_client(client), m_designedClient(designedClient),
-      m_picGraph(picGraph), m_model(model), m_guard(guard), m_redraw(std::move(redraw)) {
-    m_picGraph.installEventFilter(this);
+std::optional<int> windingOf(const modKomplex& model) {
+    plot::Samples samples;
+    plot::sample(model, samples);
+    return windingOf(model, samples);
 }
 
-void ArgumentView::addItems(QMenu* menu) {
-    m_menStatusleiste = addRememberedView(menu, "menStatusleiste", "S&tatusleiste");
-    m_menNullstellen = addRememberedView(menu, "menNullstellen", "&Nullstellen zeigen");
+ZeroCount zerosInside(Document& document) {
+    const modKomplex& m = document.model();
+    return countZeros(document.zeros(), m.ZentrumRe, m.ZentrumIm, m.Radius);
+}
+
+// The view whose pointer row also gives the pointer's image.
+const QString traversalKey = "menDurchlaufsinn";
+
+} // namespace
+
+ArgumentView::ArgumentView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {
+    m_parts.picGraph.installEventFilter(this);
+    connect(&m_parts.events, &PlotEvents::pointerMoved, this,
+            [this](float x, float y, const QString& pointer) {
+                showPointer(m_parts.document.isShown(traversalKey)
+                                ? linkedPointText(m_parts.document.model(), x, y)
+                                : pointer);
+            });
+}
+
+void ArgumentView::addItems(const Menus& menus) {
+    Document& document = m_parts.document;
+    m_menStatusleiste =
+        addRememberedView(menus.ansicht, document, "menStatusleiste", "S&tatusleiste");
+    m_menNullstellen =
+        addRememberedView(menus.ansicht, document, "menNullstellen", "&Nullstellen zeigen");
     connect(m_menStatusleiste, &QAction::toggled, this,
-            [this](bool shown) { m_guard.run({}, [&] { showStatusBar(shown); }); });
+            [this](bool shown) { m_parts.guard.run({}, [&] { showStatusBar(shown); }); });
     connect(m_menNullstellen, &QAction::toggled, this,
-            [this] { m_guard.run({}, [&] { showZeros(); }); });
+            [this] { m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); }); });
 }
 
 void ArgumentView::restore() {
@@ -48,17 +70,27 @@ void ArgumentView::restore() {
     }
 }
 
-void ArgumentView::addTo(ZeichnenExtras& extras) {
+void ArgumentView::addTo(ZeichnenExtras& extras, bool) {
     extras.zeros = markedZeros();
     if (m_menStatusleiste->isChecked()) {
         extras.drawn = [this](const plot::Samples& samples) {
-            showCounts(windingOf(m_model, samples));
+            showCounts(windingOf(m_parts.document.model(), samples));
         };
     }
 }
 
+void ArgumentView::addTo(DruckenExtras& extras) {
+    extras.zeros = markedZeros();
+}
+
+void ArgumentView::addToExport(ZeichnenExtras& extras) {
+    extras.zeros = markedZeros();
+}
+
 const std::vector<Zero>* ArgumentView::markedZeros() {
-    return m_menNullstellen->isChecked() && m_model.Grad > 0 ? &zeros().zeros : nullptr;
+    return m_menNullstellen->isChecked() && m_parts.document.model().Grad > 0
+               ? &m_parts.document.zeros().zeros
+               : nullptr;
 }
 
 void ArgumentView::showPointer(const QString& text) {
@@ -67,69 +99,48 @@ void ArgumentView::showPointer(const QString& text) {
     }
 }
 
-QStringList ArgumentView::countTexts() {
-    if (m_model.Grad == 0) {
+QStringList countTexts(Document& document) {
+    if (document.model().Grad == 0) {
         return {};
     }
-    plot::Samples samples;
-    plot::sample(m_model, samples);
-    const ZeroCount inside =
-        countZeros(zeros(), m_model.ZentrumRe, m_model.ZentrumIm, m_model.Radius);
-    const ArgumentCounts counts = argumentCounts(windingOf(m_model, samples), inside);
+    const ArgumentCounts counts =
+        argumentCounts(windingOf(document.model()), zerosInside(document));
     return {ArgumentBar::windingText(counts), ArgumentBar::zerosText(counts)};
 }
 
 bool ArgumentView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_picGraph && event->type() == QEvent::Leave) {
+    if (watched == &m_parts.picGraph && event->type() == QEvent::Leave) {
         showPointer(QString());
     }
     return QObject::eventFilter(watched, event);
 }
 
 void ArgumentView::showStatusBar(bool shown) {
-    const QSize client = clientSize(m_window, m_client, m_designedClient);
+    QMainWindow& window = m_parts.window;
+    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient);
     if (!m_statusBar) {
-        m_statusBar = new ArgumentBar(&m_window);
-        m_window.setStatusBar(m_statusBar);
+        m_statusBar = new ArgumentBar(&window);
+        window.setStatusBar(m_statusBar);
     }
     m_statusBar->setVisible(shown);
-    fitAroundClient(m_window, client);
+    fitAroundClient(window, client);
     if (!shown) {
         return;
     }
-    if (m_model.Grad == 0) {
+    if (m_parts.document.model().Grad == 0) {
         m_statusBar->clearCounts();
         return;
     }
-    plot::Samples samples;
-    plot::sample(m_model, samples);
-    showCounts(windingOf(m_model, samples));
-}
-
-void ArgumentView::showZeros() {
-    try {
-        m_redraw();
-    } catch (const ArithmeticError&) {
-        // The picture without the crosses stays, as after a resize.
-    }
-}
-
-const ZeroSet& ArgumentView::zeros() {
-    if (!m_zerosKnown) {
-        m_zeros = findZeros(m_model);
-        m_zerosKnown = true;
-    }
-    return m_zeros;
+    showCounts(windingOf(m_parts.document.model()));
 }
 
 void ArgumentView::showCounts(std::optional<int> winding) {
     if (!m_statusBar || !m_menStatusleiste->isChecked()) {
         return;
     }
-    if (m_model.Grad == 0) {
+    if (m_parts.document.model().Grad == 0) {
         m_statusBar->clearCounts();
         return;
     }
-    m_statusBar->showCounts(
-        winding, countZeros(zeros(), m_model.ZentrumRe, m_model.ZentrumIm, m_model.Radius));
+    m_statusBar->showCounts(winding, zerosInside(m_parts.document));
 }

@@ -1,11 +1,14 @@
 #include "EqualScaleView.h"
 
 #include "ArithmeticError.h"
+#include "CommandGuard.h"
+#include "Document.h"
 #include "EqualScale.h"
-#include "PlotArea.h"
+#include "PlotEvents.h"
 #include "RememberedView.h"
 
 #include <QAction>
+#include <QMainWindow>
 
 #include <utility>
 
@@ -22,23 +25,31 @@ void store(modKomplex& m, const plane::View& view) {
 
 } // namespace
 
-EqualScaleView::EqualScaleView(QObject* parent, PlotArea& picGraph, modKomplex& model,
-                               CommandGuard& guard, std::function<void()> redraw)
-    : QObject(parent), m_picGraph(picGraph), m_model(model), m_guard(guard),
-      m_redraw(std::move(redraw)) {}
+EqualScaleView::EqualScaleView(const WindowParts& parts)
+    : QObject(&parts.window), m_parts(parts), m_model(parts.document.model()) {
+    // The next redraw shows the marked rectangle just made the view.
+    connect(&m_parts.events, &PlotEvents::marked, this, [this] { m_next = Source::Marked; });
+}
 
-void EqualScaleView::addItem(QMenu* menu) {
-    m_item = addRememberedView(menu, "menGleicherMassstab", "&Gleicher Maßstab");
+void EqualScaleView::addItems(const Menus& menus) {
+    m_item = addRememberedView(menus.ansicht, m_parts.document, "menGleicherMassstab",
+                               "&Gleicher Maßstab");
     connect(m_item, &QAction::toggled, this,
-            [this](bool on) { m_guard.run({}, [&] { toggled(on); }); });
+            [this](bool on) { m_parts.guard.run({}, [&] { toggled(on); }); });
 }
 
 bool EqualScaleView::isOn() const {
     return m_item->isChecked();
 }
 
-void EqualScaleView::marked() {
-    m_next = Source::Marked;
+void EqualScaleView::addTo(DruckenExtras& extras) {
+    extras.equalScale = isOn();
+}
+
+void EqualScaleView::addToExport(ZeichnenExtras& extras) {
+    if (isOn()) {
+        extras.shape = equalScale::toTarget;
+    }
 }
 
 void EqualScaleView::addTo(ZeichnenExtras& extras, bool fit) {
@@ -70,6 +81,14 @@ EqualScaleView::Asked EqualScaleView::askedFor(Source source, const plane::View&
 }
 
 void EqualScaleView::toggled(bool on) {
+    Document& document = m_parts.document;
+    // Switched along with others, by a session or a put-back, the view is
+    // whatever they set; only the user's own switch goes back to the view
+    // asked for.
+    if (!document.isOutermost()) {
+        document.redrawLater();
+        return;
+    }
     const plane::View before = viewOf(m_model);
     const std::optional<plane::View> shownBefore = m_shown;
     if (!on && m_asked && before == m_shown) {
@@ -81,7 +100,7 @@ void EqualScaleView::toggled(bool on) {
         m_shown = shownBefore;
     };
     try {
-        m_redraw();
+        document.redraw(false);
     } catch (const ArithmeticError&) {
         // The picture stays as it was, as after a resize, and so does its view.
         putBack();

@@ -1,38 +1,30 @@
 #pragma once
 
-#include "CommandGuard.h"
+#include "Feature.h"
 #include "View.h"
-#include "Zeichnen.h"
-#include "modKomplex.h"
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
-class PlotArea;
 class QAction;
-class QMenu;
 
 // "&Gleicher Maßstab": one unit as long on the real axis as on the imaginary
 // one in every picture, so that angles and small circles keep their shape.
 // The view the user last asked for (fitted, marked or typed) is kept here;
 // every redraw widens it anew for the plot's size, so that resizing never
 // drifts, and unticked the picture goes back to it.
-class EqualScaleView : public QObject {
+class EqualScaleView : public QObject, public Feature {
     Q_OBJECT
 public:
-    // `redraw` redraws in the view window as it is.
-    EqualScaleView(QObject* parent, PlotArea& picGraph, modKomplex& model, CommandGuard& guard,
-                   std::function<void()> redraw);
+    explicit EqualScaleView(const WindowParts& parts);
 
-    void addItem(QMenu* menu);
-    bool isOn() const;
-    // The next redraw shows the marked rectangle just made the view.
-    void marked();
+    void addItems(const Menus& menus) override;
     // What this view adds to a redraw, and what it keeps of one that succeeded.
-    void addTo(ZeichnenExtras& extras, bool fit);
-    void drawn();
+    void addTo(ZeichnenExtras& extras, bool fit) override;
+    void drawn() override;
+    void addTo(DruckenExtras& extras) override;
+    void addToExport(ZeichnenExtras& extras) override;
 
 private:
     enum class Source { Kept, Fitted, Marked };
@@ -42,12 +34,11 @@ private:
         bool typedSteps;
     };
     Asked askedFor(Source source, const plane::View& view) const;
+    bool isOn() const;
     void toggled(bool on);
 
-    PlotArea& m_picGraph;
+    WindowParts m_parts;
     modKomplex& m_model;
-    CommandGuard& m_guard;
-    std::function<void()> m_redraw;
     QAction* m_item = nullptr;
     Source m_next = Source::Kept;
     Source m_source = Source::Kept;

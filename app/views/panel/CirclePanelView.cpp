@@ -1,10 +1,12 @@
 #include "CirclePanelView.h"
 
-#include "ArgumentView.h"
 #include "ArithmeticError.h"
+#include "Captions.h"
 #include "CirclePanel.h"
 #include "CircleRings.h"
 #include "ClientArea.h"
+#include "CommandGuard.h"
+#include "Document.h"
 #include "PlotArea.h"
 #include "RadiusMarks.h"
 #include "RememberedView.h"
@@ -20,23 +22,18 @@
 #include <algorithm>
 #include <cmath>
 
-CirclePanelView::CirclePanelView(QMainWindow& window, QWidget& client, QSize designedClient,
-                                 PlotArea& picGraph, modKomplex& model, CommandGuard& guard,
-                                 Prompts& prompts, const Captions& captions,
-                                 const QCheckBox* chkAusschnitt, ArgumentView& argument,
-                                 Redraw redraw)
-    : QObject(&window), m_window(window), m_client(client), m_designedClient(designedClient),
-      m_picGraph(picGraph), m_model(model), m_guard(guard), m_prompts(prompts),
-      m_captions(captions), m_chkAusschnitt(chkAusschnitt), m_argument(argument),
-      m_redraw(std::move(redraw)),
+CirclePanelView::CirclePanelView(const WindowParts& parts)
+    : QObject(&parts.window), m_parts(parts), m_picGraph(parts.picGraph),
+      m_model(parts.document.model()),
       m_dragTool(
-          picGraph, model, [this](const CircleDragTool::Change& change) { step(change, false); },
+          parts.picGraph, m_model,
+          [this](const CircleDragTool::Change& change) { step(change, false); },
           [this] { settle(); }) {}
 
-void CirclePanelView::addItem(QMenu* menu) {
-    m_item = addRememberedView(menu, "menRegler", "&Regler");
+void CirclePanelView::addItems(const Menus& menus) {
+    m_item = addRememberedView(menus.ansicht, m_parts.document, "menRegler", "&Regler");
     connect(m_item, &QAction::toggled, this,
-            [this](bool on) { m_guard.run({}, [&] { show(on); }); });
+            [this](bool on) { m_parts.guard.run({}, [&] { show(on); }); });
 }
 
 void CirclePanelView::restore() {
@@ -49,7 +46,11 @@ bool CirclePanelView::isOn() const {
     return m_item->isChecked();
 }
 
-void CirclePanelView::addTo(ZeichnenExtras& extras) {
+bool CirclePanelView::fits() const {
+    return m_parts.captions.ausschnitt->isChecked();
+}
+
+void CirclePanelView::addTo(ZeichnenExtras& extras, bool) {
     m_samplesKnown = false;
     if (!isOn()) {
         return;
@@ -70,11 +71,12 @@ void CirclePanelView::drawn() {
 }
 
 void CirclePanelView::show(bool on) {
-    const QSize client = clientSize(m_window, m_client, m_designedClient);
+    QMainWindow& window = m_parts.window;
+    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient);
     if (!m_bar) {
         m_panel = new CirclePanel;
         m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        m_bar = new QToolBar(&m_window);
+        m_bar = new QToolBar(&window);
         m_bar->setObjectName("tlbRegler");
         m_bar->setMovable(false);
         m_bar->setFloatable(false);
@@ -83,9 +85,9 @@ void CirclePanelView::show(bool on) {
         m_bar->addWidget(m_panel);
         // Narrower, a tool bar would fold the panel away behind a button.
         m_bar->setMinimumWidth(m_bar->minimumSizeHint().width());
-        m_window.addToolBar(Qt::BottomToolBarArea, m_bar);
+        window.addToolBar(Qt::BottomToolBarArea, m_bar);
         connect(m_panel, &CirclePanel::radiusSlid, this, [this](double radius) {
-            m_guard.run({}, [&] {
+            m_parts.guard.run({}, [&] {
                 step(
                     [radius](modKomplex& model) {
                         model.Radius = radius;
@@ -95,7 +97,7 @@ void CirclePanelView::show(bool on) {
             });
         });
         connect(m_panel, &CirclePanel::radiusSettled, this,
-                [this] { m_guard.run({}, [this] { settle(); }); });
+                [this] { m_parts.guard.run({}, [this] { settle(); }); });
         connect(m_panel, &CirclePanel::radiusTyped, this, [this](const QString& text) {
             typed(judgeRadius(text), radiusTitle, Input::Radius, &modKomplex::Radius);
         });
@@ -106,10 +108,10 @@ void CirclePanelView::show(bool on) {
             typed(judgeCentreIm(text), centreTitle, Input::Zentrum, &modKomplex::ZentrumIm);
         });
         connect(m_panel, &CirclePanel::tMoved, this,
-                [this] { m_guard.run({}, [this] { showWalk(); }); });
+                [this] { m_parts.guard.run({}, [this] { showWalk(); }); });
     }
     m_bar->setVisible(on);
-    fitAroundClient(m_window, client);
+    fitAroundClient(window, client);
     m_dragTool.setOn(on);
     if (on) {
         follow();
@@ -123,20 +125,20 @@ void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
     modKomplex before = m_model;
     try {
         if (change(m_model)) {
-            m_captions.showCircle(m_model);
-            m_redraw(fit);
+            m_parts.captions.showCircle(m_model);
+            m_parts.document.redraw(fit);
             return;
         }
     } catch (const ArithmeticError&) {
         m_model = std::move(before);
-        m_captions.showCircle(m_model);
+        m_parts.captions.showCircle(m_model);
     }
     // The panel goes back to the circle that is drawn.
     follow();
 }
 
 void CirclePanelView::settle() {
-    if (m_chkAusschnitt->isChecked()) {
+    if (fits()) {
         step([](modKomplex&) { return true; }, true);
     }
 }
@@ -151,12 +153,12 @@ void CirclePanelView::typed(const Judged& answer, const QString& title, Input in
     m_typing = true;
     if (!answer.value) {
         m_panel->restoreFields();
-        m_prompts.warning(answer.warning, title);
+        m_parts.prompts.warning(answer.warning, title);
     } else {
-        m_guard.run(input, [&] {
+        m_parts.guard.run(input, [&] {
             m_model.*parameter = *answer.value;
-            m_captions.showCircle(m_model);
-            m_redraw(m_chkAusschnitt->isChecked());
+            m_parts.captions.showCircle(m_model);
+            m_parts.document.redraw(fits());
         });
         // Also a value written another way, such as 2.50 for 2,5, reads as
         // the model holds it.
@@ -169,7 +171,7 @@ void CirclePanelView::follow() {
     const modKomplex& m = m_model;
     const double extent = std::max(m.RandRechts - m.RandLinks, m.RandOben - m.RandUnten);
     m_panel->showCircle(m.Radius, m.ZentrumRe, m.ZentrumIm, RadiusScale::around(extent, m.Radius));
-    m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_argument.zeros(), m.ZentrumRe, m.ZentrumIm)
+    m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
                                   : std::vector<RadiusMark>{});
     showWalk();
 }
@@ -198,10 +200,11 @@ QString CirclePanelView::turnsText() {
         m_samplesKnown = true;
     }
     // A picture beyond the number range is not drawn, and has no count.
-    const RunningCount count = m_samples.finiteCount > plot::segments
-                                   ? runningCount(m, m_samples.cosT, m_samples.sinT, m_samples.re,
-                                                  m_samples.im, m_argument.zeros(), m_panel->t())
-                                   : RunningCount{RunningCount::Undecided, 0};
+    const RunningCount count =
+        m_samples.finiteCount > plot::segments
+            ? runningCount(m, m_samples.cosT, m_samples.sinT, m_samples.re, m_samples.im,
+                           m_parts.document.zeros(), m_panel->t())
+            : RunningCount{RunningCount::Undecided, 0};
     switch (count.state) {
     case RunningCount::OnCircle:
         return "bisher nicht definiert";

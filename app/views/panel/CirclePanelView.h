@@ -1,26 +1,19 @@
 #pragma once
 
 #include "CircleDragTool.h"
-#include "CommandGuard.h"
+#include "Feature.h"
 #include "ParameterPrompts.h"
 #include "PlotDrawing.h"
-#include "Prompts.h"
-#include "Zeichnen.h"
+#include "UserErrors.h"
 #include "modKomplex.h"
 
 #include <QObject>
-#include <QSize>
 
 #include <functional>
 #include <optional>
 
-class ArgumentView;
 class CirclePanel;
-class PlotArea;
 class QAction;
-class QCheckBox;
-class QMainWindow;
-class QMenu;
 class QToolBar;
 
 // "&Regler": the circle under the teacher's hand. A panel below the plot
@@ -29,24 +22,17 @@ class QToolBar;
 // circle and set its radius. Every change redraws at once without fitting,
 // as a prompt would redraw otherwise; the view is refitted, when
 // "Ausschnitt anpassen" is ticked, once a slide or drag comes to rest.
-class CirclePanelView : public QObject {
+class CirclePanelView : public QObject, public Feature {
     Q_OBJECT
 public:
-    using Redraw = std::function<void(bool fit)>;
-    // `window`'s client area keeps `designedClient` until the window is
-    // shown.
-    CirclePanelView(QMainWindow& window, QWidget& client, QSize designedClient, PlotArea& picGraph,
-                    modKomplex& model, CommandGuard& guard, Prompts& prompts,
-                    const Captions& captions, const QCheckBox* chkAusschnitt,
-                    ArgumentView& argument, Redraw redraw);
+    explicit CirclePanelView(const WindowParts& parts);
 
-    void addItem(QMenu* menu);
+    void addItems(const Menus& menus) override;
     // The panel as it was left at the last run.
-    void restore();
-    bool isOn() const;
+    void restore() override;
     // What this view takes from a redraw, and what it shows after one.
-    void addTo(ZeichnenExtras& extras);
-    void drawn();
+    void addTo(ZeichnenExtras& extras, bool fit) override;
+    void drawn() override;
 
     // Drags the circle on the plot while the panel is shown.
     PlotTool& dragTool() { return m_dragTool; }
@@ -66,18 +52,13 @@ private:
     void follow();
     void showWalk();
     QString turnsText();
+    bool isOn() const;
+    // A circle command refits the view while "Ausschnitt anpassen" is ticked.
+    bool fits() const;
 
-    QMainWindow& m_window;
-    QWidget& m_client;
-    QSize m_designedClient;
+    WindowParts m_parts;
     PlotArea& m_picGraph;
     modKomplex& m_model;
-    CommandGuard& m_guard;
-    Prompts& m_prompts;
-    const Captions& m_captions;
-    const QCheckBox* m_chkAusschnitt;
-    ArgumentView& m_argument;
-    Redraw m_redraw;
     QAction* m_item = nullptr;
     QToolBar* m_bar = nullptr;
     CirclePanel* m_panel = nullptr;

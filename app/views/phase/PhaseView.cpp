@@ -1,41 +1,39 @@
 #include "PhaseView.h"
 
-#include "ArithmeticError.h"
+#include "CommandGuard.h"
+#include "Document.h"
 #include "RememberedView.h"
 
 #include <QAction>
-#include <QMenu>
+#include <QMainWindow>
 
-PhaseView::PhaseView(QObject* parent, modKomplex& model, CommandGuard& guard,
-                     std::function<void()> redraw)
-    : QObject(parent), m_model(model), m_guard(guard), m_redraw(std::move(redraw)) {}
+PhaseView::PhaseView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {}
 
-void PhaseView::addItem(QMenu* menu) {
-    m_menPhasenportrait = addRememberedView(menu, "menPhasenportrait", "&Phasenportrait");
-    connect(m_menPhasenportrait, &QAction::toggled, this, [this] {
-        m_guard.run({}, [&] {
-            try {
-                m_redraw();
-            } catch (const ArithmeticError&) {
-                // The picture as it was stays, as after a resize.
-            }
-        });
-    });
+void PhaseView::addItems(const Menus& menus) {
+    m_menPhasenportrait =
+        addRememberedView(menus.ansicht, m_parts.document, "menPhasenportrait", "&Phasenportrait");
+    connect(m_menPhasenportrait, &QAction::toggled, this,
+            [this] { m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); }); });
 }
 
-void PhaseView::addTo(ZeichnenExtras& extras) {
-    if (m_menPhasenportrait->isChecked()) {
-        extras.portrait = [this](const plot::Window& window, QSize pixels) {
-            return m_shown.image(phase::polynomialOf(m_model), window, pixels);
-        };
-    }
+void PhaseView::addTo(ZeichnenExtras& extras, bool) {
+    addToExport(extras);
 }
 
-plot::Portrait PhaseView::printedPortrait() const {
+void PhaseView::addTo(DruckenExtras& extras) {
     if (!m_menPhasenportrait->isChecked()) {
-        return {};
+        return;
     }
-    return [f = phase::polynomialOf(m_model)](const plot::Window& window, QSize pixels) {
+    extras.portrait = [f = phase::polynomialOf(m_parts.document.model())](
+                          const plot::Window& window, QSize pixels) {
         return phaseImage(f, window, pixels);
     };
+}
+
+void PhaseView::addToExport(ZeichnenExtras& extras) {
+    if (m_menPhasenportrait->isChecked()) {
+        extras.portrait = [this](const plot::Window& window, QSize pixels) {
+            return m_shown.image(phase::polynomialOf(m_parts.document.model()), window, pixels);
+        };
+    }
 }

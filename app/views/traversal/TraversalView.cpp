@@ -1,15 +1,16 @@
 #include "TraversalView.h"
 
-#include "ArgumentView.h"
-#include "ArithmeticError.h"
 #include "CircleRings.h"
+#include "CommandGuard.h"
+#include "Document.h"
 #include "NearestCirclePoint.h"
 #include "PlotArea.h"
-#include "PointerText.h"
+#include "PlotEvents.h"
 #include "RememberedView.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QMainWindow>
 
 namespace {
 
@@ -18,61 +19,59 @@ constexpr double reach = 5;
 
 } // namespace
 
-TraversalView::TraversalView(QObject* parent, PlotArea& picGraph, const modKomplex& model,
-                             CommandGuard& guard, ArgumentView& argument,
-                             std::function<void()> redraw)
-    : QObject(parent), m_picGraph(picGraph), m_model(model), m_guard(guard), m_argument(argument),
-      m_redraw(std::move(redraw)) {
-    m_picGraph.installEventFilter(this);
+TraversalView::TraversalView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {
+    m_parts.picGraph.installEventFilter(this);
+    connect(&m_parts.events, &PlotEvents::pointerMoved, this,
+            [this](float x, float y) { pointerMoved(x, y); });
 }
 
-void TraversalView::addItem(QMenu* menu) {
-    m_item = addRememberedView(menu, "menDurchlaufsinn", "&Durchlaufsinn zeigen");
-    connect(m_item, &QAction::toggled, this, [this] {
-        m_guard.run({}, [&] {
-            try {
-                m_redraw();
-            } catch (const ArithmeticError&) {
-                // The picture stays as it was, as after a resize.
-            }
-        });
-    });
+void TraversalView::addItems(const Menus& menus) {
+    m_item = addRememberedView(menus.ansicht, m_parts.document, "menDurchlaufsinn",
+                               "&Durchlaufsinn zeigen");
+    connect(m_item, &QAction::toggled, this,
+            [this] { m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); }); });
 }
 
 bool TraversalView::isOn() const {
     return m_item->isChecked();
 }
 
-void TraversalView::addTo(ZeichnenExtras& extras) {
+void TraversalView::addTo(ZeichnenExtras& extras, bool) {
     extras.direction = isOn();
     // They would mark other points in the new scale.
-    m_picGraph.setRings(std::nullopt);
+    m_parts.picGraph.setRings(std::nullopt);
 }
 
-void TraversalView::pointerMoved(float x, float y, const QString& pointer) {
-    if (!isOn()) {
-        m_argument.showPointer(pointer);
-        return;
+void TraversalView::addTo(DruckenExtras& extras) {
+    extras.direction = isOn();
+}
+
+void TraversalView::addToExport(ZeichnenExtras& extras) {
+    extras.direction = isOn();
+}
+
+void TraversalView::pointerMoved(float x, float y) {
+    if (isOn()) {
+        m_parts.picGraph.setRings(ringsAt(x, y));
     }
-    m_argument.showPointer(linkedPointText(m_model, x, y));
-    m_picGraph.setRings(ringsAt(x, y));
 }
 
 bool TraversalView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_picGraph && event->type() == QEvent::Leave) {
-        m_picGraph.setRings(std::nullopt);
+    if (watched == &m_parts.picGraph && event->type() == QEvent::Leave) {
+        m_parts.picGraph.setRings(std::nullopt);
     }
     return QObject::eventFilter(watched, event);
 }
 
 std::optional<PointRings> TraversalView::ringsAt(float x, float y) const {
-    const modKomplex& m = m_model;
-    if (m.Grad == 0 || !m_picGraph.isUserScale()) {
+    const modKomplex& m = m_parts.document.model();
+    const PlotArea& picGraph = m_parts.picGraph;
+    if (m.Grad == 0 || !picGraph.isUserScale()) {
         return std::nullopt;
     }
     // One pixel in the plot's units, and so the pixels of a unit on each axis.
-    const double pixel = m_picGraph.unitsPerPixel();
-    const QPointF perPixel = m_picGraph.fromDefaultUnits(QPointF(pixel, pixel));
+    const double pixel = picGraph.unitsPerPixel();
+    const QPointF perPixel = picGraph.fromDefaultUnits(QPointF(pixel, pixel));
     const std::optional<NearestCirclePoint> nearest =
         nearestCirclePoint(m, x + m.RandLinks, m.RandOben - y, 1 / perPixel.x(), 1 / perPixel.y());
     if (!nearest || nearest->distance > reach) {

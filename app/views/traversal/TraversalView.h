@@ -1,48 +1,36 @@
 #pragma once
 
-#include "CommandGuard.h"
+#include "Feature.h"
 #include "PointRings.h"
-#include "Zeichnen.h"
-#include "modKomplex.h"
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
-class ArgumentView;
-class PlotArea;
 class QAction;
-class QMenu;
 
 // "&Durchlaufsinn zeigen": where both curves start and which way they run,
 // as part of the picture; and which point goes where. Near the circle, rings
-// over the picture mark the circle point under the pointer and its image,
-// and the status bar's pointer row gives the pointer's number and its image.
-class TraversalView : public QObject {
+// over the picture mark the circle point under the pointer and its image.
+class TraversalView : public QObject, public Feature {
     Q_OBJECT
 public:
-    // `redraw` redraws in the view window as it is.
-    TraversalView(QObject* parent, PlotArea& picGraph, const modKomplex& model, CommandGuard& guard,
-                  ArgumentView& argument, std::function<void()> redraw);
+    explicit TraversalView(const WindowParts& parts);
 
-    void addItem(QMenu* menu);
-    bool isOn() const;
-    // What this view adds to a redraw.
-    void addTo(ZeichnenExtras& extras);
-    // The pointer is at plot point (x, y), whose number is `pointer`.
-    void pointerMoved(float x, float y, const QString& pointer);
+    void addItems(const Menus& menus) override;
+    void addTo(ZeichnenExtras& extras, bool fit) override;
+    void addTo(DruckenExtras& extras) override;
+    void addToExport(ZeichnenExtras& extras) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isOn() const;
+    // The pointer is at plot point (x, y).
+    void pointerMoved(float x, float y);
     std::optional<PointRings> ringsAt(float x, float y) const;
 
-    PlotArea& m_picGraph;
-    const modKomplex& m_model;
-    CommandGuard& m_guard;
-    ArgumentView& m_argument;
-    std::function<void()> m_redraw;
+    WindowParts m_parts;
     QAction* m_item = nullptr;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Drucken.h"
+#include "Zeichnen.h"
+
+#include <QSize>
+
+class CommandGuard;
+class CommonDialog;
+class Document;
+class PlotArea;
+class PlotEvents;
+class Prompts;
+class QMainWindow;
+class QMenu;
+class QWidget;
+struct Captions;
+
+// The window's menus, which the features add their items to.
+struct Menus {
+    QMenu* datei = nullptr;
+    QMenu* bearbeiten = nullptr;
+    QMenu* ansicht = nullptr;
+    QMenu* hilfe = nullptr;
+};
+
+// What the window lends each feature.
+struct WindowParts {
+    QMainWindow& window;
+    // The client area keeps `designedClient` until the window is shown.
+    QWidget& client;
+    QSize designedClient;
+    PlotArea& picGraph;
+    Document& document;
+    CommandGuard& guard;
+    Prompts& prompts;
+    CommonDialog& cdgKomplex;
+    const Captions& captions;
+    PlotEvents& events;
+};
+
+// A view or a family of commands beyond the designed ones. The window keeps
+// a list of them and asks each in turn; a feature reaches the others only
+// through the document and the plot's events.
+class Feature {
+public:
+    virtual ~Feature() = default;
+
+    // Its items, at the end of their menus.
+    virtual void addItems(const Menus& menus) = 0;
+    // Once the window is built: what the last run left shown.
+    virtual void restore() {}
+    // What it adds to a redraw of the window's picture, and what it takes
+    // of one that succeeded.
+    virtual void addTo(ZeichnenExtras& extras, bool fit) {
+        (void)extras;
+        (void)fit;
+    }
+    virtual void drawn() {}
+    // What it adds to a printed page and to an exported picture.
+    virtual void addTo(DruckenExtras& extras) { (void)extras; }
+    virtual void addToExport(ZeichnenExtras& extras) { (void)extras; }
+};
