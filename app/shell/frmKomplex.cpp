@@ -178,7 +178,9 @@ void frmKomplex::buildMenus() {
     for (const auto& feature : m_features) {
         feature->addItems(menus);
     }
-    m_mouse = std::make_unique<PlotMouse>(*m_picGraph, m_guard, *m_panel, *m_marking);
+    // First asked, first served; the marking takes whatever is left.
+    m_mouse = std::make_unique<PlotMouse>(
+        *m_picGraph, m_guard, std::vector<PlotTool*>{&m_panel->dragTool(), m_marking.get()});
 }
 
 void frmKomplex::addFeatures(const WindowParts& parts) {
