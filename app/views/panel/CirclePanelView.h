@@ -35,7 +35,7 @@ public:
     void drawn() override;
 
     // Drags the circle on the plot while the panel is shown.
-    PlotTool& dragTool() { return m_dragTool; }
+    void addTools(std::vector<PlotTool*>& tools) override { tools.push_back(&m_dragTool); }
 
 private:
     void show(bool on);
