@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,15 +28,18 @@ public:
     void warning(const QString&, const QString&) override {}
 };
 
-// The main window as a teacher has it in class: degree 66, the status bar,
-// the zero crosses, the arrows and the panel on, its plot area at full size.
+// The views a teacher has on in class: the status bar, the zero crosses,
+// the arrows and the panel.
+const std::vector<const char*> classViews = {"menStatusleiste", "menNullstellen",
+                                             "menDurchlaufsinn", "menRegler"};
+
+// The main window at degree 66 with the given views on, its plot area at
+// full size.
 class Classroom {
 public:
-    Classroom() : m_model(), m_window(m_model, &m_prompts) {
-        // The views are switched on here, whatever the user chose.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        for (const char* view :
-             {"menStatusleiste", "menNullstellen", "menDurchlaufsinn", "menRegler"}) {
+    explicit Classroom(const std::vector<const char*>& views = classViews)
+        : m_views(views), m_model(), m_window(m_model, &m_prompts) {
+        for (const char* view : views) {
             m_window.findChild<QAction*>(view)->trigger();
         }
         m_window.show();
@@ -52,6 +56,12 @@ public:
     }
 
     bool ready() const {
+        for (const char* view : classViews) {
+            if (m_window.findChild<QAction*>(view)->isChecked() !=
+                (std::find(m_views.begin(), m_views.end(), view) != m_views.end())) {
+                return false;
+            }
+        }
         return m_window.picGraph()->contentsRect().size() == inner &&
                m_window.picGraph()->isUserScale();
     }
@@ -76,24 +86,43 @@ public:
     }
 
 private:
-    QTemporaryDir m_settings;
+    // Settings of a home of their own, in place before the window reads
+    // them: no view is on but those asked for, whatever the user chose.
+    struct OwnSettings {
+        OwnSettings() {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        }
+        QTemporaryDir folder;
+    };
+    OwnSettings m_settings;
+    std::vector<const char*> m_views;
     modKomplex m_model;
     StartRadius m_prompts;
     frmKomplex m_window;
 };
 
-// The plain full redraw as a command shows it today, without any view: the
-// radius prompt's fitted redraw and the repaint of what changed.
-void promptedRedrawFullSize(benchmark::State& state) {
-    Classroom room({});
+// The full redraw as a command shows it: the radius prompt's fitted redraw
+// and the repaint of what changed, with the given views on.
+void promptedRedraw(benchmark::State& state, const std::vector<const char*>& views) {
+    Classroom room(views);
     if (!room.ready()) {
-        state.SkipWithError("the window did not get its size or its picture");
+        state.SkipWithError("the window did not get its size, its views or its picture");
         return;
     }
     for (auto _ : state) {
         room.control<QAction>("menRadius")->trigger();
         QCoreApplication::processEvents();
     }
+}
+
+// The plain redraw, without any view.
+void promptedRedrawFullSize(benchmark::State& state) {
+    promptedRedraw(state, {});
+}
+
+// The yardstick of the drags: the same redraw with the views a drag has on.
+void promptedRedrawClassViewsFullSize(benchmark::State& state) {
+    promptedRedraw(state, classViews);
 }
 
 // One step of a drag of the circle three pixels to and fro, from where the
@@ -103,7 +132,7 @@ void promptedRedrawFullSize(benchmark::State& state) {
 void drag(benchmark::State& state, Qt::KeyboardModifiers keys) {
     Classroom room;
     if (!room.ready()) {
-        state.SkipWithError("the window did not get its size or its picture");
+        state.SkipWithError("the window did not get its size, its views or its picture");
         return;
     }
     const modKomplex& m = room.model();
@@ -130,7 +159,7 @@ void radiusSlideStepFullSize(benchmark::State& state) {
     Classroom room;
     auto* slider = room.control<QSlider>("sldRadius");
     if (!room.ready() || !slider) {
-        state.SkipWithError("the window did not get its size, its picture or its panel");
+        state.SkipWithError("the window did not get its size, its views, its picture or its panel");
         return;
     }
     slider->setSliderDown(true);
@@ -146,6 +175,7 @@ void radiusSlideStepFullSize(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(promptedRedrawFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(promptedRedrawClassViewsFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(circleDragStepFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(radiusDragStepFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(radiusSlideStepFullSize)->Unit(benchmark::kMicrosecond);

@@ -36,7 +36,8 @@ QDoubleSpinBox* decimalBox(QWidget* parent, const char* name, double low, double
 
 } // namespace
 
-ExportDialog::ExportDialog(QWidget* owner, const PictureSettings& s) : QDialog(owner) {
+ExportDialog::ExportDialog(QWidget* owner, const PictureSettings& s, ExportCheck check)
+    : QDialog(owner), m_check(std::move(check)) {
     using namespace pictureLimits;
     setObjectName("frmExport");
     setWindowTitle(tr("Bild exportieren"));
@@ -138,8 +139,19 @@ PictureSettings ExportDialog::settings() const {
     return s;
 }
 
-std::optional<PictureSettings> ExportDialog::ask(QWidget* owner, const PictureSettings& settings) {
-    ExportDialog dialog(owner, settings);
+void ExportDialog::accept() {
+    if (m_check.problem) {
+        if (const QString problem = m_check.problem(settings()); !problem.isEmpty()) {
+            m_check.prompts->warning(problem, windowTitle());
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+std::optional<PictureSettings> ExportDialog::ask(QWidget* owner, const PictureSettings& settings,
+                                                 ExportCheck check) {
+    ExportDialog dialog(owner, settings, std::move(check));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "PictureSettings.h"
+#include "Prompts.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -13,6 +15,13 @@ class QFormLayout;
 class QLabel;
 class QSpinBox;
 
+// Why settings cannot make the picture, in German (empty when they can), and
+// where that is said: "OK" of the export dialog then leaves it open.
+struct ExportCheck {
+    std::function<QString(const PictureSettings&)> problem;
+    Prompts* prompts = nullptr;
+};
+
 // The export dialog: the format, the size (pixels and resolution for a PNG,
 // centimetres for an SVG or a PDF), the line width, and whether the formula
 // and the counts are written under the picture. The rows that do not apply
@@ -20,12 +29,15 @@ class QSpinBox;
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    ExportDialog(QWidget* owner, const PictureSettings& settings);
+    ExportDialog(QWidget* owner, const PictureSettings& settings, ExportCheck check = {});
 
     PictureSettings settings() const;
 
     // The settings confirmed, or nothing on a cancel.
-    static std::optional<PictureSettings> ask(QWidget* owner, const PictureSettings& settings);
+    static std::optional<PictureSettings> ask(QWidget* owner, const PictureSettings& settings,
+                                              ExportCheck check = {});
+
+    void accept() override;
 
 private:
     void showFormat();
@@ -43,4 +55,5 @@ private:
     QDoubleSpinBox* m_lineMm;
     QCheckBox* m_formula;
     QCheckBox* m_counts;
+    ExportCheck m_check;
 };

@@ -35,12 +35,31 @@ QString notAFile(const QString& fileName) {
     return {};
 }
 
+// Where a name leads through its links, as far as they lead; the links of a
+// loop are not followed for ever.
+QString linkEnd(const QString& fileName) {
+    QString end = fileName;
+    for (int links = 0; links < 40 && QFileInfo(end).isSymLink(); ++links) {
+        end = QFileInfo(end).symLinkTarget();
+    }
+    return end;
+}
+
 // Why a file of that name cannot be created.
 QString creationRefusal(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.absoluteDir().exists()) {
         return QCoreApplication::translate("FileSaving", "Den Ordner „%1“ gibt es nicht.")
             .arg(shown(info.absolutePath()));
+    }
+    // The save puts its file where a link leads.
+    if (info.isSymLink()) {
+        const QFileInfo end(linkEnd(fileName));
+        if (!end.absoluteDir().exists()) {
+            return QCoreApplication::translate(
+                       "FileSaving", "„%1“ verweist auf „%2“, und den Ordner „%3“ gibt es nicht.")
+                .arg(shown(fileName), shown(end.filePath()), shown(end.absolutePath()));
+        }
     }
     return QCoreApplication::translate("FileSaving",
                                        "Keine Berechtigung, die Datei „%1“ zu schreiben.")
@@ -98,10 +117,16 @@ void saveWholeFile(const QString& fileName, const QByteArray& contents, DeviceEr
     }
     QSaveFile file(fileName);
     openForSaving(file, code);
-    // A write cut short by a file size limit can leave no error behind.
-    if (file.write(contents) != contents.size() && file.error() == QFileDevice::NoError) {
-        file.cancelWriting();
-        throw DeviceError(code, writeRefusal(file));
+    // A write cut short by a disk that is full after part of it, or by a file
+    // size limit, leaves no error behind: only writing the rest tells why.
+    qint64 written = 0;
+    while (written < contents.size()) {
+        const qint64 part = file.write(contents.constData() + written, contents.size() - written);
+        if (part <= 0) {
+            file.cancelWriting();
+            throw DeviceError(code, writeRefusal(file));
+        }
+        written += part;
     }
     commitSaving(file, code);
 }

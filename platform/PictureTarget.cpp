@@ -21,11 +21,12 @@ int vectorUnits(double centimetres) {
 
 } // namespace
 
-PictureTarget::PictureTarget(const PictureSettings& settings) : m_settings(settings) {
+PictureTarget::PictureTarget(const PictureSettings& settings, Use use) : m_settings(settings) {
     m_buffer.open(QIODevice::WriteOnly);
     switch (settings.format) {
     case PictureFormat::Png: {
-        m_image = QImage(settings.pixels, QImage::Format_RGB32);
+        m_image =
+            QImage(use == Use::Measuring ? QSize(1, 1) : settings.pixels, QImage::Format_RGB32);
         if (m_image.isNull()) {
             throw std::bad_alloc();
         }

@@ -21,8 +21,11 @@ class QSvgGenerator;
 // picture's physical size, so labels keep the size they have on paper.
 class PictureTarget {
 public:
+    // Measuring gives the size and the font metrics without the picture: a
+    // bitmap's pixels are not made.
+    enum class Use { Painting, Measuring };
     // Throws std::bad_alloc when a bitmap of that size does not fit in memory.
-    explicit PictureTarget(const PictureSettings& settings);
+    explicit PictureTarget(const PictureSettings& settings, Use use = Use::Painting);
     ~PictureTarget();
     PictureTarget(const PictureTarget&) = delete;
     PictureTarget& operator=(const PictureTarget&) = delete;

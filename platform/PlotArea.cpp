@@ -22,8 +22,9 @@ int buttonCode(Qt::MouseButtons buttons) {
 }
 
 int shiftCode(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
+    return (modifiers & Qt::ShiftModifier ? PlotArea::ShiftMask : 0) |
+           (modifiers & Qt::ControlModifier ? PlotArea::CtrlMask : 0) |
+           (modifiers & Qt::AltModifier ? PlotArea::AltMask : 0);
 }
 
 // Beyond the plot, or on a plot shrunk since, a scale near the

@@ -19,6 +19,7 @@ class PlotArea : public QFrame, public Canvas {
 public:
     // The toolkit's button and shift-key codes of the mouse events.
     enum Button { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+    enum Shift { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 
     explicit PlotArea(QWidget* parent = nullptr);
     ~PlotArea() override;
@@ -48,7 +49,7 @@ public:
     const std::optional<PointRings>& traversalRings() const { return m_traversal.rings; }
 
 signals:
-    // button: the one that changed; buttons: all held; shift: 1 Shift, 2 Ctrl, 4 Alt.
+    // button: the one that changed; buttons: all held; shift: the keys held.
     void mouseDown(int button, int shift, float x, float y);
     void mouseMove(int buttons, int shift, float x, float y);
     void mouseUp(int button, int shift, float x, float y);

@@ -17,6 +17,10 @@
 #include <cmath>
 #include <string>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString formatName = "orbiskop-sitzung";
@@ -166,24 +170,61 @@ std::optional<int> wholeNumber(const QJsonValue& value) {
     return int(x);
 }
 
+// The name the system knows the file by. Qt reads a byte of a name that is
+// not UTF-8 as U+FFFD and so can no longer reach the file; for a name holding
+// one, each such part of the path is taken to be the one entry of its folder
+// that reads so.
+QByteArray systemName(const QString& fileName) {
+    const QByteArray plain = QFile::encodeName(fileName);
+    struct stat status {};
+    if (!fileName.contains(QChar::ReplacementCharacter) || lstat(plain.constData(), &status) == 0) {
+        return plain;
+    }
+    QByteArray found;
+    for (const QString& part : QFileInfo(fileName).absoluteFilePath().split('/')) {
+        QByteArray name = QFile::encodeName(part);
+        if (part.contains(QChar::ReplacementCharacter)) {
+            DIR* folder = opendir(found.isEmpty() ? "/" : found.constData());
+            int matches = 0;
+            while (const dirent* entry = folder ? readdir(folder) : nullptr) {
+                if (QFile::decodeName(entry->d_name) == part && ++matches == 1) {
+                    name = entry->d_name;
+                }
+            }
+            if (folder) {
+                closedir(folder);
+            }
+            if (matches != 1) {
+                return plain;
+            }
+        }
+        found += (found.isEmpty() && part.isEmpty() ? "" : "/") + name;
+    }
+    return found;
+}
+
 QByteArray fileContents(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
+    const QByteArray name = systemName(fileName);
+    struct stat status {};
+    if (stat(name.constData(), &status) != 0) {
         refuse(QCoreApplication::translate("SessionFile", "Die Datei gibt es nicht."));
     }
-    if (info.isDir()) {
+    if (S_ISDIR(status.st_mode)) {
         refuse(QCoreApplication::translate("SessionFile", "Das ist ein Ordner, keine Datei."));
     }
     // Reading a pipe or a device could wait for ever or never end.
-    if (!info.isFile()) {
+    if (!S_ISREG(status.st_mode)) {
         refuse(QCoreApplication::translate("SessionFile", "Das ist keine gewöhnliche Datei."));
     }
-    if (info.size() > largestFile) {
+    if (status.st_size > largestFile) {
         refuse(QCoreApplication::translate("SessionFile",
                                            "Die Datei ist viel zu groß für eine Sitzung."));
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Opened by the system's name, which Qt's own would not reach.
+    if (descriptor < 0 ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         refuse(
             QCoreApplication::translate("SessionFile", "Keine Berechtigung, die Datei zu lesen."));
     }

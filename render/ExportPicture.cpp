@@ -11,7 +11,50 @@ namespace {
 
 constexpr int noteFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
+// Where the notes go below the plot: they stand a line's height apart from
+// the plot and each other, and as far from the edges.
+struct NotesLayout {
+    double gap;
+    double width;
+    std::vector<double> heights;
+    double height;
+};
+
+NotesLayout layOutNotes(PictureTarget& target, const QFont& font, const QStringList& notes) {
+    const QSizeF size = target.size();
+    const QFontMetricsF metrics(font, target.painter().device());
+    NotesLayout layout{metrics.height(), 0, {}, 0};
+    layout.width = size.width() - 2 * layout.gap;
+    const QRectF column(layout.gap, 0, layout.width, size.height());
+    layout.height = notes.isEmpty() ? 0 : layout.gap;
+    for (const QString& note : notes) {
+        const double height = metrics.boundingRect(column, noteFlags, note).height();
+        layout.heights.push_back(height);
+        layout.height += height + layout.gap;
+    }
+    if (layout.height > size.height() / 2) {
+        throw PictureRefused(QCoreApplication::translate(
+            "ExportPicture", "Formel und Zählungen nehmen mehr als die halbe Höhe des Bildes "
+                             "ein. Wählen Sie ein größeres Bild oder lassen Sie sie weg."));
+    }
+    return layout;
+}
+
 } // namespace
+
+QString exportProblem(const PictureSettings& settings, const QFont& labelFont,
+                      const QStringList& notes) {
+    if (QString problem = settingsProblem(settings); !problem.isEmpty()) {
+        return problem;
+    }
+    PictureTarget target(settings, PictureTarget::Use::Measuring);
+    try {
+        layOutNotes(target, target.labelFont(labelFont), notes);
+    } catch (const PictureRefused& refused) {
+        return refused.reason();
+    }
+    return {};
+}
 
 QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
                          const PictureSettings& settings, const QFont& labelFont,
@@ -20,25 +63,8 @@ QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
     QPainter& painter = target.painter();
     const QFont font = target.labelFont(labelFont);
     const QSizeF size = target.size();
-
-    // The notes stand a line's height apart from the plot and each other,
-    // and as far from the edges.
-    const QFontMetricsF metrics(font, painter.device());
-    const double gap = metrics.height();
-    const QRectF column(gap, 0, size.width() - 2 * gap, size.height());
-    std::vector<QRectF> boxes;
-    double notesHeight = notes.isEmpty() ? 0 : gap;
-    for (const QString& note : notes) {
-        const QRectF box = metrics.boundingRect(column, noteFlags, note);
-        boxes.push_back(box);
-        notesHeight += box.height() + gap;
-    }
-    if (notesHeight > size.height() / 2) {
-        throw PictureRefused(QCoreApplication::translate(
-            "ExportPicture", "Formel und Zählungen nehmen mehr als die halbe Höhe des Bildes "
-                             "ein. Wählen Sie ein größeres Bild oder lassen Sie sie weg."));
-    }
-    const QSizeF plotSize(size.width(), size.height() - notesHeight);
+    const NotesLayout layout = layOutNotes(target, font, notes);
+    const QSizeF plotSize(size.width(), size.height() - layout.height);
 
     modKomplex drawn = model;
     ZeichnenExtras plotExtras = extras;
@@ -55,14 +81,14 @@ QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
     if (!notes.isEmpty()) {
         // Covers whatever a label near the lower edge put below the plot on
         // a device that does not clip.
-        painter.fillRect(QRectF(0, plotSize.height(), size.width(), notesHeight), Qt::white);
+        painter.fillRect(QRectF(0, plotSize.height(), size.width(), layout.height), Qt::white);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        double top = plotSize.height() + gap;
+        double top = plotSize.height() + layout.gap;
         for (qsizetype i = 0; i < notes.size(); ++i) {
-            const QRectF box(gap, top, column.width(), boxes[i].height());
+            const QRectF box(layout.gap, top, layout.width, layout.heights[i]);
             painter.drawText(box, noteFlags, notes[i]);
-            top += box.height() + gap;
+            top += box.height() + layout.gap;
         }
     }
     return target.finish();

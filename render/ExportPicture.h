@@ -29,6 +29,12 @@ private:
 // are written in `labelFont`, the screen's. An arithmetic fault ends it as
 // it ends a redraw; notes that would take more than half the height refuse
 // the picture.
+// Why the picture cannot be made in these settings with these notes, in
+// German; empty when it can. Nothing is drawn: the export dialog asks before
+// a file is chosen.
+QString exportProblem(const PictureSettings& settings, const QFont& labelFont,
+                      const QStringList& notes);
+
 QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
                          const PictureSettings& settings, const QFont& labelFont,
                          const QStringList& notes);

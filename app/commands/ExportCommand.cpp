@@ -69,7 +69,13 @@ void ExportCommand::exportieren() {
             title());
         return;
     }
-    const std::optional<PictureSettings> settings = ExportDialog::ask(&m_parts.window, m_settings);
+    // Settings that cannot make the picture are refused in the dialog itself,
+    // before a file is chosen.
+    const auto problem = [this](const PictureSettings& s) {
+        return exportProblem(s, m_parts.picGraph.font(), notesOf(s));
+    };
+    const std::optional<PictureSettings> settings =
+        ExportDialog::ask(&m_parts.window, m_settings, {problem, &m_parts.prompts});
     if (!settings) {
         return;
     }
@@ -85,20 +91,24 @@ void ExportCommand::exportieren() {
     writeFile(*settings, *file);
 }
 
+QStringList ExportCommand::notesOf(const PictureSettings& settings) const {
+    QStringList notes;
+    if (settings.formula) {
+        notes << m_parts.captions.polynom->text();
+    }
+    const QStringList counts = settings.counts ? countTexts(m_parts.document) : QStringList();
+    if (!counts.isEmpty()) {
+        notes << counts.join("; ");
+    }
+    return notes;
+}
+
 bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fileName) {
     QString problem = settingsProblem(settings);
     if (problem.isEmpty()) {
-        QStringList notes;
-        if (settings.formula) {
-            notes << m_parts.captions.polynom->text();
-        }
-        const QStringList counts = settings.counts ? countTexts(m_parts.document) : QStringList();
-        if (!counts.isEmpty()) {
-            notes << counts.join("; ");
-        }
         try {
             saveWholeFile(fileName, exportPicture(m_model, m_extras(), settings,
-                                                  m_parts.picGraph.font(), notes));
+                                                  m_parts.picGraph.font(), notesOf(settings)));
             return true;
         } catch (const DeviceError& error) {
             problem = error.reason();

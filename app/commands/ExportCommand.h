@@ -27,6 +27,8 @@ public:
 private:
     void exportieren();
     bool writeFile(const PictureSettings& settings, const QString& fileName);
+    // What is written under the picture.
+    QStringList notesOf(const PictureSettings& settings) const;
 
     WindowParts m_parts;
     const modKomplex& m_model;

@@ -14,21 +14,24 @@ MarkingCommand::MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, Docum
     : m_picGraph(picGraph), m_menMarkierung(menMarkierung), m_document(document),
       m_model(document.model()), m_prompts(prompts), m_guard(guard), m_events(events) {}
 
-void MarkingCommand::mouseDown(int button, float x, float y) {
-    if (button != PlotArea::LeftButton) {
-        return;
+bool MarkingCommand::press(Qt::MouseButton button, QPointF at, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) {
+        return true;
     }
+    const float x = float(at.x());
+    const float y = float(at.y());
     m_picGraph.setRahmenVisible(false);
     m_picGraph.setRahmen({x, y, 0, 0});
     StartX = x;
     StartY = y;
+    return true;
 }
 
-void MarkingCommand::mouseMove(int buttons, float x, float y) {
-    const QString pointer = pointerText(m_model, x, y);
-    m_picGraph.setPointerText(pointer);
-    emit m_events.pointerMoved(x, y, pointer);
-    if (buttons != PlotArea::LeftButton) {
+void MarkingCommand::move(Qt::MouseButtons buttons, QPointF at, Qt::KeyboardModifiers) {
+    const float x = float(at.x());
+    const float y = float(at.y());
+    showPointer(x, y);
+    if (buttons != Qt::LeftButton) {
         return;
     }
     m_picGraph.setRahmenVisible(true);
@@ -36,7 +39,17 @@ void MarkingCommand::mouseMove(int buttons, float x, float y) {
                           std::abs(y - StartY)});
 }
 
-void MarkingCommand::mouseUp() {
+void MarkingCommand::hover(Qt::MouseButtons, QPointF at, Qt::KeyboardModifiers) {
+    showPointer(float(at.x()), float(at.y()));
+}
+
+void MarkingCommand::showPointer(float x, float y) {
+    const QString pointer = pointerText(m_model, x, y);
+    m_picGraph.setPointerText(pointer);
+    emit m_events.pointerMoved(x, y, pointer);
+}
+
+void MarkingCommand::release(Qt::MouseButton, QPointF, Qt::KeyboardModifiers) {
     // A drag that ended where it began marks nothing.
     if (!marksArea(m_picGraph.rahmen())) {
         m_picGraph.setRahmenVisible(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandGuard.h"
+#include "PlotTool.h"
 #include "Prompts.h"
 #include "modKomplex.h"
 
@@ -10,20 +11,26 @@ class QAction;
 
 // The rectangle dragged with the left button on the plot, the pointer's
 // number in the tooltip, and "&Markierung vergrößern", which makes the
-// rectangle the view.
-class MarkingCommand {
+// rectangle the view. As a plot tool it takes every press, as the design's
+// mouse handling hears every event, and answers the buttons as it does.
+class MarkingCommand : public PlotTool {
 public:
     // `events` hear where the pointer is and its number, also where no
     // tooltip shows, and when a marking became the view.
     MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, Document& document, Prompts& prompts,
                    CommandGuard& guard, PlotEvents& events);
 
-    void mouseDown(int button, float x, float y);
-    void mouseMove(int buttons, float x, float y);
-    void mouseUp();
+    bool press(Qt::MouseButton button, QPointF at, Qt::KeyboardModifiers) override;
+    void move(Qt::MouseButtons buttons, QPointF at, Qt::KeyboardModifiers) override;
+    void release(Qt::MouseButton, QPointF, Qt::KeyboardModifiers) override;
+    // The pointer's number follows the pointer also through another tool's
+    // gesture.
+    void hover(Qt::MouseButtons, QPointF at, Qt::KeyboardModifiers) override;
     void markierungVergroessern();
 
 private:
+    void showPointer(float x, float y);
+
     PlotArea& m_picGraph;
     QAction& m_menMarkierung;
     Document& m_document;

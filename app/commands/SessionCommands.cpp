@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -106,7 +107,9 @@ bool SessionCommands::openFile(const QString& fileName) {
         return false;
     }
     rememberColours(m_model);
-    m_lastFile = fileName;
+    // A name given relative to where the program started: the dialog would
+    // read it relative to the folder it shows.
+    m_lastFile = QFileInfo(fileName).absoluteFilePath();
     return true;
 }
 

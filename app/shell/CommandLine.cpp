@@ -79,19 +79,56 @@ int exportSession(const QString& session, const QString& picture, PictureSetting
     return 0;
 }
 
+// How many arguments from `argument` on are one of the options QGuiApplication,
+// QApplication and the X11 platform take out before the program sees them
+// (with one dash or two, a value after it or joined by '='); 0 for any other.
+int qtOptionLength(const char* argument) {
+    struct QtOption {
+        const char* name;
+        bool takesValue;
+    };
+    static const QtOption options[] = {{"platform", true},       {"platformpluginpath", true},
+                                       {"platformtheme", true},  {"plugin", true},
+                                       {"qmljsdebugger", false}, {"qwindowgeometry", true},
+                                       {"qwindowicon", true},    {"qwindowtitle", true},
+                                       {"reverse", false},       {"session", true},
+                                       {"display", true},        {"geometry", true},
+                                       {"title", true},          {"icon", true},
+                                       {"name", true},           {"visual", true},
+                                       {"ncols", true},          {"cmap", false},
+                                       {"nograb", false},        {"dograb", false},
+                                       {"sync", false},          {"style", true},
+                                       {"stylesheet", true},     {"widgetcount", false}};
+    const char* name = argument + (std::strncmp(argument, "--", 2) == 0 ? 2 : 1);
+    for (const QtOption& option : options) {
+        const std::size_t length = std::strlen(option.name);
+        if (std::strncmp(name, option.name, length) == 0) {
+            if (name[length] == '=') {
+                return 1;
+            }
+            if (name[length] == '\0') {
+                return option.takesValue ? 2 : 1;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 bool runsWithoutWindow(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        // The options of an export too: used without one they only get a message.
-        for (const char* option : {"--export", "--size", "--dpi", "--formula", "--counts", "-h",
-                                   "--help", "--help-all", "-v", "--version"}) {
-            const std::size_t length = std::strlen(option);
-            if (std::strncmp(argv[i], option, length) == 0 &&
-                (argv[i][length] == '\0' || argv[i][length] == '=')) {
-                return true;
-            }
+    // Every option of the program's own, and every option it does not know,
+    // ends without a window: the first in a batch, the help or the version,
+    // the second with a message. Only Qt's own options leave it to the rest.
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (argv[i][0] != '-' || argv[i][1] == '\0') {
+            continue;
         }
+        const int qt = qtOptionLength(argv[i]);
+        if (qt == 0) {
+            return true;
+        }
+        i += qt - 1;
     }
     return false;
 }
@@ -186,6 +223,14 @@ int runProgram(QApplication& app) {
                              "CommandLine", "„%1“ ist keine Größe der Form BREITExHOEHE, etwa %2.")
                              .arg(parser.value(sizeOption),
                                   settings.format == PictureFormat::Png ? "3000x2000" : "15x10"));
+        return 1;
+    }
+    if (parser.isSet(dpiOption) && settings.format != PictureFormat::Png) {
+        ErrorOutput::say(QCoreApplication::translate(
+                             "CommandLine",
+                             "Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines "
+                             "%1-Bildes steht in Zentimetern.")
+                             .arg(suffixOf(settings.format).toUpper()));
         return 1;
     }
     if (parser.isSet(dpiOption)) {

@@ -3,9 +3,10 @@
 class QApplication;
 
 // Whether the arguments ask for something that shows no window (an export
-// or one of its options, the help, the version), decided before the
-// application exists, so that it can start on the offscreen platform and
-// needs no display.
+// or one of its options, the help, the version, or an option the program
+// does not know, which gets a message), decided before the application
+// exists, so that it can start on the offscreen platform and needs no
+// display.
 bool runsWithoutWindow(int argc, char** argv);
 
 // Everything after the application exists: `orbiskop` alone is the designed

@@ -5,11 +5,14 @@
 
 #include <QSize>
 
+#include <vector>
+
 class CommandGuard;
 class CommonDialog;
 class Document;
 class PlotArea;
 class PlotEvents;
+class PlotTool;
 class Prompts;
 class QMainWindow;
 class QMenu;
@@ -60,4 +63,6 @@ public:
     // What it adds to a printed page and to an exported picture.
     virtual void addTo(DruckenExtras& extras) { (void)extras; }
     virtual void addToExport(ZeichnenExtras& extras) { (void)extras; }
+    // What it does with the mouse on the plot, asked before the marking.
+    virtual void addTools(std::vector<PlotTool*>& tools) { (void)tools; }
 };

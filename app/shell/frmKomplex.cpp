@@ -179,7 +179,13 @@ void frmKomplex::buildMenus() {
     for (const auto& feature : m_features) {
         feature->addItems(menus);
     }
-    m_mouse = std::make_unique<PlotMouse>(*m_picGraph, m_guard, *m_panel, *m_marking);
+    // First asked, first served; the marking takes whatever is left.
+    std::vector<PlotTool*> tools;
+    for (const auto& feature : m_features) {
+        feature->addTools(tools);
+    }
+    tools.push_back(m_marking.get());
+    m_mouse = std::make_unique<PlotMouse>(*m_picGraph, m_guard, std::move(tools));
 }
 
 void frmKomplex::addFeatures(const WindowParts& parts) {
@@ -191,7 +197,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<ArgumentView>(parts));
     add(std::make_unique<EqualScaleView>(parts));
     add(std::make_unique<TraversalView>(parts));
-    m_panel = add(std::make_unique<CirclePanelView>(parts));
+    add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     m_export = add(std::make_unique<ExportCommand>(parts, [this] {

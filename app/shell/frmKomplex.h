@@ -16,7 +16,6 @@
 #include <vector>
 
 class CircleCommands;
-class CirclePanelView;
 class ExportCommand;
 class MarkingCommand;
 class PlotMouse;
@@ -77,10 +76,10 @@ private:
     std::unique_ptr<CircleCommands> m_circle;
     std::unique_ptr<MarkingCommand> m_marking;
     std::unique_ptr<PictureCommands> m_picture;
-    std::unique_ptr<PlotMouse> m_mouse;
     std::vector<std::unique_ptr<Feature>> m_features;
-    // The features the command line and the plot's mouse reach.
+    // Destroyed before the features whose tools it hands the mouse to.
+    std::unique_ptr<PlotMouse> m_mouse;
+    // The features the command line reaches.
     SessionCommands* m_session = nullptr;
     ExportCommand* m_export = nullptr;
-    CirclePanelView* m_panel = nullptr;
 };

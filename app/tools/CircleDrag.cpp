@@ -1,7 +1,6 @@
 #include "CircleDrag.h"
 
 #include "Decimals.h"
-#include "PlotArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +18,18 @@ double onPixel(double value, double pixel) {
 
 } // namespace
 
-std::optional<CircleDrag::Kind> CircleDrag::kindFor(int button, int shift) {
-    if (button != PlotArea::LeftButton) {
+std::optional<CircleDrag::Kind> CircleDrag::kindFor(Qt::MouseButton button,
+                                                    Qt::KeyboardModifiers modifiers) {
+    if (button != Qt::LeftButton) {
         return std::nullopt;
     }
-    switch (shift) {
-    case 1:
+    if (modifiers == Qt::ShiftModifier) {
         return Move;
-    case 2:
-        return Radius;
-    default:
-        return std::nullopt;
     }
+    if (modifiers == Qt::ControlModifier) {
+        return Radius;
+    }
+    return std::nullopt;
 }
 
 CircleDrag::CircleDrag(Kind kind, const modKomplex& model, float x, float y, double pixelRe,

@@ -2,6 +2,8 @@
 
 #include "modKomplex.h"
 
+#include <Qt>
+
 #include <optional>
 
 // A drag on the plot that takes the circle along: with Shift the circle
@@ -14,9 +16,9 @@ class CircleDrag {
 public:
     enum Kind { Move, Radius };
 
-    // The drag a left press with these shift keys (1 Shift, 2 Ctrl, 4 Alt)
-    // starts; none for other buttons and combinations.
-    static std::optional<Kind> kindFor(int button, int shift);
+    // The drag a press with these keys starts: Shift or Ctrl alone with the
+    // left button; none for other buttons and combinations.
+    static std::optional<Kind> kindFor(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
     // Begun at plot point (x, y) on the circle the model holds, on a plot
     // whose pixel is `pixelRe` wide and `pixelIm` high in the plane's units.

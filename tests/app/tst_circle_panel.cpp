@@ -1,5 +1,7 @@
+#include "CirclePanel.h"
 #include "MarkedSlider.h"
 #include "PanelWindow.h"
+#include "PendingEvents.h"
 #include "RadiusScale.h"
 
 #include <QApplication>
@@ -509,9 +511,12 @@ void CirclePanelTest::playWalksToTheEnd() {
     QVERIFY(w->plot->traversalRings());
     QTRY_COMPARE_WITH_TIMEOUT(t->value(), 1000, 5000);
     QCOMPARE(w->text("lblDurchlauf"), QString("bisher 2,00 Umläufe"));
-    // At its end the walk rests; played again it starts anew.
-    QTest::qWait(100);
+    // At its end the walk rests: the player has stopped, and nothing that
+    // was still on its way moves the walk.
+    QVERIFY(!w->window.findChild<CirclePanel*>()->isPlaying());
+    QVERIFY(pendingEventsHandled());
     QCOMPARE(t->value(), 1000);
+    // Played again it starts anew.
     w->control<QToolButton>("cmdDurchlauf")->click();
     QTRY_VERIFY_WITH_TIMEOUT(t->value() < 1000, 3000);
 }
@@ -524,7 +529,8 @@ void CirclePanelTest::spacePausesThePlay() {
     QTRY_VERIFY_WITH_TIMEOUT(t->value() > 0, 3000);
     QTest::keyClick(t, Qt::Key_Space);
     const int paused = t->value();
-    QTest::qWait(200);
+    QVERIFY(!w->window.findChild<CirclePanel*>()->isPlaying());
+    QVERIFY(pendingEventsHandled());
     QCOMPARE(t->value(), paused);
     QVERIFY(paused < 1000);
 }

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 struct Run {
@@ -75,6 +77,7 @@ private slots:
     void pdfExport();
     void refused_data();
     void refused();
+    void sessionNamedInAnyBytes();
     void batchLeavesTheRememberedChoices();
     void rememberedColoursFillWhatTheSessionLeavesOut();
 
@@ -198,6 +201,24 @@ void CommandLineTest::refused_data() {
     QTest::newRow("unknown option")
         << QStringList{"--export", picture, "--farbe", "rot", "@session"} << "farbe"
         << QByteArray();
+    // Refused before a window would need a display.
+    QTest::newRow("unknown option alone")
+        << QStringList{"--unknown-option"} << "Unbekannte Option 'unknown-option'." << QByteArray();
+    QTest::newRow("unknown short option with a session")
+        << QStringList{"-x", "@session"} << "Unbekannte Option 'x'." << QByteArray();
+    QTest::newRow("unknown option after one of Qt's")
+        << QStringList{"-style", "fusion", "--farbe"} << "Unbekannte Option 'farbe'."
+        << QByteArray();
+    QTest::newRow("dpi of an SVG")
+        << QStringList{"--export", "bild.svg", "--dpi", "150", "@session"}
+        << "Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines SVG-Bildes steht in "
+           "Zentimetern."
+        << QByteArray();
+    QTest::newRow("dpi of a PDF")
+        << QStringList{"--export", "bild.pdf", "--dpi=600", "--size", "12x8", "@session"}
+        << "Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines PDF-Bildes steht in "
+           "Zentimetern."
+        << QByteArray();
 }
 
 void CommandLineTest::refused() {
@@ -209,18 +230,39 @@ void CommandLineTest::refused() {
     }
     for (QString& argument : arguments) {
         argument.replace("@session", m_session);
-        if (argument.endsWith(".png") || argument.endsWith(".jpg")) {
-            argument = m_dir->filePath(argument);
+        for (const char* ending : {".png", ".jpg", ".svg", ".pdf"}) {
+            if (argument.endsWith(ending)) {
+                argument = m_dir->filePath(argument);
+            }
         }
     }
     const Run r = run(arguments, m_home);
-    QVERIFY(r.exitCode > 0);
+    QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     if (!session.isEmpty()) {
         QVERIFY2(r.err.contains(QDir::toNativeSeparators(m_session)), qPrintable(r.err));
     }
-    QVERIFY(!QFile::exists(m_dir->filePath("ausgabe.png")));
-    QVERIFY(!QFile::exists(m_dir->filePath("bild.jpg")));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"sitzung.orbiskop"});
+}
+
+void CommandLineTest::sessionNamedInAnyBytes() {
+    // A byte that is not UTF-8 (an "ü" from an old Latin-1 disk), which
+    // Qt's arguments and file names hold only as U+FFFD.
+    const QByteArray name = QFile::encodeName(m_dir->path()) + "/\xfc"
+                                                               "bung.orbiskop";
+    QCOMPARE(std::rename(QFile::encodeName(m_session).constData(), name.constData()), 0);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("XDG_CONFIG_HOME", m_home);
+    program.setProcessEnvironment(env);
+    // The shell hands the name on as the bytes it is.
+    program.setWorkingDirectory(m_dir->path());
+    program.start("/bin/sh", {"-c", "exec \"$0\" --export bild.png *.orbiskop", ORBISKOP_PROGRAM});
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             program.readAllStandardError().constData());
+    QCOMPARE(QImage(m_dir->filePath("bild.png")).size(), QSize(1800, 1200));
 }
 
 void CommandLineTest::batchLeavesTheRememberedChoices() {

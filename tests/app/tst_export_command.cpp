@@ -2,6 +2,7 @@
 #include "ExportDialog.h"
 #include "FileContents.h"
 #include "FileSizeLimit.h"
+#include "FullDisk.h"
 #include "MainWindowFixture.h"
 #include "Poppler.h"
 #include "SessionExample.h"
@@ -91,8 +92,10 @@ private slots:
     void saveDialogOfItsOwn();
     void nextExportStartsFromTheLast();
     void cancelledDialogsWriteNothing();
+    void tooSmallForTheNotesIsRefusedInTheDialog();
     void beforeThePolynomialWarns();
     void failedWriteKeepsTheOlderFile();
+    void partlyFullDiskSaysSo();
     void zerosComeAlong();
     void notesHoldFormulaAndCounts();
     void menuAndCommandLineAgree_data();
@@ -182,6 +185,34 @@ void ExportCommandTest::cancelledDialogsWriteNothing() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"sitzung.orbiskop"});
 }
 
+void ExportCommandTest::tooSmallForTheNotesIsRefusedInTheDialog() {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
+    const std::size_t dialogs = w.cdg.shown.size();
+    const QString file = dir.filePath("blatt.png");
+    w.cdg.saveAnswers = {file};
+    bool stayedOpen = false;
+    QVERIFY(w.triggerAnswering("menExportieren", answers::as<ExportDialog>([&](ExportDialog& d) {
+                                   withNotes(d);
+                                   d.findChild<QSpinBox*>("spnHoehePixel")->setValue(80);
+                                   answers::clicked("cmdOK")(d);
+                                   stayedOpen = d.isVisible() && w.cdg.shown.size() == dialogs;
+                                   d.findChild<QSpinBox*>("spnHoehePixel")->setValue(1200);
+                                   answers::clicked("cmdOK")(d);
+                               })));
+    QVERIFY(stayedOpen);
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].title, QString("Bild exportieren"));
+    QCOMPARE(w.prompts.warned[0].text,
+             QString("Formel und Zählungen nehmen mehr als die halbe Höhe des Bildes ein. Wählen "
+                     "Sie ein größeres Bild oder lassen Sie sie weg."));
+    // Corrected in the dialog, the export goes on.
+    QCOMPARE(w.cdg.shown.size(), dialogs + 1);
+    QCOMPARE(QImage(file).size(), QSize(1800, 1200));
+}
+
 void ExportCommandTest::beforeThePolynomialWarns() {
     MainWindowFixture w;
     w.trigger("menExportieren");
@@ -206,6 +237,28 @@ void ExportCommandTest::failedWriteKeepsTheOlderFile() {
     QCOMPARE(w.prompts.warned[0].title, QString("Bild exportieren"));
     QVERIFY2(w.prompts.warned[0].text.contains(QDir::toNativeSeparators(file)),
              qPrintable(w.prompts.warned[0].text));
+}
+
+void ExportCommandTest::partlyFullDiskSaysSo() {
+    // The picture is larger than the whole disk: the first part still fits.
+    const FullDisk disk(FullDisk::Partly);
+    if (!disk.mounted()) {
+        QSKIP("a disk of the test's own can only be mounted by root");
+    }
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir);
+    QVERIFY(exportAs(w, disk.olderFile(), [](ExportDialog& d) {
+        d.findChild<QSpinBox*>("spnBreitePixel")->setValue(3000);
+        d.findChild<QSpinBox*>("spnHoehePixel")->setValue(3000);
+    }));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QCOMPARE(w.prompts.warned[0].text,
+             QString("Das Bild konnte nicht als „%1“ exportiert werden.\nDer Datenträger ist voll.")
+                 .arg(QDir::toNativeSeparators(disk.olderFile())));
+    QCOMPARE(contents(disk.olderFile()), FullDisk::olderContents());
+    QCOMPARE(disk.entries(), QStringList{"alt"});
 }
 
 void ExportCommandTest::zerosComeAlong() {

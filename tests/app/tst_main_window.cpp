@@ -1,11 +1,13 @@
 #include "ImageChecks.h"
 #include "MainWindowFixture.h"
+#include "PendingEvents.h"
 #include "TwipsOracle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +56,24 @@ bool spans(const QImage& image, QRgb color, const QRectF& fraction, QString& why
               .arg(ideal.height());
     return ok;
 }
+
+// Counts the presses of one key that reach a widget as a plain key: the
+// shortcuts have all passed the key over.
+struct PlainKey : QObject {
+    PlainKey(int key, Qt::KeyboardModifiers modifiers) : key(key), modifiers(modifiers) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            const auto* press = static_cast<QKeyEvent*>(event);
+            pressed += press->key() == key && press->modifiers() == modifiers;
+        }
+        return false;
+    }
+    const int key;
+    const Qt::KeyboardModifiers modifiers;
+    int pressed = 0;
+};
 
 // Everything a command could change, compared bit for bit.
 bool sameModel(const modKomplex& a, const modKomplex& b) {
@@ -541,8 +561,11 @@ void MainWindowTest::ctrlMDoesNothingWhileDisabled() {
     const QImage picture = w.window.picGraph()->image();
     const std::size_t asked = w.prompts.asked.size();
 
+    PlainKey plain(Qt::Key_M, Qt::ControlModifier);
     QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
-    QTest::qWait(50);
+    // No shortcut took the key, and what it set going has run.
+    QCOMPARE(plain.pressed, 1);
+    QVERIFY(pendingEventsHandled());
     QCOMPARE(triggered.count(), 0);
     QVERIFY(sameModel(w.model, before));
     QCOMPARE(w.window.picGraph()->image(), picture);

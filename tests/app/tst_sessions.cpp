@@ -3,8 +3,10 @@
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "Numbers.h"
+#include "OpenedElsewhere.h"
 #include "RememberedColours.h"
 #include "RememberedView.h"
+#include "SessionCommands.h"
 #include "SessionFile.h"
 #include "frmPolynom.h"
 
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -61,20 +65,8 @@ QCheckBox* chkAusschnitt(const MainWindowFixture& w) {
     return w.control<QCheckBox>("chkAusschnitt");
 }
 
-QStringList captionsOf(const MainWindowFixture& w) {
-    return {w.caption("lblPolynom"), w.caption("lblZentrum"), w.caption("lblRadius")};
-}
-
 QMenu* ansicht(const MainWindowFixture& w) {
     return w.control<QMenu>("menAnsicht");
-}
-
-QList<bool> viewStates(const MainWindowFixture& w) {
-    QList<bool> states;
-    for (const QAction* view : rememberedViews(ansicht(w))) {
-        states << view->isChecked();
-    }
-    return states;
 }
 
 // Typed into the window through its prompts, dialogs and menus.
@@ -158,6 +150,31 @@ void compareShown(const MainWindowFixture& w, const Shown& before) {
     QCOMPARE(viewStates(w), before.views);
 }
 
+// `file` opened by the session opener, in a process of its own with a new,
+// empty home: nothing this process remembers, keeps in a cache or has
+// switched on can reach that window.
+std::optional<OpenedElsewhere> openedInAFreshHome(const QString& file, const QLocale& locale) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* folder :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        environment.insert(folder, home.path());
+    }
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess opener;
+    opener.setProcessEnvironment(environment);
+    const QString picture = home.filePath("bild.png");
+    opener.start(SESSION_OPENER, {locale.name(), file, picture});
+    if (!opener.waitForFinished(60000) || opener.exitStatus() != QProcess::NormalExit ||
+        opener.exitCode() != 0) {
+        qWarning() << "the session opener failed:" << opener.readAllStandardError();
+        return std::nullopt;
+    }
+    OpenedElsewhere opened = openedElsewhere::read(opener.readAllStandardOutput());
+    opened.picture = pixelsOf(QImage(picture));
+    return opened;
+}
+
 QByteArray sessionWith(const QByteArray& session, const char* key, const QJsonValue& value) {
     QJsonObject json = QJsonDocument::fromJson(session).object();
     json[key] = value;
@@ -186,6 +203,7 @@ private slots:
     void saveBeforeThePolynomialWarns();
     void sessionDialogsKeepThePictureSaveSettings();
     void failedSaveKeepsTheOlderFile();
+    void saveProposesTheFileOpenedByARelativeName();
     void viewsAreTheMenusWhicheverThereAre();
     void everyViewSwitchedOnDrawsOnce();
     void coloursAreRemembered();
@@ -252,35 +270,33 @@ void SessionsTest::roundTrip() {
     QVERIFY(save(saving, file));
 
     // A fresh run, as the teacher's next year.
-    QLocale::setDefault(openedUnder);
-    forgetSettings();
-    MainWindowFixture opened;
-    QVERIFY(opened.show());
-    opened.openSession(file);
-    for (const auto& warned : opened.prompts.warned) {
-        qWarning() << warned.text;
+    const std::optional<OpenedElsewhere> opened = openedInAFreshHome(file, openedUnder);
+    QVERIFY(opened);
+    for (const QString& warned : opened->warned) {
+        qWarning() << warned;
     }
-    QVERIFY(opened.prompts.warned.empty());
-    compareModels(opened.model, saving.model);
-    QCOMPARE(chkAusschnitt(opened)->isChecked(), typed.fits);
-    QCOMPARE(viewStates(opened), viewStates(saving));
+    QVERIFY(opened->warned.empty());
+    compareModels(opened->model, saving.model);
+    QCOMPARE(opened->fits, typed.fits);
+    QCOMPARE(opened->views, viewStates(saving));
 
     // The same as typed in under the locale it is opened under: bit for bit
     // the picture, word for word the captions.
+    QLocale::setDefault(openedUnder);
     forgetSettings();
     MainWindowFixture reference;
     QVERIFY(reference.show());
     type(reference, typed);
-    QVERIFY(opened.picture() == reference.picture());
+    QVERIFY(opened->picture == reference.picture());
     QStringList expected = captionsOf(reference);
     // The formula shows each coefficient in its number text, which writes a
     // negative zero as 0.
     expected[0].replace(QRegularExpression("\\(-0 "), "(0 ").replace(" + -0i", " + 0i");
-    QCOMPARE(captionsOf(opened), expected);
+    QCOMPARE(opened->captions, expected);
     if (savedUnder == openedUnder) {
-        QVERIFY(opened.picture() == saving.picture());
-        QCOMPARE(captionsOf(opened)[1], captionsOf(saving)[1]);
-        QCOMPARE(captionsOf(opened)[2], captionsOf(saving)[2]);
+        QVERIFY(opened->picture == saving.picture());
+        QCOMPARE(opened->captions[1], captionsOf(saving)[1]);
+        QCOMPARE(opened->captions[2], captionsOf(saving)[2]);
     }
 }
 
@@ -425,6 +441,27 @@ void SessionsTest::failedSaveKeepsTheOlderFile() {
     QVERIFY2(w.prompts.warned[0].text.contains(QDir::toNativeSeparators(file)) &&
                  w.prompts.warned[0].text.contains("unverändert"),
              qPrintable(w.prompts.warned[0].text));
+}
+
+void SessionsTest::saveProposesTheFileOpenedByARelativeName() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("blatt"));
+    const QString file = QDir(dir.path()).canonicalPath() + "/blatt/aufgabe.orbiskop";
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    type(w, squareMinusOne());
+    QVERIFY(save(w, file));
+    // As `cd kurs; orbiskop blatt/aufgabe.orbiskop` opens it.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const bool opened = w.window.sessions().open("blatt/aufgabe.orbiskop");
+    QVERIFY(QDir::setCurrent(started));
+    QVERIFY(opened);
+
+    w.cdg.saveAnswers = {std::nullopt};
+    w.trigger("menSitzungSichern");
+    QCOMPARE(w.cdg.shown.back().dialog, QString("save"));
+    QCOMPARE(w.cdg.shown.back().fileName, file);
 }
 
 void SessionsTest::viewsAreTheMenusWhicheverThereAre() {

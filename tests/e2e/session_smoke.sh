@@ -89,7 +89,7 @@ echo "e2e: menu and command line give the same PNG"
 # "Be&enden" in "&Datei"; the main window is gone afterwards.
 focus "$main" "the main window"
 xdotool key alt+d
-sleep 0.3
+wait_for_popup none >/dev/null || fail "Alt+D opened no menu within 5 s"
 xdotool key e
 for _ in $(seq 50); do
     kill -0 "$app_pid" 2>/dev/null || break

@@ -1,5 +1,5 @@
-#include "PolynomialOracle.h"
 #include "PhasePortrait.h"
+#include "PolynomialOracle.h"
 #include "Winding.h"
 #include "modKomplex.h"
 
@@ -115,22 +115,17 @@ void PhasePortraitTest::brightnessBands_data() {
     QTest::addColumn<double>("re");
     QTest::addColumn<double>("im");
     QTest::addColumn<double>("value");
-    const double d = phase::bandDepth;
-    // The brightness at |w| = 2^size.
-    const auto band = [d](long double size) {
-        return static_cast<double>(1 - d * (size - std::floor(size)));
-    };
     QTest::newRow("|w| = 1") << 1.0 << 0.0 << 1.0;
     QTest::newRow("|w| = 2") << 0.0 << -2.0 << 1.0;
     QTest::newRow("|w| = 1/4") << -0.25 << 0.0 << 1.0;
-    QTest::newRow("|w| = sqrt 2: half the band") << 1.0 << 1.0 << 1 - d / 2;
-    QTest::newRow("|w| = 5") << 3.0 << 4.0 << 1 - d * (std::log2(5.0) - 2);
-    QTest::newRow("|w| = 0.75") << 0.0 << 0.75 << 1 - d * (std::log2(0.75) + 1);
-    QTest::newRow("|w| just below 2") << 2 - 1e-9 << 0.0 << 1 - d;
-    QTest::newRow("|w| = 3e300") << 3e300 << 0.0 << band(std::log2(3e300L));
+    QTest::newRow("|w| = sqrt 2: half the band") << 1.0 << 1.0 << 0.875;
+    QTest::newRow("|w| = 5") << 3.0 << 4.0 << brightness(std::log2(5.0L));
+    QTest::newRow("|w| = 0.75") << 0.0 << 0.75 << brightness(std::log2(0.75L));
+    QTest::newRow("|w| just below 2") << 2 - 1e-9 << 0.0 << 0.75;
+    QTest::newRow("|w| = 3e300") << 3e300 << 0.0 << brightness(std::log2(3e300L));
     QTest::newRow("|w| beyond the largest number")
-        << 1.5e308 << 1.5e308 << band(std::log2(1.5e308L) + 0.5L);
-    QTest::newRow("|w| subnormal") << 0.0 << 3 * 0x1p-1074 << 1 - d * (std::log2(3.0) - 1);
+        << 1.5e308 << 1.5e308 << brightness(std::log2(1.5e308L) + 0.5L);
+    QTest::newRow("|w| subnormal") << 0.0 << 3 * 0x1p-1074 << brightness(std::log2(3.0L) - 1074);
 }
 
 void PhasePortraitTest::brightnessBands() {

@@ -138,6 +138,12 @@ void FileSavingTest::refusesWhatIsNoFile_data() {
                   "„%1/leer.bmp“ verweist auf „/dev/null“, und das ist ein Gerät.");
     addWriterRows("a link to a link to /dev/full", "kette.bmp",
                   "„%1/kette.bmp“ verweist auf „/dev/full“, und das ist ein Gerät.");
+    addWriterRows("a link into a missing folder", "ins-leere.bmp",
+                  "„%1/ins-leere.bmp“ verweist auf „%1/fehlt/bild.bmp“, und den Ordner "
+                  "„%1/fehlt“ gibt es nicht.");
+    addWriterRows("a link to a link into a missing folder", "ueber.bmp",
+                  "„%1/ueber.bmp“ verweist auf „%1/fehlt/bild.bmp“, und den Ordner "
+                  "„%1/fehlt“ gibt es nicht.");
 }
 
 void FileSavingTest::refusesWhatIsNoFile() {
@@ -154,7 +160,9 @@ void FileSavingTest::refusesWhatIsNoFile() {
                                               {"bild.bmp", "/dev/full"},
                                               {"leer.bmp", "/dev/null"},
                                               {"zwischen", "/dev/full"},
-                                              {"kette.bmp", dir.filePath("zwischen")}};
+                                              {"kette.bmp", dir.filePath("zwischen")},
+                                              {"ins-leere.bmp", dir.filePath("fehlt/bild.bmp")},
+                                              {"ueber.bmp", dir.filePath("ins-leere.bmp")}};
     for (const auto& [link, target] : links) {
         QVERIFY(QFile::link(target, dir.filePath(link)));
     }

@@ -1,9 +1,9 @@
 #include "Drucken.h"
 #include "PageCanvas.h"
 #include "PhaseImage.h"
-#include "PolynomialOracle.h"
 #include "PlotArea.h"
 #include "PlotDrawing.h"
+#include "PolynomialOracle.h"
 #include "Poppler.h"
 #include "RecordingCanvas.h"
 #include "RecordingPage.h"
@@ -138,8 +138,7 @@ void PhaseImageTest::pixelsHaveTheColourOfF() {
             QVERIFY2(hueDistance(s->hue, hue) < 2e-3,
                      qPrintable(where + QString(": hue %1, f has %2").arg(s->hue).arg(hue)));
             const long double size2 = std::log2(magnitude);
-            const double value =
-                static_cast<double>(1 - phase::bandDepth * (size2 - std::floor(size2)));
+            const double value = brightness(size2);
             // Right beside a power of two the band's edge may fall either way.
             if (std::fabs(size2 - std::round(size2)) > 1e-6) {
                 QVERIFY2(std::fabs(s->value - value) < 1.5 / 255, qPrintable(where));

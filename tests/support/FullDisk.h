@@ -8,13 +8,16 @@
 
 #include <sys/mount.h>
 
-// A folder on a small disk of its own, holding an older file and filled to the
-// last block: a file written into it fails for want of space (ENOSPC), as on a
-// real full disk. Mounting the disk needs root; where it cannot be mounted,
-// mounted() is false and the test skips.
+// A folder on a small disk of its own (64 KiB), holding an older file and
+// filled to the last block, or only partly: a file written into it fails for
+// want of space (ENOSPC), as on a real full disk, at once or after what still
+// fits. Mounting the disk needs root; where it cannot be mounted, mounted() is
+// false and the test skips.
 class FullDisk {
 public:
-    FullDisk() {
+    enum Filling { ToTheLastBlock, Partly };
+
+    explicit FullDisk(Filling filling = ToTheLastBlock) {
         if (!m_dir.isValid() || mount("tmpfs", path().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                                       "size=64k,mode=0700") != 0) {
             return;
@@ -26,7 +29,7 @@ public:
             older.close();
         }
         QFile filler(m_dir.filePath("filler"));
-        if (filler.open(QIODevice::WriteOnly)) {
+        if (filling == ToTheLastBlock && filler.open(QIODevice::WriteOnly)) {
             const QByteArray block(4096, 'x');
             while (filler.write(block) == block.size() && filler.flush()) {
             }

@@ -72,4 +72,12 @@ inline double hueDistance(double a, double b) {
     return std::min(d, 1 - d);
 }
 
+// The phase portrait's brightness where log2 |f| is `size`, as the help
+// puts it: brightest (1) where |f| is a power of two, then evenly darker by
+// a quarter up to the next power, where it is bright again. How far up its
+// band a value lies is the fractional part of its logarithm.
+inline double brightness(long double size) {
+    return static_cast<double>(1 - (size - std::floor(size)) / 4);
+}
+
 } // namespace polynomialOracle

@@ -24,7 +24,11 @@
 
 CirclePanelView::CirclePanelView(const WindowParts& parts)
     : QObject(&parts.window), m_parts(parts), m_picGraph(parts.picGraph),
-      m_model(parts.document.model()) {}
+      m_model(parts.document.model()),
+      m_dragTool(
+          parts.picGraph, m_model,
+          [this](const CircleDragTool::Change& change) { step(change, false); },
+          [this] { settle(); }) {}
 
 void CirclePanelView::addItems(const Menus& menus) {
     m_item = addRememberedView(menus.ansicht, m_parts.document, "menRegler", tr("&Regler"));
@@ -66,46 +70,6 @@ void CirclePanelView::drawn() {
     }
 }
 
-bool CirclePanelView::mouseDown(int button, int shift, float x, float y) {
-    const std::optional<CircleDrag::Kind> kind = CircleDrag::kindFor(button, shift);
-    if (!isOn() || !kind || m_model.Grad == 0 || !m_picGraph.isUserScale()) {
-        return false;
-    }
-    const double pixel = m_picGraph.unitsPerPixel();
-    const QPointF perPixel = m_picGraph.fromDefaultUnits(QPointF(pixel, pixel));
-    m_drag.emplace(*kind, m_model, x, y, perPixel.x(), perPixel.y());
-    showCursor(kind);
-    return true;
-}
-
-bool CirclePanelView::mouseMove(int buttons, int shift, float x, float y) {
-    if (!m_drag) {
-        if (isOn()) {
-            // Shift or Ctrl held over the plot already shows what a press
-            // would drag.
-            showCursor(buttons == 0 ? CircleDrag::kindFor(PlotArea::LeftButton, shift)
-                                    : std::nullopt);
-        }
-        return false;
-    }
-    if (buttons & PlotArea::LeftButton) {
-        step([&](modKomplex& model) { return m_drag->follow(model, x, y); }, false);
-    }
-    return true;
-}
-
-bool CirclePanelView::mouseUp(int button) {
-    if (!m_drag) {
-        return false;
-    }
-    if (button == PlotArea::LeftButton) {
-        m_drag.reset();
-        showCursor(std::nullopt);
-        settle();
-    }
-    return true;
-}
-
 void CirclePanelView::show(bool on) {
     QMainWindow& window = m_parts.window;
     const QSize client = clientSize(window, m_parts.client, m_parts.designedClient);
@@ -123,14 +87,17 @@ void CirclePanelView::show(bool on) {
         m_bar->setMinimumWidth(m_bar->minimumSizeHint().width());
         window.addToolBar(Qt::BottomToolBarArea, m_bar);
         connect(m_panel, &CirclePanel::radiusSlid, this, [this](double radius) {
-            step(
-                [radius](modKomplex& model) {
-                    model.Radius = radius;
-                    return true;
-                },
-                false);
+            m_parts.guard.run({}, [&] {
+                step(
+                    [radius](modKomplex& model) {
+                        model.Radius = radius;
+                        return true;
+                    },
+                    false);
+            });
         });
-        connect(m_panel, &CirclePanel::radiusSettled, this, &CirclePanelView::settle);
+        connect(m_panel, &CirclePanel::radiusSettled, this,
+                [this] { m_parts.guard.run({}, [this] { settle(); }); });
         connect(m_panel, &CirclePanel::radiusTyped, this, [this](const QString& text) {
             typed(judgeRadius(text), radiusTitle(), Input::Radius, &modKomplex::Radius);
         });
@@ -145,32 +112,29 @@ void CirclePanelView::show(bool on) {
     }
     m_bar->setVisible(on);
     fitAroundClient(window, client);
+    m_dragTool.setOn(on);
     if (on) {
         follow();
         return;
     }
     m_panel->setPlaying(false);
-    m_drag.reset();
     m_picGraph.setTraversalRings(std::nullopt);
-    m_picGraph.setCursor(Qt::CrossCursor);
 }
 
-void CirclePanelView::step(const std::function<bool(modKomplex&)>& change, bool fit) {
-    m_parts.guard.run({}, [&] {
-        modKomplex before = m_model;
-        try {
-            if (change(m_model)) {
-                m_parts.captions.showCircle(m_model);
-                m_parts.document.redraw(fit);
-                return;
-            }
-        } catch (const ArithmeticError&) {
-            m_model = std::move(before);
+void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
+    modKomplex before = m_model;
+    try {
+        if (change(m_model)) {
             m_parts.captions.showCircle(m_model);
+            m_parts.document.redraw(fit);
+            return;
         }
-        // The panel goes back to the circle that is drawn.
-        follow();
-    });
+    } catch (const ArithmeticError&) {
+        m_model = std::move(before);
+        m_parts.captions.showCircle(m_model);
+    }
+    // The panel goes back to the circle that is drawn.
+    follow();
 }
 
 void CirclePanelView::settle() {
@@ -254,12 +218,4 @@ QString CirclePanelView::turnsText() {
     // Two decimals, and never a minus sign in front of 0,00.
     const double shown = std::round(count.turns * 100) / 100;
     return tr("bisher %1 Umläufe").arg(locale.toString(shown == 0 ? 0.0 : shown, 'f', 2));
-}
-
-void CirclePanelView::showCursor(std::optional<CircleDrag::Kind> kind) {
-    if (!kind) {
-        m_picGraph.setCursor(Qt::CrossCursor);
-    } else {
-        m_picGraph.setCursor(*kind == CircleDrag::Move ? Qt::SizeAllCursor : Qt::SizeFDiagCursor);
-    }
 }

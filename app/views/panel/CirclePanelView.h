@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CircleDrag.h"
+#include "CircleDragTool.h"
 #include "Feature.h"
 #include "ParameterPrompts.h"
 #include "PlotDrawing.h"
@@ -34,19 +34,17 @@ public:
     void addTo(ZeichnenExtras& extras, bool fit) override;
     void drawn() override;
 
-    // The plot's mouse events; true when they belong to a drag of the
-    // circle, which no marking then sees.
-    bool mouseDown(int button, int shift, float x, float y);
-    bool mouseMove(int buttons, int shift, float x, float y);
-    bool mouseUp(int button);
+    // Drags the circle on the plot while the panel is shown.
+    void addTools(std::vector<PlotTool*>& tools) override { tools.push_back(&m_dragTool); }
 
 private:
     void show(bool on);
-    // One step of a slide or a drag. A step the picture cannot follow is
-    // left out without a word, as a resize leaves the picture: a box on
-    // every step would stop the hand.
-    void step(const std::function<bool(modKomplex&)>& change, bool fit);
-    // A slide or drag came to rest.
+    // One step of a slide or a drag, inside the transaction of the event
+    // that made it. A step the picture cannot follow is left out without a
+    // word, as a resize leaves the picture: a box on every step would stop
+    // the hand.
+    void step(const CircleDragTool::Change& change, bool fit);
+    // A slide or drag came to rest, also inside its event's transaction.
     void settle();
     void typed(const Judged& answer, const QString& title, Input input,
                double modKomplex::*parameter);
@@ -54,7 +52,6 @@ private:
     void follow();
     void showWalk();
     QString turnsText();
-    void showCursor(std::optional<CircleDrag::Kind> kind);
     bool isOn() const;
     // A circle command refits the view while "Ausschnitt anpassen" is ticked.
     bool fits() const;
@@ -68,6 +65,6 @@ private:
     // The circle's samples from the last redraw, while it shows the model's.
     plot::Samples m_samples;
     bool m_samplesKnown = false;
-    std::optional<CircleDrag> m_drag;
+    CircleDragTool m_dragTool;
     bool m_typing = false;
 };
