@@ -4,7 +4,7 @@
 #include "Numbers.h"
 #include "PictureSettings.h"
 #include "Prompts.h"
-#include "RememberedColours.h"
+#include "RememberedSettings.h"
 #include "SessionCommands.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
@@ -78,7 +78,7 @@ int exportSession(const QString& session, const QString& picture, PictureSetting
     ErrorOutput errors;
     modKomplex model;
     frmKomplex window(model, &errors);
-    restoreRememberedColours(model);
+    RememberedSettings().restoreColours(model);
     if (!window.sessions().open(session) || !window.pictureExport().write(settings, picture)) {
         return 1;
     }
@@ -184,7 +184,7 @@ int runProgram(QApplication& app) {
         }
         modKomplex model;
         frmKomplex window(model);
-        restoreRememberedColours(model);
+        RememberedSettings().restoreColours(model);
         window.show();
         if (!session.isEmpty()) {
             window.sessions().open(session);
