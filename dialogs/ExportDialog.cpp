@@ -1,5 +1,7 @@
 #include "ExportDialog.h"
 
+#include "Numbers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -118,10 +120,7 @@ void ExportDialog::showFormat() {
 }
 
 void ExportDialog::showPhysicalSize() {
-    const QLocale locale;
-    const auto cm = [&](int pixels) {
-        return locale.toString(pixels * 2.54 / m_dpi->value(), 'f', 1);
-    };
+    const auto cm = [&](int pixels) { return numbers::fixed(pixels * 2.54 / m_dpi->value(), 1); };
     m_physical->setText(
         tr("gedruckt %1 × %2 cm").arg(cm(m_widthPixels->value()), cm(m_heightPixels->value())));
 }

@@ -8,9 +8,12 @@
 
 namespace numbers {
 
-std::optional<double> parse(const QString& text) {
-    const QLocale locale;
-    const QString decimal = QRegularExpression::escape(locale.decimalPoint());
+namespace {
+
+// The point is read under every locale; `decimalPoint` is the other separator.
+std::optional<double> read(const QString& text, const QLocale& locale,
+                           const QString& decimalPoint) {
+    const QString decimal = QRegularExpression::escape(decimalPoint);
     const QString minus = QRegularExpression::escape(locale.negativeSign());
     const QString plus = QRegularExpression::escape(locale.positiveSign());
     const QString exponent = QRegularExpression::escape(locale.exponential());
@@ -47,6 +50,23 @@ std::optional<double> parse(const QString& text) {
     return value;
 }
 
+QLocale withoutGrouping() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+std::optional<double> parse(const QString& text) {
+    const QLocale locale;
+    return read(text, locale, locale.decimalPoint());
+}
+
+std::optional<double> parseEitherSeparator(const QString& text) {
+    return read(text, QLocale::c(), ",");
+}
+
 QString text(double value) {
     // The doubles beyond it would round, at 15 digits, past the largest double
     // to a text the number test refuses.
@@ -54,10 +74,15 @@ QString text(double value) {
     if (std::isfinite(value)) {
         value = std::clamp(value, -largest, largest);
     }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // Negative zero would otherwise be written with a sign.
-    return locale.toString(value == 0.0 ? 0.0 : value, 'g', 15);
+    return withoutGrouping().toString(value == 0.0 ? 0.0 : value, 'g', 15);
+}
+
+QString fixed(double value, int decimals) {
+    const QLocale locale = withoutGrouping();
+    const QString shown = locale.toString(value, 'f', decimals);
+    // -0.001 would otherwise show as a negative zero.
+    return locale.toDouble(shown) == 0 ? locale.toString(0.0, 'f', decimals) : shown;
 }
 
 QString printForm(double value) {

@@ -13,8 +13,17 @@ namespace numbers {
 // digit grouping; nothing otherwise.
 std::optional<double> parse(const QString& text);
 
+// The same for a text that means the same under every locale, such as a
+// command line's in a script: the point or the comma as the decimal
+// separator, whatever the user's locale.
+std::optional<double> parseEitherSeparator(const QString& text);
+
 // At most 15 significant digits, the locale's decimal separator, no grouping.
 QString text(double value);
+
+// `decimals` digits after the locale's decimal separator, no grouping; a
+// value that shows as zero is written without a sign.
+QString fixed(double value, int decimals);
 
 // How tick labels are written: a blank in front unless negative, one behind.
 QString printForm(double value);

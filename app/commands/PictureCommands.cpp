@@ -3,7 +3,7 @@
 #include "BitmapFile.h"
 #include "PlotArea.h"
 #include "PrintCommand.h"
-#include "RememberedColours.h"
+#include "RememberedSettings.h"
 #include "SkipOnError.h"
 
 #include <QApplication>
@@ -58,7 +58,7 @@ void PictureCommands::farbeWaehlen(Farbe modKomplex::*farbe) {
     if (!mode.cancelled()) {
         mode.run([&] {
             m_model.*farbe = m_cdgKomplex.Color;
-            rememberColours(m_model);
+            RememberedSettings().setColour(farbe, m_model.*farbe);
             m_redraw();
         });
     }

@@ -6,7 +6,6 @@
 #include "CommandGuard.h"
 #include "DeviceError.h"
 #include "FormulaCaption.h"
-#include "RememberedColours.h"
 #include "UserErrors.h"
 
 #include <QCheckBox>
@@ -106,7 +105,6 @@ bool SessionCommands::openFile(const QString& fileName) {
         })) {
         return false;
     }
-    rememberColours(m_model);
     // A name given relative to where the program started: the dialog would
     // read it relative to the folder it shows.
     m_lastFile = QFileInfo(fileName).absoluteFilePath();

@@ -1,9 +1,10 @@
 #include "CommandLine.h"
 
 #include "ExportCommand.h"
+#include "Numbers.h"
 #include "PictureSettings.h"
 #include "Prompts.h"
-#include "RememberedColours.h"
+#include "RememberedSettings.h"
 #include "SessionCommands.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -43,7 +45,11 @@ bool readSize(const QString& text, PictureSettings& settings) {
     if (!match.hasMatch()) {
         return false;
     }
-    const auto number = [&](int i) { return match.captured(i).replace(',', '.').toDouble(); };
+    // Digits beyond the range of a double make a size beyond every limit.
+    const auto number = [&](int i) {
+        return numbers::parseEitherSeparator(match.captured(i))
+            .value_or(std::numeric_limits<double>::max());
+    };
     if (settings.format == PictureFormat::Png) {
         if (match.captured(1).contains(QRegularExpression("[.,]")) ||
             match.captured(2).contains(QRegularExpression("[.,]"))) {
@@ -72,7 +78,7 @@ int exportSession(const QString& session, const QString& picture, PictureSetting
     ErrorOutput errors;
     modKomplex model;
     frmKomplex window(model, &errors);
-    restoreRememberedColours(model);
+    RememberedSettings().restoreColours(model);
     if (!window.sessions().open(session) || !window.pictureExport().write(settings, picture)) {
         return 1;
     }
@@ -194,7 +200,7 @@ int runProgram(QApplication& app) {
         }
         modKomplex model;
         frmKomplex window(model);
-        restoreRememberedColours(model);
+        RememberedSettings().restoreColours(model);
         window.show();
         if (!session.isEmpty()) {
             window.sessions().open(session);

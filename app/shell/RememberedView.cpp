@@ -1,20 +1,12 @@
 #include "RememberedView.h"
 
 #include "Document.h"
+#include "RememberedSettings.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
-
-QString settingKey(const QAction* view) {
-    return "Ansicht/" + view->objectName();
-}
-
-QSettings settings() {
-    return QSettings("Orbiskop", "Orbiskop");
-}
 
 // Marks the items that are remembered views among a menu's actions.
 constexpr const char* rememberedProperty = "orbiskopRememberedView";
@@ -27,13 +19,18 @@ QAction* addRememberedView(QMenu* menu, Document& document, const char* name,
     view->setObjectName(name);
     view->setCheckable(true);
     view->setProperty(rememberedProperty, true);
-    view->setChecked(settings().value(settingKey(view), false).toBool());
+    view->setChecked(RememberedSettings().isShown(name));
     document.addView(name, view->isChecked());
     // Connected before any caller's handler, so that what a handler reads of
     // the settings and the document is already the new state.
     QObject::connect(view, &QAction::toggled, view, [view, &document](bool on) {
-        settings().setValue(settingKey(view), on);
-        document.setShown(view->objectName(), on);
+        // The document is ahead of the item only when it switched the view
+        // itself, for a session or a put-back; what the next plain start
+        // shows is the user's own choice.
+        if (document.isShown(view->objectName()) != on) {
+            RememberedSettings().setShown(view->objectName(), on);
+            document.setShown(view->objectName(), on);
+        }
     });
     QObject::connect(&document, &Document::viewShown, view, [view](const QString& key, bool shown) {
         if (key == view->objectName()) {

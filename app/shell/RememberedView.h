@@ -7,10 +7,11 @@ class Document;
 class QAction;
 class QMenu;
 
-// A checkable view at the end of a menu, off at the first start: its state
-// is kept across runs under the item's name, which is also its key in the
-// document and in session files. The item and the document follow each
-// other, so a session or a put-back that switches the view ticks the item.
+// A checkable view at the end of a menu, off at the first start: the user's
+// choice is kept across runs under the item's name, which is also its key in
+// the document and in session files. The item and the document follow each
+// other, so a session or a put-back that switches the view ticks the item,
+// but leaves what the next start shows as the user chose it.
 QAction* addRememberedView(QMenu* menu, Document& document, const char* name,
                            const QString& caption);
 

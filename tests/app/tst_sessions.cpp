@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "Numbers.h"
 #include "OpenedElsewhere.h"
-#include "RememberedColours.h"
+#include "RememberedSettings.h"
 #include "RememberedView.h"
 #include "SessionCommands.h"
 #include "SessionFile.h"
@@ -175,6 +175,17 @@ std::optional<OpenedElsewhere> openedInAFreshHome(const QString& file, const QLo
     return opened;
 }
 
+// Every remembered value as the next start reads it from the settings file.
+QMap<QString, QString> rememberedOnDisk() {
+    const QString file = QSettings("Orbiskop", "Orbiskop").fileName();
+    const QSettings disk(file, QSettings::IniFormat);
+    QMap<QString, QString> values;
+    for (const QString& key : disk.allKeys()) {
+        values[key] = disk.value(key).toString();
+    }
+    return values;
+}
+
 QByteArray sessionWith(const QByteArray& session, const char* key, const QJsonValue& value) {
     QJsonObject json = QJsonDocument::fromJson(session).object();
     json[key] = value;
@@ -207,6 +218,7 @@ private slots:
     void viewsAreTheMenusWhicheverThereAre();
     void everyViewSwitchedOnDrawsOnce();
     void coloursAreRemembered();
+    void aSessionLeavesTheUsersOwnChoices();
 };
 
 void SessionsTest::roundTrip_data() {
@@ -531,31 +543,61 @@ void SessionsTest::coloursAreRemembered() {
     }
     modKomplex next;
     next.setStartValues();
-    restoreRememberedColours(next);
+    RememberedSettings().restoreColours(next);
     QCOMPARE(next.FarbeBild, Farbe(0x00C0FF));
     QCOMPARE(next.FarbeHintergrund, Farbe(0xFFFFFF));
     QCOMPARE(next.FarbeUrbild, Farbe(0xFF0000));
+}
 
-    // An opened session's colours are the ones the next run starts with.
-    QTemporaryDir dir;
-    modKomplex m = next;
-    m.setDegree(1);
-    m.KoeffRe = {0, 1};
-    m.setView(-2, 2, -2, 2, 0.5, 0.5);
-    m.FarbeUrbild = 0x123456;
-    const QString file = dir.filePath("farbig.orbiskop");
-    writeSession(file, {m, true, {}});
+// A classmate's session shows its colours and views for as long as it is
+// open; the next plain start shows what the user chose in the menus.
+void SessionsTest::aSessionLeavesTheUsersOwnChoices() {
     {
         MainWindowFixture w;
         QVERIFY(w.show());
-        w.openSession(file);
-        QVERIFY(w.prompts.warned.empty());
+        w.cdg.colorAnswers = {Farbe(0x00C0FF)};
+        w.trigger("menBkf");
+        w.trigger("menNullstellen");
     }
-    modKomplex third;
-    third.setStartValues();
-    restoreRememberedColours(third);
-    QCOMPARE(third.FarbeUrbild, Farbe(0x123456));
-    QCOMPARE(third.FarbeBild, Farbe(0x00C0FF));
+    const QMap<QString, QString> own = rememberedOnDisk();
+    QCOMPARE(own.value("Farben/Bildkreis"), QString("#ffc000"));
+    QCOMPARE(own.value("Ansicht/menNullstellen"), QString("true"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("von-nebenan.orbiskop");
+    modKomplex m;
+    m.setStartValues();
+    m.setDegree(1);
+    m.KoeffRe = {0, 1};
+    m.setView(-2, 2, -2, 2, 0.5, 0.5);
+    m.FarbeHintergrund = 0x202020;
+    m.FarbeKoordinaten = 0xC0C0C0;
+    m.FarbeUrbild = 0x123456;
+    m.FarbeBild = 0x00FF00;
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    Session classmates{m, true, {}};
+    for (const QAction* view : rememberedViews(ansicht(w))) {
+        // Every view on but the one the user has on.
+        classmates.views.emplace_back(view->objectName(), view->objectName() != "menNullstellen");
+    }
+    writeSession(file, classmates);
+    w.openSession(file);
+    QVERIFY(w.prompts.warned.empty());
+    QCOMPARE(w.model.FarbeUrbild, Farbe(0x123456));
+    QVERIFY(w.item("menRegler")->isChecked());
+    QVERIFY(!w.item("menNullstellen")->isChecked());
+    QCOMPARE(rememberedOnDisk(), own);
+
+    // Chosen after the session, a view and a colour are remembered, and
+    // nothing else of the session comes along.
+    w.trigger("menRegler");
+    w.cdg.colorAnswers = {Farbe(0x404040)};
+    w.trigger("menHgf");
+    QMap<QString, QString> expected = own;
+    expected["Ansicht/menRegler"] = "false";
+    expected["Farben/Hintergrund"] = "#404040";
+    QCOMPARE(rememberedOnDisk(), expected);
 }
 
 QTEST_MAIN(SessionsTest)

@@ -3,7 +3,7 @@
 # for a session file: the session's picture must show at once. Its menu
 # export with the dialog's defaults must give byte for byte the PNG that the
 # command line writes without a display. A second start without a file must
-# take the session's colours back from the first.
+# show the user's own colours and views, not the session's.
 #
 #   session_smoke.sh PROGRAM SCRATCH_DIR
 #
@@ -36,24 +36,25 @@ program=$scratch/open-session
 printf '#!/bin/sh\nexec "%s" "%s"\n' "$real" "$session" >"$program"
 chmod +x "$program"
 
-# How many pixels of the screenshot $1 have the session's background.
+# How many pixels of the screenshot $1 have the colour $2.
 background_pixels() {
-    convert "$1" -fill black +opaque "$background" -fill white -opaque "$background" \
+    convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" \
         -format '%[fx:round(mean*w*h)]' info:
 }
 
 # Takes screenshots of the main window into $1 until most of the plot area
-# shows the background; a repaint may still be under way.
+# shows the background $2 (the session's unless given); a repaint may still be
+# under way.
 shoot_background() {
-    local shot=$1 count
+    local shot=$1 colour=${2:-$background} count
     for _ in $(seq 20); do
         program_alive
         import -window "$main" "$shot" 2>"$scratch/import.log" || fail "import could not take a screenshot"
-        count=$(background_pixels "$shot")
+        count=$(background_pixels "$shot" "$colour")
         (( count > 150000 )) && return 0
         sleep 0.25
     done
-    fail "$shot shows $count pixels of the background $background, not the session's picture"
+    fail "$shot shows $count pixels of the background $colour"
 }
 
 start_server || fail "no X server: Xvfb would not start on any free display; see $scratch/xvfb.log"
@@ -97,9 +98,13 @@ for _ in $(seq 50); do
 done
 ! kill -0 "$app_pid" 2>/dev/null || fail "Beenden did not end the program"
 
-# The same home, no file: the colours of the session opened last.
+# The session was the window's for its run; what the next start reads is
+# still the user's own, who chose nothing.
+settings=$scratch/home/.config/Orbiskop/Orbiskop.conf
+! grep -qiE 'f0fff0|menNullstellen=true' "$settings" 2>/dev/null ||
+    fail "opening the session changed the remembered choices in $settings"
 program=$real
 start_program
 enter_polynomial 1 2 0 0 0
-shoot_background "$scratch/remembered.png"
-echo "e2e: the next start draws with the remembered colours"
+shoot_background "$scratch/remembered.png" '#ffffff'
+echo "e2e: the next start draws with the user's own colours, not the session's"

@@ -41,12 +41,16 @@ private slots:
 
     void parse_data();
     void parse();
+    void parseEitherSeparator_data();
+    void parseEitherSeparator();
     void text_data();
     void text();
     void textOfExtremeMagnitudes_data();
     void textOfExtremeMagnitudes();
     void printForm_data();
     void printForm();
+    void fixed_data();
+    void fixed();
     void textReadsBackAsItsRoundedValue_data();
     void textReadsBackAsItsRoundedValue();
 };
@@ -134,6 +138,46 @@ void NumbersTest::parse() {
 
     QLocale::setDefault(locale);
     const std::optional<double> result = numbers::parse(text);
+    QCOMPARE(result.has_value(), accepted);
+    if (accepted) {
+        QCOMPARE(*result, value);
+    }
+}
+
+void NumbersTest::parseEitherSeparator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+
+    const struct {
+        const char* name;
+        const char* text;
+        bool accepted;
+        double value;
+    } rows[] = {
+        {"comma", "12,5", true, 12.5},       {"point", "12.5", true, 12.5},
+        {"whole", "3000", true, 3000},       {"sign and exponent", "-1,5e2", true, -150},
+        {"grouping", "1.000,5", false, 0},   {"two commas", "1,2,3", false, 0},
+        {"out of range", "1e400", false, 0}, {"empty", "", false, 0},
+    };
+    // The same under every locale: that is what it is for.
+    for (const QLocale& locale : {english, german, QLocale::c()}) {
+        for (const auto& row : rows) {
+            QTest::addRow("%s %s", qPrintable(locale.name()), row.name)
+                << locale << QString(row.text) << row.accepted << row.value;
+        }
+    }
+}
+
+void NumbersTest::parseEitherSeparator() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+
+    QLocale::setDefault(locale);
+    const std::optional<double> result = numbers::parseEitherSeparator(text);
     QCOMPARE(result.has_value(), accepted);
     if (accepted) {
         QCOMPARE(*result, value);
@@ -231,6 +275,49 @@ void NumbersTest::printForm() {
 
     QLocale::setDefault(locale);
     QCOMPARE(numbers::printForm(value), expected);
+}
+
+void NumbersTest::fixed_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        double value;
+        int decimals;
+        const char* english;
+        const char* german;
+    } rows[] = {
+        {"two decimals", 2, 2, "2.00", "2,00"},
+        {"negative", -1.5, 2, "-1.50", "-1,50"},
+        // The double below 2.675 rounds down, as the value it is.
+        {"rounded as the double is", 2.675, 2, "2.67", "2,67"},
+        {"a half rounded up", 0.125, 2, "0.13", "0,13"},
+        {"zero", 0.0, 2, "0.00", "0,00"},
+        {"negative zero", -0.0, 2, "0.00", "0,00"},
+        {"negative value showing as zero", -0.004, 2, "0.00", "0,00"},
+        {"negative value just showing", -0.005, 2, "-0.01", "-0,01"},
+        {"no grouping", 846.6666, 1, "846.7", "846,7"},
+        {"no grouping beyond thousands", -1234567.25, 1, "-1234567.3", "-1234567,3"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("en %s", row.name)
+            << english << row.value << row.decimals << QString(row.english);
+        QTest::addRow("de %s", row.name)
+            << german << row.value << row.decimals << QString(row.german);
+    }
+}
+
+void NumbersTest::fixed() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::fixed(value, decimals), expected);
 }
 
 void NumbersTest::textReadsBackAsItsRoundedValue_data() {

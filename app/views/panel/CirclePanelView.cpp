@@ -7,6 +7,7 @@
 #include "ClientArea.h"
 #include "CommandGuard.h"
 #include "Document.h"
+#include "Numbers.h"
 #include "PlotArea.h"
 #include "RadiusMarks.h"
 #include "RememberedView.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
@@ -213,9 +213,8 @@ QString CirclePanelView::turnsText() {
     case RunningCount::Turns:
         break;
     }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    // Two decimals, and never a minus sign in front of 0,00.
+    // In hundredths, a half rounded away from zero: a walk that has gone
+    // 0.185 of the way round reads 0,19, not the 0,18 of the double below it.
     const double shown = std::round(count.turns * 100) / 100;
-    return tr("bisher %1 Umläufe").arg(locale.toString(shown == 0 ? 0.0 : shown, 'f', 2));
+    return tr("bisher %1 Umläufe").arg(numbers::fixed(shown, 2));
 }

@@ -1,0 +1,51 @@
+#include "RememberedSettings.h"
+
+#include "Colors.h"
+#include "modKomplex.h"
+
+#include <QColor>
+
+namespace {
+
+struct Colour {
+    const char* key;
+    Farbe modKomplex::*variable;
+};
+const Colour colours[] = {{"Farben/Hintergrund", &modKomplex::FarbeHintergrund},
+                          {"Farben/Koordinatensystem", &modKomplex::FarbeKoordinaten},
+                          {"Farben/Urbildkreis", &modKomplex::FarbeUrbild},
+                          {"Farben/Bildkreis", &modKomplex::FarbeBild}};
+
+QString viewKey(const QString& view) {
+    return "Ansicht/" + view;
+}
+
+} // namespace
+
+RememberedSettings::RememberedSettings() : m_settings("Orbiskop", "Orbiskop") {}
+
+void RememberedSettings::restoreColours(modKomplex& model) const {
+    for (const Colour& colour : colours) {
+        // Never chosen, or edited by hand into no colour: the model's stays.
+        const QColor value(m_settings.value(colour.key).toString());
+        if (value.isValid()) {
+            model.*colour.variable = fromQColor(value);
+        }
+    }
+}
+
+void RememberedSettings::setColour(Farbe modKomplex::*colour, Farbe value) {
+    for (const Colour& remembered : colours) {
+        if (remembered.variable == colour) {
+            m_settings.setValue(remembered.key, toQColor(value).name());
+        }
+    }
+}
+
+bool RememberedSettings::isShown(const QString& view) const {
+    return m_settings.value(viewKey(view), false).toBool();
+}
+
+void RememberedSettings::setShown(const QString& view, bool shown) {
+    m_settings.setValue(viewKey(view), shown);
+}

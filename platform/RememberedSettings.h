@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Farbe.h"
+
+#include <QSettings>
+#include <QString>
+
+class modKomplex;
+
+// What the user chose in the menus, kept across runs in the user's settings
+// of organisation and application "Orbiskop". The keys and their forms are
+// those the program has always written, so a user's settings keep working.
+class RememberedSettings {
+public:
+    RememberedSettings();
+
+    // The colours the user chose; one never chosen keeps the model's.
+    void restoreColours(modKomplex& model) const;
+    // `colour` is one of the model's four.
+    void setColour(Farbe modKomplex::*colour, Farbe value);
+
+    // A view by its key, the name of its menu item; off until the user
+    // first switches it.
+    bool isShown(const QString& view) const;
+    void setShown(const QString& view, bool shown);
+
+private:
+    QSettings m_settings;
+};
