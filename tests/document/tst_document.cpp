@@ -1,23 +1,11 @@
 #include "Document.h"
+#include "SessionExample.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 #include <stdexcept>
-
-namespace {
-
-modKomplex squareMinusOne() {
-    modKomplex m;
-    m.setStartValues();
-    m.setDegree(2);
-    m.KoeffRe = {-1, 0, 1};
-    m.KoeffIm = {0, 0, 0};
-    return m;
-}
-
-} // namespace
 
 class DocumentTest : public QObject {
     Q_OBJECT
@@ -148,7 +136,7 @@ void DocumentTest::restoreSwitchesTheViewsBack() {
     model.Radius = 3;
     QSignalSpy shown(&document, &Document::viewShown);
     document.restore(before);
-    QCOMPARE(model.Radius, 1.0);
+    QCOMPARE(model.Radius, squareMinusOne().Radius);
     QCOMPARE(document.views(), before.views);
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[0][0].toString(), QString("menNullstellen"));
