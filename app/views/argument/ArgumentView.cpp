@@ -73,9 +73,8 @@ QStringList ArgumentView::countTexts() {
     }
     plot::Samples samples;
     plot::sample(m_model, samples);
-    const ZeroCount inside =
-        countZeros(zeros(), m_model.ZentrumRe, m_model.ZentrumIm, m_model.Radius);
-    const ArgumentCounts counts = argumentCounts(windingOf(m_model, samples), inside);
+    const ArgumentCounts counts =
+        argumentCounts(windingOf(m_model, samples), countZeros(zeros(), m_model));
     return {ArgumentBar::windingText(counts), ArgumentBar::zerosText(counts)};
 }
 
@@ -130,6 +129,5 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         m_statusBar->clearCounts();
         return;
     }
-    m_statusBar->showCounts(
-        winding, countZeros(zeros(), m_model.ZentrumRe, m_model.ZentrumIm, m_model.Radius));
+    m_statusBar->showCounts(winding, countZeros(zeros(), m_model));
 }
