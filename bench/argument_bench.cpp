@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -80,6 +81,34 @@ void zerosCountedForNewCircle(benchmark::State& state) {
     }
 }
 
+// z^66 - 1 on the unit circle and on one an ulp wider: every disc meets the
+// circle, and the exact test finds the zeros on it, or finds none.
+void zerosCountedExactly(benchmark::State& state, double radius, ZeroCount::State expected) {
+    modKomplex model;
+    model.setStartValues();
+    model.setDegree(66);
+    model.KoeffRe[0] = -1;
+    model.KoeffRe[66] = 1;
+    model.Radius = radius;
+    const ZeroSet zeros = findZeros(model);
+    for (auto _ : state) {
+        const ZeroCount count = countZeros(zeros, model);
+        benchmark::DoNotOptimize(count);
+        if (count.state != expected) {
+            state.SkipWithError("the exact test decided otherwise");
+            return;
+        }
+    }
+}
+
+void zerosOnCircleProvedAtDegree66(benchmark::State& state) {
+    zerosCountedExactly(state, 1, ZeroCount::OnCircle);
+}
+
+void zerosJustOffCircleAtDegree66(benchmark::State& state) {
+    zerosCountedExactly(state, std::nextafter(1.0, 2.0), ZeroCount::MeetsCircle);
+}
+
 } // namespace
 
 BENCHMARK(windingAtDegree66)->Unit(benchmark::kMicrosecond);
@@ -87,3 +116,5 @@ BENCHMARK(windingAtDegree66Smooth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(windingAroundFarZeroAtDegree66)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zerosAtDegree66)->Unit(benchmark::kMillisecond);
 BENCHMARK(zerosCountedForNewCircle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zerosOnCircleProvedAtDegree66)->Unit(benchmark::kMillisecond);
+BENCHMARK(zerosJustOffCircleAtDegree66)->Unit(benchmark::kMillisecond);

@@ -15,10 +15,12 @@ ArgumentCounts argumentCounts(std::optional<int> winding, const ZeroCount& zeros
         }
         return {ArgumentCounts::Proved, zeros.inside};
     case ZeroCount::OnCircle:
+        // A curve that keeps off 0 contradicts the zero: nothing is claimed.
         if (winding) {
-            return {ArgumentCounts::FromWinding, *winding};
+            return {ArgumentCounts::Undecided, 0};
         }
         return {ArgumentCounts::OnCircle, 0};
+    case ZeroCount::MeetsCircle:
     case ZeroCount::Uncertain:
         break;
     }

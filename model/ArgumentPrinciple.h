@@ -18,11 +18,12 @@ struct ArgumentCounts {
         // solver failed); the curve did, and so proved that no zero lies on
         // the circle.
         FromWinding,
-        // An inclusion disc meets the circle, and the curve did not settle
-        // on which side of 0 it goes.
+        // A zero on the circle is proved, and the curve, rightly, settled
+        // nothing.
         OnCircle,
-        // Neither proved a number, and no disc meets the circle: the limits
-        // of the arithmetic, not a zero, stand in the way.
+        // Neither proved a number, and nothing proved a zero on the circle:
+        // the limits of the arithmetic stand in the way, also where a disc
+        // merely meets the circle.
         Undecided,
         ZeroPolynomial,
     };

@@ -43,7 +43,7 @@ std::optional<double> firstZeroOnCircle(const ZeroSet& zeros, double centreRe, d
     for (const Zero& zero : zeros.zeros) {
         // The count's own rule decides whether this disc meets the circle.
         if (countZeros({ZeroSet::Found, {zero}}, centreRe, centreIm, radius).state !=
-            ZeroCount::OnCircle) {
+            ZeroCount::MeetsCircle) {
             continue;
         }
         const double dx = zero.re - centreRe;

@@ -10,8 +10,8 @@ RunningCount runningCount(const modKomplex& model, std::span<const double> cosT,
                           std::span<const double> im, const ZeroSet& zeros, double t) {
     const double cRe = model.ZentrumRe;
     const double cIm = model.ZentrumIm;
-    const ArgumentCounts counts = argumentCounts(windingNumber(model, cosT, sinT, re, im),
-                                                 countZeros(zeros, cRe, cIm, model.Radius));
+    const ArgumentCounts counts =
+        argumentCounts(windingNumber(model, cosT, sinT, re, im), countZeros(zeros, model));
     switch (counts.state) {
     case ArgumentCounts::ZeroPolynomial:
         return {RunningCount::OnCircle, 0};

@@ -2,6 +2,7 @@
 
 #include "DoubleDouble.h"
 #include "MpSolve.h"
+#include "ZeroOnCircle.h"
 #include "modKomplex.h"
 
 #include <algorithm>
@@ -182,7 +183,7 @@ ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, dou
         break;
     }
     int inside = 0;
-    bool onCircle = false;
+    bool meets = false;
     for (const Zero& zero : zeros.zeros) {
         // The disc's centre seen from the circle's, in double-double, so that
         // the rounding is a few units of the distance itself, however large
@@ -199,11 +200,26 @@ ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, dou
         if ((distance + r) * (1 + 0x1p-50) + 0x1p-1070 < radius) {
             ++inside;
         } else if (!(distance * (1 - 0x1p-50) - 0x1p-1070 > (radius + r) * (1 + 0x1p-50))) {
-            onCircle = true;
+            meets = true;
         }
     }
-    if (onCircle) {
-        return {ZeroCount::OnCircle, 0};
+    if (meets) {
+        return {ZeroCount::MeetsCircle, 0};
     }
     return {ZeroCount::Counted, inside};
+}
+
+ZeroCount countZeros(const ZeroSet& zeros, const modKomplex& model) {
+    const ZeroCount count = countZeros(zeros, model.ZentrumRe, model.ZentrumIm, model.Radius);
+    if (count.state != ZeroCount::MeetsCircle) {
+        return count;
+    }
+    std::vector<Zero> near;
+    for (const Zero& zero : zeros.zeros) {
+        if (countZeros({ZeroSet::Found, {zero}}, model.ZentrumRe, model.ZentrumIm, model.Radius)
+                .state == ZeroCount::MeetsCircle) {
+            near.push_back(zero);
+        }
+    }
+    return zeroOnCircle(model, near) ? ZeroCount{ZeroCount::OnCircle, 0} : count;
 }

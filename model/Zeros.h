@@ -46,6 +46,10 @@ ZeroSet findZeros(const modKomplex& model);
 struct ZeroCount {
     enum State {
         Counted,
+        // A disc meets the circle, and nothing proves a zero on it: the
+        // zero may lie a rounding away on either side.
+        MeetsCircle,
+        // A zero lies on the circle, proved in exact arithmetic.
         OnCircle,
         // A disc was not finite, or the solver failed.
         Uncertain,
@@ -55,4 +59,10 @@ struct ZeroCount {
     int inside;
 };
 
+// The discs alone: never OnCircle.
 ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, double radius);
+
+// On the model's circle, where a disc meets it, with the exact test of f
+// for a zero on it (zeroOnCircle). That costs milliseconds at degree 66 and
+// runs only then.
+ZeroCount countZeros(const ZeroSet& zeros, const modKomplex& model);

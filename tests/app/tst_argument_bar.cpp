@@ -168,7 +168,7 @@ void ArgumentBarTest::texts_data() {
     QTest::newRow("from the winding number")
         << int(ArgumentCounts::FromWinding) << 2 << "Umlaufzahl um 0: 2"
         << "Nullstellen im Kreis: 2 (aus der Umlaufzahl)";
-    QTest::newRow("a disc meets the circle")
+    QTest::newRow("a zero on the circle")
         << int(ArgumentCounts::OnCircle) << 0 << "Umlaufzahl um 0: " + onCircle
         << "Nullstellen im Kreis: " + onCircle;
     QTest::newRow("undecided") << int(ArgumentCounts::Undecided) << 0

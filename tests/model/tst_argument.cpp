@@ -100,6 +100,8 @@ const char* stateName(ZeroCount::State state) {
     switch (state) {
     case ZeroCount::Counted:
         return "Counted";
+    case ZeroCount::MeetsCircle:
+        return "MeetsCircle";
     case ZeroCount::OnCircle:
         return "OnCircle";
     case ZeroCount::Uncertain:
@@ -133,20 +135,6 @@ const char* stateName(ArgumentCounts::State state) {
         return "ZeroPolynomial";
     }
     return "?";
-}
-
-// Whether the disc of a zero really meets the circle, in exact arithmetic,
-// with room only for the rounding of countZeros' own comparison.
-bool meetsCircle(const Zero& zero, double centreRe, double centreIm, double radius) {
-    const mpq_class dx = mpq_class(zero.re) + mpq_class(zero.reRest) - mpq_class(centreRe);
-    const mpq_class dy = mpq_class(zero.im) + mpq_class(zero.imRest) - mpq_class(centreIm);
-    const double distance = std::hypot(dx.get_d(), dy.get_d());
-    const mpq_class slack =
-        mpq_class(0x1p-45) * (distance + radius + zero.nearRadius) + mpq_class(0x1p-1000);
-    const mpq_class outer = mpq_class(radius) + mpq_class(zero.nearRadius) + slack;
-    const mpq_class inner = mpq_class(radius) - mpq_class(zero.nearRadius) - slack;
-    const mpq_class square = dx * dx + dy * dy;
-    return square <= outer * outer && (inner <= 0 || square >= inner * inner);
 }
 
 // One row of the far and multiple table, named after what it shows.
@@ -272,7 +260,7 @@ private slots:
         const ZeroCount m = zerosInside(model);
         if (expected == onCircle) {
             QVERIFY2(!n, describe(n));
-            QCOMPARE(stateName(m.state), "OnCircle");
+            QCOMPARE(stateName(m.state), "MeetsCircle");
         } else {
             QCOMPARE(describe(n), QByteArray::number(expected));
             QCOMPARE(stateName(m.state), "Counted");
@@ -373,11 +361,13 @@ private slots:
         QTest::addColumn<int>("inside");
         QTest::newRow("well inside") << 0.5 << 0.25 << "Counted" << 1;
         QTest::newRow("well outside") << 2.0 << 0.5 << "Counted" << 0;
-        QTest::newRow("touching from inside") << 0.5 << 0.5 << "OnCircle" << 0;
-        QTest::newRow("touching from outside") << 1.5 << 0.5 << "OnCircle" << 0;
-        QTest::newRow("point on the circle") << 1.0 << 0.0 << "OnCircle" << 0;
-        QTest::newRow("point an ulp inside") << std::nextafter(1.0, 0.0) << 0.0 << "OnCircle" << 0;
-        QTest::newRow("point an ulp outside") << std::nextafter(1.0, 2.0) << 0.0 << "OnCircle" << 0;
+        QTest::newRow("touching from inside") << 0.5 << 0.5 << "MeetsCircle" << 0;
+        QTest::newRow("touching from outside") << 1.5 << 0.5 << "MeetsCircle" << 0;
+        QTest::newRow("point on the circle") << 1.0 << 0.0 << "MeetsCircle" << 0;
+        QTest::newRow("point an ulp inside")
+            << std::nextafter(1.0, 0.0) << 0.0 << "MeetsCircle" << 0;
+        QTest::newRow("point an ulp outside")
+            << std::nextafter(1.0, 2.0) << 0.0 << "MeetsCircle" << 0;
         QTest::newRow("point 1e-12 inside") << 1 - 1e-12 << 0.0 << "Counted" << 1;
         QTest::newRow("infinite disc")
             << 0.0 << std::numeric_limits<double>::infinity() << "Uncertain" << 0;
@@ -451,7 +441,7 @@ private slots:
 
     // Zeros exactly on random circles (dyadic points of Pythagorean
     // triples, so that coefficients, centre and radius are exact): neither
-    // count may be a number.
+    // count may be a number, and exact arithmetic proves the zero.
     void zerosOnTheCircle() {
         const int triples[][3] = {{3, 4, 5}, {5, 12, 13}, {8, 15, 17}, {7, 24, 25}, {20, 21, 29}};
         std::mt19937_64 random(77);
@@ -478,12 +468,14 @@ private slots:
             const ZeroCount m = zerosInside(model);
             const QByteArray where = QByteArray("trial ") + QByteArray::number(trial);
             QVERIFY2(!n, where + " gave " + describe(n));
-            QVERIFY2(m.state == ZeroCount::OnCircle, where + " " + stateName(m.state));
+            QVERIFY2(m.state == ZeroCount::MeetsCircle, where + " " + stateName(m.state));
+            const ZeroCount proved = countZeros(findZeros(model), model);
+            QVERIFY2(proved.state == ZeroCount::OnCircle, where + " " + stateName(proved.state));
         }
     }
 
     // Zeros 1e-9 of the radius off random circles may leave a count open,
-    // but a number given must be the right one.
+    // but a number given must be the right one, and none is on the circle.
     void zerosJustOffTheCircle() {
         std::mt19937_64 random(78);
         std::uniform_real_distribution<double> part(-1, 1);
@@ -509,7 +501,8 @@ private slots:
             if (m.state == ZeroCount::Counted) {
                 QCOMPARE(m.inside, expected);
             } else {
-                QCOMPARE(stateName(m.state), "OnCircle");
+                QCOMPARE(stateName(m.state), "MeetsCircle");
+                QCOMPARE(stateName(countZeros(findZeros(model), model).state), "MeetsCircle");
             }
         }
         QVERIFY(numbers > 0);
@@ -594,8 +587,8 @@ private slots:
     // Circles far from 0 against their size, and multiple zeros typed
     // expanded, against the exact count of the coefficients as stored: a
     // count either computation gives is the true one; the bar shows the
-    // true number, or says in both fields that it cannot tell; and it says
-    // that a zero lies on the circle only where a disc really meets it.
+    // true number, or says in both fields that it cannot tell; and never
+    // that a zero lies on the circle.
     void farAndMultiple_data() {
         QTest::addColumn<Coefficients>("coefficients");
         QTest::addColumn<double>("centreRe");
@@ -677,7 +670,7 @@ private slots:
         const std::optional<int> n = winding(model);
         const ZeroSet zeros = findZeros(model);
         QCOMPARE(zeros.state, ZeroSet::Found);
-        const ZeroCount m = countZeros(zeros, centreRe, centreIm, radius);
+        const ZeroCount m = countZeros(zeros, model);
         if (n) {
             QCOMPARE(*n, *truth);
         }
@@ -690,17 +683,86 @@ private slots:
                             bar.state == ArgumentCounts::FromWinding;
         if (number) {
             QCOMPARE(bar.number, *truth);
-        } else if (bar.state == ArgumentCounts::OnCircle) {
-            bool meets = false;
-            for (const Zero& zero : zeros.zeros) {
-                meets |= meetsCircle(zero, centreRe, centreIm, radius);
-            }
-            QVERIFY2(meets, "no disc meets the circle");
         } else {
             QCOMPARE(stateName(bar.state), "Undecided");
         }
         if (decidable) {
             QVERIFY2(number, stateName(bar.state));
+        }
+    }
+
+    // A zero on the circle only where exact arithmetic proves one. Zeros a
+    // part in 1e13 to 1e10 of the radius off the circle, the others spread
+    // inside and outside, have discs that meet it: the bar gives the true
+    // count (the exact reference's) or says it cannot tell, never that a
+    // zero lies on the circle.
+    void zeroOnCircleOnlyWhereProved_data() {
+        QTest::addColumn<Coefficients>("coefficients");
+        QTest::addColumn<double>("centreRe");
+        QTest::addColumn<double>("centreIm");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("onCircle");
+        for (const int degree : {18, 66}) {
+            std::mt19937_64 random(degree);
+            std::uniform_real_distribution<double> angle(0, 6.283);
+            std::uniform_real_distribution<double> radii(0.3, 1.8);
+            for (const double offset :
+                 {-1e-13, 1e-13, -1e-12, 1e-12, -1e-11, 1e-11, -1e-10, 1e-10}) {
+                std::vector<Complex> roots{std::polar(1 + offset, angle(random))};
+                for (int k = 1; k < degree; ++k) {
+                    roots.push_back(std::polar(radii(random), angle(random)));
+                }
+                QTest::addRow("degree %d, %g off the unit circle", degree, offset)
+                    << fromRoots(roots) << 0.0 << 0.0 << 1.0 << false;
+                // The same around 2 - i, a radius of 0.5.
+                for (Complex& root : roots) {
+                    root = Complex(2, -1) + 0.5 * root;
+                }
+                QTest::addRow("degree %d, %g off a circle around 2 - i", degree, offset)
+                    << fromRoots(roots) << 2.0 << -1.0 << 0.5 << false;
+            }
+        }
+
+        QTest::newRow("z^2 - 1, |z| = 1") << fromRoots({1, -1}) << 0.0 << 0.0 << 1.0 << true;
+        QTest::newRow("z^4 + 1, |z| = 1")
+            << Coefficients{1, 0, 0, 0, 1} << 0.0 << 0.0 << 1.0 << true;
+        Coefficients unity = power(66);
+        unity[0] = -1;
+        QTest::newRow("z^66 - 1, |z| = 1") << unity << 0.0 << 0.0 << 1.0 << true;
+        // Real and imaginary parts along the circle that share a factor.
+        QTest::newRow("(z^4 + 1)(z - 3i), |z| = 1")
+            << Coefficients{{0, -3}, 1, 0, 0, {0, -3}, 1} << 0.0 << 0.0 << 1.0 << true;
+        QTest::newRow("zeros 0 and 2 on the circle around 1")
+            << fromRoots({0, 2, {1, 0.5}, {1, 3}}) << 1.0 << 0.0 << 1.0 << true;
+        QTest::newRow("double zero 1, |z| = 1") << fromRoots({1, 1}) << 0.0 << 0.0 << 1.0 << true;
+        QTest::newRow("0.375 + 0.5i, |z| = 0.625")
+            << fromRoots({{0.375, 0.5}, 3, {0, 0.25}}) << 0.0 << 0.0 << 0.625 << true;
+        QTest::newRow("z^5 around 0.25i, r = 0.25") << power(5) << 0.0 << 0.25 << 0.25 << true;
+        QTest::newRow("double zero on a far circle")
+            << fromRoots({{1e6, 0.75}, {1e6, 0.75}}) << 1e6 << 0.0 << 0.75 << true;
+    }
+
+    void zeroOnCircleOnlyWhereProved() {
+        QFETCH(Coefficients, coefficients);
+        QFETCH(double, centreRe);
+        QFETCH(double, centreIm);
+        QFETCH(double, radius);
+        QFETCH(bool, onCircle);
+        const std::optional<int> truth =
+            exact::zerosInside(coefficients, {centreRe, centreIm}, radius);
+        QCOMPARE(!truth, onCircle);
+        const modKomplex model = mapping(coefficients, centreRe, centreIm, radius);
+        const ZeroSet zeros = findZeros(model);
+        QCOMPARE(zeros.state, ZeroSet::Found);
+        const ZeroCount m = countZeros(zeros, model);
+        const ArgumentCounts bar = argumentCounts(winding(model), m);
+        if (onCircle) {
+            QCOMPARE(stateName(bar.state), "OnCircle");
+        } else if (bar.state == ArgumentCounts::Undecided) {
+            QCOMPARE(stateName(m.state), "MeetsCircle");
+        } else {
+            QVERIFY2(bar.state != ArgumentCounts::OnCircle, "no zero lies on the circle");
+            QCOMPARE(bar.number, *truth);
         }
     }
 
@@ -781,11 +843,15 @@ private slots:
         QTest::newRow("curve open, discs counted")
             << none << int(ZeroCount::Counted) << 2 << "FromZeros" << 2;
         QTest::newRow("disc meets the circle, curve settled")
-            << 1 << int(ZeroCount::OnCircle) << 0 << "FromWinding" << 1;
+            << 1 << int(ZeroCount::MeetsCircle) << 0 << "FromWinding" << 1;
         QTest::newRow("solver failed, curve settled")
             << 0 << int(ZeroCount::Uncertain) << 0 << "FromWinding" << 0;
         QTest::newRow("disc meets the circle, curve open")
+            << none << int(ZeroCount::MeetsCircle) << 0 << "Undecided" << 0;
+        QTest::newRow("zero on the circle, curve open")
             << none << int(ZeroCount::OnCircle) << 0 << "OnCircle" << 0;
+        QTest::newRow("zero on the circle, curve settled")
+            << 1 << int(ZeroCount::OnCircle) << 0 << "Undecided" << 0;
         QTest::newRow("solver failed, curve open")
             << none << int(ZeroCount::Uncertain) << 0 << "Undecided" << 0;
         QTest::newRow("two different numbers")

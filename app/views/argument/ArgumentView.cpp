@@ -33,8 +33,7 @@ std::optional<int> windingOf(const modKomplex& model) {
 }
 
 ZeroCount zerosInside(Document& document) {
-    const modKomplex& m = document.model();
-    return countZeros(document.zeros(), m.ZentrumRe, m.ZentrumIm, m.Radius);
+    return countZeros(document.zeros(), document.model());
 }
 
 // The view whose pointer row also gives the pointer's image.
