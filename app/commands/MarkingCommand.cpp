@@ -25,9 +25,8 @@ void MarkingCommand::mouseDown(int button, float x, float y) {
 }
 
 void MarkingCommand::mouseMove(int buttons, float x, float y) {
-    const QString pointer = pointerText(m_model, x, y);
-    m_picGraph.setPointerText(pointer);
-    m_pointerShown(x, y, pointer);
+    m_picGraph.setPointerText(pointerText(m_model, x, y));
+    m_pointerShown(x, y);
     if (buttons != PlotArea::LeftButton) {
         return;
     }

@@ -14,9 +14,8 @@ class QAction;
 // rectangle the view.
 class MarkingCommand {
 public:
-    // `pointerShown` hears where the pointer is and its number, also where no
-    // tooltip shows.
-    using PointerShown = std::function<void(float x, float y, const QString& pointer)>;
+    // `pointerShown` hears where the pointer is, also where no tooltip shows.
+    using PointerShown = std::function<void(float x, float y)>;
     MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, modKomplex& model, Prompts& prompts,
                    CommandGuard& guard, std::function<void()> redraw, PointerShown pointerShown);
 

@@ -113,7 +113,7 @@ void frmKomplex::buildMenus() {
     m_argument = new ArgumentView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
                                   redrawShown);
     m_equalScale = new EqualScaleView(this, *m_picGraph, m_model, m_guard, redrawShown);
-    m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, *m_argument, redrawShown);
+    m_traversal = new TraversalView(this, *m_picGraph, m_model, m_guard, redrawShown);
     m_phase = new PhaseView(this, m_model, m_guard, redrawShown);
     m_panel = new CirclePanelView(*this, *m_client, designedClient(), *m_picGraph, m_model, m_guard,
                                   m_prompts, m_captions, m_chkAusschnitt, *m_argument,
@@ -195,8 +195,9 @@ void frmKomplex::buildMenus() {
             m_equalScale->marked();
             redraw(false);
         },
-        [this](float x, float y, const QString& pointer) {
-            m_traversal->pointerMoved(x, y, pointer);
+        [this](float x, float y) {
+            m_argument->pointerMoved(x, y);
+            m_traversal->pointerMoved(x, y);
         });
     m_mouse = std::make_unique<PlotMouse>(*m_picGraph, m_guard, *m_panel, *m_marking);
 }

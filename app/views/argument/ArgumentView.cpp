@@ -5,6 +5,7 @@
 #include "ArithmeticError.h"
 #include "ClientArea.h"
 #include "PlotArea.h"
+#include "PointerText.h"
 #include "RememberedView.h"
 #include "Winding.h"
 
@@ -61,9 +62,9 @@ const std::vector<Zero>* ArgumentView::markedZeros() {
     return m_menNullstellen->isChecked() && m_model.Grad > 0 ? &zeros().zeros : nullptr;
 }
 
-void ArgumentView::showPointer(const QString& text) {
+void ArgumentView::pointerMoved(float x, float y) {
     if (m_statusBar) {
-        m_statusBar->showPointer(text);
+        m_statusBar->showPointer(linkedPointText(m_model, x, y));
     }
 }
 
@@ -80,8 +81,8 @@ QStringList ArgumentView::countTexts() {
 }
 
 bool ArgumentView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_picGraph && event->type() == QEvent::Leave) {
-        showPointer(QString());
+    if (watched == &m_picGraph && event->type() == QEvent::Leave && m_statusBar) {
+        m_statusBar->showPointer(QString());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -21,8 +21,9 @@ class QMenu;
 
 // The argument principle at a glance, two views at the end of "&Ansicht":
 // the status bar with the winding number around 0, the zeros inside the
-// circle and the pointer's number; and small crosses at the zeros of f. The
-// zeros are solved once per polynomial, whichever view asks first.
+// circle and the pointer's number with its image; and small crosses at the
+// zeros of f. The zeros are solved once per polynomial, whichever view asks
+// first.
 class ArgumentView : public QObject {
     Q_OBJECT
 public:
@@ -43,7 +44,8 @@ public:
     void forgetZeros() { m_zerosKnown = false; }
     // The zeros of the polynomial the model holds, solved once for it.
     const ZeroSet& zeros();
-    void showPointer(const QString& text);
+    // The pointer is at plot point (x, y).
+    void pointerMoved(float x, float y);
     // Both counts as the status bar writes them, for a picture's notes;
     // none before the first polynomial.
     QStringList countTexts();

@@ -1,11 +1,9 @@
 #include "TraversalView.h"
 
-#include "ArgumentView.h"
 #include "ArithmeticError.h"
 #include "CircleRings.h"
 #include "NearestCirclePoint.h"
 #include "PlotArea.h"
-#include "PointerText.h"
 #include "RememberedView.h"
 
 #include <QAction>
@@ -19,9 +17,8 @@ constexpr double reach = 5;
 } // namespace
 
 TraversalView::TraversalView(QObject* parent, PlotArea& picGraph, const modKomplex& model,
-                             CommandGuard& guard, ArgumentView& argument,
-                             std::function<void()> redraw)
-    : QObject(parent), m_picGraph(picGraph), m_model(model), m_guard(guard), m_argument(argument),
+                             CommandGuard& guard, std::function<void()> redraw)
+    : QObject(parent), m_picGraph(picGraph), m_model(model), m_guard(guard),
       m_redraw(std::move(redraw)) {
     m_picGraph.installEventFilter(this);
 }
@@ -49,13 +46,10 @@ void TraversalView::addTo(ZeichnenExtras& extras) {
     m_picGraph.setRings(std::nullopt);
 }
 
-void TraversalView::pointerMoved(float x, float y, const QString& pointer) {
-    if (!isOn()) {
-        m_argument.showPointer(pointer);
-        return;
+void TraversalView::pointerMoved(float x, float y) {
+    if (isOn()) {
+        m_picGraph.setRings(ringsAt(x, y));
     }
-    m_argument.showPointer(linkedPointText(m_model, x, y));
-    m_picGraph.setRings(ringsAt(x, y));
 }
 
 bool TraversalView::eventFilter(QObject* watched, QEvent* event) {
