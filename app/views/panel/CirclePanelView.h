@@ -5,6 +5,7 @@
 #include "ParameterPrompts.h"
 #include "PlotDrawing.h"
 #include "Prompts.h"
+#include "RadiusScale.h"
 #include "Zeichnen.h"
 #include "modKomplex.h"
 
@@ -89,4 +90,13 @@ private:
     bool m_samplesKnown = false;
     std::optional<CircleDrag> m_drag;
     bool m_typing = false;
+    // The refit that ends a slide or drag keeps the slider's scale, so that
+    // the handle stays at the radius the hand chose; the scale follows the
+    // view again once the view changes otherwise.
+    struct KeptScale {
+        RadiusScale scale;
+        double extent;
+    };
+    std::optional<KeptScale> m_keptScale;
+    bool m_settling = false;
 };
