@@ -171,6 +171,7 @@ private slots:
     void fieldsKeepCopyAndPasteInTheirMenu();
     void handleStaysWhereTheRefitLeavesIt();
     void imaginaryUnitShownWhole();
+    void closingLeavesAFieldUnanswered();
 };
 
 void CirclePanelTest::offAtFirstStartGrowsTheWindowAndIsRemembered() {
@@ -692,6 +693,23 @@ void CirclePanelTest::imaginaryUnitShownWhole() {
                             .arg(room.right())));
     auto* panel = w->window.findChild<QToolBar*>();
     QVERIFY(panel->rect().contains(unit->mapTo(panel, unit->rect().bottomRight())));
+}
+
+// The window closes while a field holds a text not yet taken: the program
+// ends at once, and nothing more runs.
+void CirclePanelTest::closingLeavesAFieldUnanswered() {
+    const auto w = panelShown("1,5");
+    QVERIFY(w);
+    QVERIFY(w->activate());
+    QLineEdit* field = w->control<QLineEdit>("txtRadius");
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    field->selectAll();
+    QTest::keyClicks(field, "zwei");
+    const Shown before = Shown::of(*w);
+    w->window.close();
+    QVERIFY(w->prompts.warned.empty());
+    QVERIFY(Shown::of(*w) == before);
 }
 
 QTEST_MAIN(CirclePanelTest)

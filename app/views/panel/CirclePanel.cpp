@@ -233,8 +233,9 @@ bool CirclePanel::isMenuKey(const QKeySequence& key) const {
 void CirclePanel::typed(QLineEdit* field, double shown,
                         void (CirclePanel::*signal)(const QString&)) {
     // Leaving a field unchanged, or leaving it again after a refusal put
-    // its text back, is no new answer.
-    if (m_shown && field->text() == numbers::text(shown)) {
+    // its text back, is no new answer; nor is the focus that a closing
+    // window takes along, as the program then ends at once.
+    if ((m_shown && field->text() == numbers::text(shown)) || window()->isHidden()) {
         return;
     }
     emit(this->*signal)(field->text());
