@@ -251,8 +251,11 @@ void CirclePanel::showPlaying() {
 
 void CirclePanel::advance() {
     const double t = std::min(1.0, m_playFrom + m_playClock.elapsed() / playedTurnMs);
-    m_tSlider->setValue(static_cast<int>(std::lround(t * tSteps)));
-    if (t >= 1) {
+    const int step = static_cast<int>(std::lround(t * tSteps));
+    m_tSlider->setValue(step);
+    // A tick just short of the end already shows the last step: the walk is
+    // there, and the next tick would only stop it.
+    if (step >= tSteps) {
         setPlaying(false);
     }
 }
