@@ -110,6 +110,9 @@ void PlotArea::setPointerText(const QString& text) {
 }
 
 void PlotArea::setRings(const std::optional<PointRings>& rings) {
+    if (rings.has_value() != m_rings.rings.has_value()) {
+        update(ringsArea(m_traversal));
+    }
     place(m_rings, rings);
 }
 
@@ -285,8 +288,7 @@ void PlotArea::paintEvent(QPaintEvent* event) {
         p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1) / ratio));
     }
     p.resetTransform();
-    paintPlaced(p, m_traversal);
-    paintPlaced(p, m_rings);
+    paintPlaced(p, m_rings.rings ? m_rings : m_traversal);
 }
 
 void PlotArea::resizeEvent(QResizeEvent* event) {

@@ -44,7 +44,8 @@ public:
     void setRings(const std::optional<PointRings>& rings);
     const std::optional<PointRings>& rings() const { return m_rings.rings; }
     // A second pair, kept apart from the pointer's: a point that moves along
-    // the circle on its own, and its image.
+    // the circle on its own, and its image. Only one pair is shown, the
+    // pointer's while it has one: two would not say which ring is whose.
     void setTraversalRings(const std::optional<PointRings>& rings);
     const std::optional<PointRings>& traversalRings() const { return m_traversal.rings; }
 

@@ -44,9 +44,8 @@ void MarkingCommand::hover(Qt::MouseButtons, QPointF at, Qt::KeyboardModifiers) 
 }
 
 void MarkingCommand::showPointer(float x, float y) {
-    const QString pointer = pointerText(m_model, x, y);
-    m_picGraph.setPointerText(pointer);
-    emit m_events.pointerMoved(x, y, pointer);
+    m_picGraph.setPointerText(pointerText(m_model, x, y));
+    emit m_events.pointerMoved(x, y);
 }
 
 void MarkingCommand::release(Qt::MouseButton, QPointF, Qt::KeyboardModifiers) {

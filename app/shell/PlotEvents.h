@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 // What happens on the plot that more than one feature follows.
 class PlotEvents : public QObject {
@@ -10,8 +9,8 @@ public:
     using QObject::QObject;
 
 signals:
-    // The pointer is at plot point (x, y), whose number is `pointer`.
-    void pointerMoved(float x, float y, const QString& pointer);
+    // The pointer is at plot point (x, y).
+    void pointerMoved(float x, float y);
     // The marked rectangle was just made the view.
     void marked();
 };

@@ -290,9 +290,13 @@ void ArgumentBarTest::pointerField() {
     QVERIFY(!field(w, "zeiger").isEmpty());
     // A text arriving in an empty field never takes room from the picture.
     QCOMPARE(clientTwips(w), QSize(8760, 6465));
-    QCOMPARE(field(w, "zeiger"), plot->toolTip());
-    // The longest number text there is, in both parts.
-    QVERIFY(showsWhole(w, "zeiger", "-1,23456789012345E-300 + -1,23456789012345E-300i"));
+    // The pointer's number as the tooltip has it, and its image, whatever
+    // else is shown.
+    QVERIFY2(field(w, "zeiger").startsWith("z = " + plot->toolTip() + "    f(z) = "),
+             qPrintable(field(w, "zeiger")));
+    // The longest number texts there are, in all four parts.
+    const QString longest = "-1,23456789012345E-300 - 1,23456789012345E-300i";
+    QVERIFY(showsWhole(w, "zeiger", "z = " + longest + "    f(z) = " + longest));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(plot, &leave);
     QCOMPARE(field(w, "zeiger"), QString());

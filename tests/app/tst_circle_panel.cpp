@@ -1,3 +1,4 @@
+#include "ApplicationLook.h"
 #include "CirclePanel.h"
 #include "MarkedSlider.h"
 #include "PanelWindow.h"
@@ -5,10 +6,13 @@
 #include "RadiusScale.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -95,6 +99,32 @@ QPoint handleOf(QSlider* slider) {
         .center();
 }
 
+// Chooses the item of a field's context menu that Qt calls `caption`, in
+// the menu opened as the menu key opens it; false when there is none.
+bool chooseFromContextMenu(QWidget* field, const char* caption) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &event);
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
+        return false;
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* chosen = nullptr;
+    const QString text = QCoreApplication::translate("QLineEdit", caption);
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+        if (action->text().section('\t', 0, 0) == text && action->isEnabled()) {
+            chosen = action;
+        }
+    }
+    if (menu) {
+        menu->close();
+    }
+    if (chosen) {
+        chosen->trigger();
+    }
+    return chosen;
+}
+
 void typeInto(PanelWindow& w, const char* field, const QString& text) {
     QLineEdit* edit = w.control<QLineEdit>(field);
     edit->selectAll();
@@ -109,7 +139,11 @@ class CirclePanelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void initTestCase() {
+        // The clipped glyph is the program's own font's.
+        applyApplicationLook(*qApp);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
     void init() { QSettings("Orbiskop", "Orbiskop").clear(); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
@@ -133,6 +167,12 @@ private slots:
     void ringsMarkTheWalkOverThePicture();
     void playWalksToTheEnd();
     void spacePausesThePlay();
+    void menuKeysWhereverThePanelHasTheFocus_data();
+    void menuKeysWhereverThePanelHasTheFocus();
+    void fieldsKeepCopyAndPasteInTheirMenu();
+    void handleStaysWhereTheRefitLeavesIt();
+    void imaginaryUnitShownWhole();
+    void closingLeavesAFieldUnanswered();
 };
 
 void CirclePanelTest::offAtFirstStartGrowsTheWindowAndIsRemembered() {
@@ -533,6 +573,148 @@ void CirclePanelTest::spacePausesThePlay() {
     QVERIFY(pendingEventsHandled());
     QCOMPARE(t->value(), paused);
     QVERIFY(paused < 1000);
+}
+
+void CirclePanelTest::menuKeysWhereverThePanelHasTheFocus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("key");
+    const std::pair<const char*, const char*> items[] = {
+        {"menBild", "Ctrl+S"},           {"menDrucken", "Ctrl+P"},
+        {"menSitzungOeffnen", "Ctrl+O"}, {"menSitzungSichern", "Ctrl+Shift+S"},
+        {"menExportieren", "Ctrl+E"},    {"menKopieren", "Ctrl+C"},
+        {"menPolynom", "Ctrl+Y"},        {"menRadius", "Ctrl+R"},
+        {"menZentrum", "Ctrl+Z"},        {"menAusschnitt", "Ctrl+A"},
+        {"menMarkierung", "Ctrl+M"},     {"menIndex", "F1"}};
+    for (const char* control : {"txtRadius", "txtZentrumRe", "txtZentrumIm", "sldRadius",
+                                "sldDurchlauf", "cmdDurchlauf"}) {
+        for (const auto& [item, key] : items) {
+            QTest::addRow("%s in %s", key, control) << control << item << QKeySequence(key);
+        }
+    }
+}
+
+void CirclePanelTest::menuKeysWhereverThePanelHasTheFocus() {
+    QFETCH(QString, control);
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, key);
+    const auto w = panelShown("1,5");
+    QVERIFY(w);
+    QVERIFY(w->activate());
+    // Only whether the key reaches the item counts here, not its command.
+    QAction* action = w->item(qPrintable(item));
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), key);
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    action->setEnabled(true);
+    QSignalSpy triggered(action, &QAction::triggered);
+    auto* focused = w->control<QWidget>(qPrintable(control));
+    QVERIFY(focused);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    if (auto* field = qobject_cast<QLineEdit*>(focused)) {
+        field->selectAll();
+    }
+    const QString text = w->fieldText("txtRadius");
+    QTest::keyClick(focused, key[0].key(), key[0].keyboardModifiers());
+    QCOMPARE(triggered.count(), 1);
+    // The field did nothing with the key itself.
+    QCOMPARE(w->fieldText("txtRadius"), text);
+}
+
+void CirclePanelTest::fieldsKeepCopyAndPasteInTheirMenu() {
+    const auto w = panelShown("1,5");
+    QVERIFY(w);
+    QVERIFY(w->activate());
+    QLineEdit* field = w->control<QLineEdit>("txtZentrumIm");
+    field->setFocus();
+    field->selectAll();
+    QApplication::clipboard()->clear();
+    QVERIFY(chooseFromContextMenu(field, "&Copy"));
+    if (QApplication::clipboard()->text().isEmpty()) {
+        QSKIP("no clipboard on this platform");
+    }
+    QCOMPARE(QApplication::clipboard()->text(), QString("0"));
+    QApplication::clipboard()->setText("0,25");
+    field->selectAll();
+    QVERIFY(chooseFromContextMenu(field, "&Paste"));
+    QCOMPARE(field->text(), QString("0,25"));
+}
+
+void CirclePanelTest::handleStaysWhereTheRefitLeavesIt() {
+    const auto w = panelShown("0,5");
+    QVERIFY(w);
+    MarkedSlider* slider = radiusSlider(*w);
+    const RadiusScale before = w->window.findChild<CirclePanel*>()->scale();
+    QTest::mousePress(slider, Qt::LeftButton, {}, handleOf(slider));
+    const QPoint to = handleOf(slider) + QPoint(slider->width() / 4, 0);
+    QTest::mouseMove(slider, to);
+    const int released = slider->value();
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, to);
+    const double radius = w->model.Radius;
+    QCOMPARE(radius, before.radiusAt(released));
+    // The refit took another view, whose own scale would put the handle
+    // elsewhere.
+    const modKomplex& m = w->model;
+    const double extent = std::max(m.RandRechts - m.RandLinks, m.RandOben - m.RandUnten);
+    QVERIFY(!(RadiusScale::around(extent, radius) == before));
+    QCOMPARE(slider->value(), released);
+    QCOMPARE(handleOf(slider), to);
+    // Nor does a redraw that changes no view move it later.
+    w->trigger("menNullstellen");
+    w->resizeTo(w->window.size() + QSize(40, 0));
+    QCOMPARE(slider->value(), released);
+    QCOMPARE(w->model.Radius, radius);
+    // A view set anew brings the slider's scale with it.
+    w->typeView({"-100", "100", "-100", "100", "10", "10"});
+    QCOMPARE(slider->value(),
+             int(std::lround(RadiusScale::around(200, radius).positionOf(radius))));
+}
+
+void CirclePanelTest::imaginaryUnitShownWhole() {
+    const auto w = panelShown("1,5", "-12,5");
+    QVERIFY(w);
+    QCOMPARE(w->clientTwips(), designedClient);
+    QLabel* unit = nullptr;
+    for (QLabel* label : w->window.findChildren<QLabel*>()) {
+        if (label->text().trimmed() == "i") {
+            unit = label;
+        }
+    }
+    QVERIFY(unit && unit->isVisible());
+    QCOMPARE(unit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    // Where the label draws the glyph's ink, with a pixel to spare on each
+    // side for the smoothing of its edges, and so apart from the field.
+    const QFontMetricsF metrics(unit->font());
+    const QString text = unit->text();
+    const QRectF ink = metrics.boundingRect(QChar('i'))
+                           .translated(metrics.horizontalAdvance(text.left(text.indexOf('i'))), 0);
+    const QRectF room = unit->contentsRect();
+    QVERIFY2(ink.left() >= room.left() + 1 && ink.right() <= room.right() - 1,
+             qPrintable(QString("ink from %1 to %2 in %3 to %4")
+                            .arg(ink.left())
+                            .arg(ink.right())
+                            .arg(room.left())
+                            .arg(room.right())));
+    auto* panel = w->window.findChild<QToolBar*>();
+    QVERIFY(panel->rect().contains(unit->mapTo(panel, unit->rect().bottomRight())));
+}
+
+// The window closes while a field holds a text not yet taken: the program
+// ends at once, and nothing more runs.
+void CirclePanelTest::closingLeavesAFieldUnanswered() {
+    const auto w = panelShown("1,5");
+    QVERIFY(w);
+    QVERIFY(w->activate());
+    QLineEdit* field = w->control<QLineEdit>("txtRadius");
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    field->selectAll();
+    QTest::keyClicks(field, "zwei");
+    const Shown before = Shown::of(*w);
+    w->window.close();
+    QVERIFY(w->prompts.warned.empty());
+    QVERIFY(Shown::of(*w) == before);
 }
 
 QTEST_MAIN(CirclePanelTest)

@@ -1,5 +1,6 @@
 #include "ImageChecks.h"
 #include "MainWindowFixture.h"
+#include "PanelWindow.h"
 #include "PointerText.h"
 #include "Poppler.h"
 #include "modKomplex.h"
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QSettings>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,9 +58,11 @@ private slots:
     void marksArePartOfThePicture();
     void linkedPointText_data();
     void linkedPointText();
+    void pointerRowGivesBothNumbers_data();
     void pointerRowGivesBothNumbers();
     void ringsFollowThePointerNearTheCircle();
     void ringsNeverReachThePicture();
+    void onePairOfRingsAtATime();
 };
 
 void TraversalViewTest::offAtFirstStartAndRemembered() {
@@ -184,18 +188,22 @@ void TraversalViewTest::linkedPointText() {
     QVERIFY(text.startsWith("z = " + pointerText(m, x, y)));
 }
 
+void TraversalViewTest::pointerRowGivesBothNumbers_data() {
+    QTest::addColumn<bool>("traversal");
+    QTest::newRow("without the view") << false;
+    QTest::newRow("with it") << true;
+}
+
 void TraversalViewTest::pointerRowGivesBothNumbers() {
+    QFETCH(bool, traversal);
     MainWindowFixture w;
     QVERIFY(w.show());
     w.trigger("menStatusleiste");
+    if (traversal) {
+        w.trigger("menDurchlaufsinn");
+    }
     w.draw(square);
-    const QPoint at = w.inner(40, 30);
-    w.hover(at);
-    // Without the view the row is the tooltip, as it always was.
-    QCOMPARE(pointerRow(w), w.plot->toolTip());
-
-    w.trigger("menDurchlaufsinn");
-    w.hover(at);
+    w.hover(w.inner(40, 30));
     const QString row = pointerRow(w);
     QVERIFY2(row.startsWith("z = " + w.plot->toolTip() + "    f(z) = "), qPrintable(row));
     QEvent leave(QEvent::Leave);
@@ -273,6 +281,33 @@ void TraversalViewTest::ringsNeverReachThePicture() {
     if (!QApplication::clipboard()->image().isNull()) {
         QCOMPARE(pixelsOf(QApplication::clipboard()->image()), picture);
     }
+}
+
+// The panel's walked point and the pointer near the circle: the rings are
+// the pointer's alone, and the walk's come back when the pointer goes.
+void TraversalViewTest::onePairOfRingsAtATime() {
+    PanelWindow w;
+    QVERIFY(w.show());
+    w.trigger("menDurchlaufsinn");
+    w.trigger("menRegler");
+    w.circle("2");
+    // Near 2, whose image is 3.
+    w.hover(w.pixelOf(2, 0).toPoint() - QPoint(2, 0));
+    QVERIFY(w.plot->rings());
+    QVERIFY(!w.plot->traversalRings());
+    const QImage pointers = onScreen(w);
+    QVERIFY(pointers != w.picture());
+    // The walk a quarter round, at 2i, whose image is -5.
+    w.control<QSlider>("sldDurchlauf")->setValue(250);
+    QVERIFY(w.plot->traversalRings());
+    QCOMPARE(onScreen(w), pointers);
+    w.hover(w.pixelOf(0.05, 0.05).toPoint());
+    QVERIFY(!w.plot->rings());
+    const QImage walks = onScreen(w);
+    QVERIFY(walks != w.picture());
+    QVERIFY(walks != pointers);
+    w.hover(w.pixelOf(2, 0).toPoint() - QPoint(2, 0));
+    QCOMPARE(onScreen(w), pointers);
 }
 
 QTEST_MAIN(TraversalViewTest)

@@ -36,19 +36,13 @@ ZeroCount zerosInside(Document& document) {
     return countZeros(document.zeros(), document.model());
 }
 
-// The view whose pointer row also gives the pointer's image.
-const QString traversalKey = "menDurchlaufsinn";
-
 } // namespace
 
 ArgumentView::ArgumentView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {
     m_parts.picGraph.installEventFilter(this);
-    connect(&m_parts.events, &PlotEvents::pointerMoved, this,
-            [this](float x, float y, const QString& pointer) {
-                showPointer(m_parts.document.isShown(traversalKey)
-                                ? linkedPointText(m_parts.document.model(), x, y)
-                                : pointer);
-            });
+    connect(&m_parts.events, &PlotEvents::pointerMoved, this, [this](float x, float y) {
+        showPointer(linkedPointText(m_parts.document.model(), x, y));
+    });
 }
 
 void ArgumentView::addItems(const Menus& menus) {

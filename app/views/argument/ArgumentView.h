@@ -12,7 +12,8 @@ class QAction;
 
 // The argument principle at a glance, two views at the end of "&Ansicht":
 // the status bar with the winding number around 0, the zeros inside the
-// circle and the pointer's number; and small crosses at the zeros of f.
+// circle and the pointer's number with its image; and small crosses at the
+// zeros of f.
 class ArgumentView : public QObject, public Feature {
     Q_OBJECT
 public:

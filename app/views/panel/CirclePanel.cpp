@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,7 +74,9 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     centreRow->addWidget(m_centreRe);
     centreRow->addWidget(new QLabel(" + ", this));
     centreRow->addWidget(m_centreIm);
-    centreRow->addWidget(new QLabel("i", this));
+    // Blanks around it, as around the plus: a glyph this narrow has no room
+    // of its own for the smoothing of its edges and would touch the frame.
+    centreRow->addWidget(new QLabel(" i ", this));
     centreRow->addStretch(1);
     grid->addLayout(centreRow, 1, 1);
 
@@ -104,6 +107,9 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     grid->addLayout(walkRow, 2, 1);
     grid->setColumnStretch(1, 1);
     showPlaying();
+    for (QLineEdit* edit : {m_radius, m_centreRe, m_centreIm}) {
+        edit->installEventFilter(this);
+    }
 
     connect(m_radiusSlider, &QSlider::valueChanged, this, [this](int position) {
         emit radiusSlid(m_scale.radiusAt(position));
@@ -209,6 +215,14 @@ void CirclePanel::setPlaying(bool playing) {
 }
 
 bool CirclePanel::eventFilter(QObject* watched, QEvent* event) {
+    // A key that a menu item of the window has is the item's, also while a
+    // field would edit with it; the field's context menu still copies and
+    // pastes.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+        isMenuKey(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+        event->ignore();
+        return true;
+    }
     if (watched == m_tSlider && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
         setPlaying(!isPlaying());
@@ -217,11 +231,18 @@ bool CirclePanel::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool CirclePanel::isMenuKey(const QKeySequence& key) const {
+    const QList<QAction*> items = window()->findChildren<QAction*>();
+    return std::any_of(items.begin(), items.end(),
+                       [&](const QAction* item) { return item->shortcuts().contains(key); });
+}
+
 void CirclePanel::typed(QLineEdit* field, double shown,
                         void (CirclePanel::*signal)(const QString&)) {
     // Leaving a field unchanged, or leaving it again after a refusal put
-    // its text back, is no new answer.
-    if (m_shown && field->text() == numbers::text(shown)) {
+    // its text back, is no new answer; nor is the focus that a closing
+    // window takes along, as the program then ends at once.
+    if ((m_shown && field->text() == numbers::text(shown)) || window()->isHidden()) {
         return;
     }
     emit(this->*signal)(field->text());
@@ -237,8 +258,11 @@ void CirclePanel::showPlaying() {
 
 void CirclePanel::advance() {
     const double t = std::min(1.0, m_playFrom + m_playClock.elapsed() / playedTurnMs);
-    m_tSlider->setValue(static_cast<int>(std::lround(t * tSteps)));
-    if (t >= 1) {
+    const int step = static_cast<int>(std::lround(t * tSteps));
+    m_tSlider->setValue(step);
+    // A tick just short of the end already shows the last step: the walk is
+    // there, and the next tick would only stop it.
+    if (step >= tSteps) {
         setPlaying(false);
     }
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -60,6 +61,7 @@ private:
         double centreRe;
         double centreIm;
     };
+    bool isMenuKey(const QKeySequence& key) const;
     void typed(QLineEdit* field, double shown, void (CirclePanel::*signal)(const QString&));
     void showPlaying();
     void advance();

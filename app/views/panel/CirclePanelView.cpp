@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 #include <algorithm>
@@ -139,6 +140,7 @@ void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
 
 void CirclePanelView::settle() {
     if (fits()) {
+        const QScopedValueRollback settling(m_settling, true);
         step([](modKomplex&) { return true; }, true);
     }
 }
@@ -170,7 +172,13 @@ void CirclePanelView::typed(const Judged& answer, const QString& title, Input in
 void CirclePanelView::follow() {
     const modKomplex& m = m_model;
     const double extent = std::max(m.RandRechts - m.RandLinks, m.RandOben - m.RandUnten);
-    m_panel->showCircle(m.Radius, m.ZentrumRe, m.ZentrumIm, RadiusScale::around(extent, m.Radius));
+    if (m_settling) {
+        m_keptScale = KeptScale{m_panel->scale(), extent};
+    } else if (m_keptScale && m_keptScale->extent != extent) {
+        m_keptScale.reset();
+    }
+    m_panel->showCircle(m.Radius, m.ZentrumRe, m.ZentrumIm,
+                        m_keptScale ? m_keptScale->scale : RadiusScale::around(extent, m.Radius));
     m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
                                   : std::vector<RadiusMark>{});
     showWalk();

@@ -4,6 +4,7 @@
 #include "Feature.h"
 #include "ParameterPrompts.h"
 #include "PlotDrawing.h"
+#include "RadiusScale.h"
 #include "UserErrors.h"
 #include "modKomplex.h"
 
@@ -67,4 +68,13 @@ private:
     bool m_samplesKnown = false;
     CircleDragTool m_dragTool;
     bool m_typing = false;
+    // The refit that ends a slide or drag keeps the slider's scale, so that
+    // the handle stays at the radius the hand chose; the scale follows the
+    // view again once the view changes otherwise.
+    struct KeptScale {
+        RadiusScale scale;
+        double extent;
+    };
+    std::optional<KeptScale> m_keptScale;
+    bool m_settling = false;
 };
