@@ -27,6 +27,11 @@ QString shownName(const QString& fileName) {
 
 } // namespace
 
+QString unopenedSessionText(const QString& fileName, const QString& problem) {
+    return QString("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts geändert.")
+        .arg(shownName(fileName), problem);
+}
+
 SessionCommands::SessionCommands(const WindowParts& parts)
     : m_parts(parts), m_model(parts.document.model()) {}
 
@@ -79,11 +84,7 @@ void SessionCommands::sichern() {
 bool SessionCommands::openFile(const QString& fileName) {
     const SessionReading reading = readSession(fileName, m_model);
     if (!reading.session) {
-        m_parts.prompts.warning(
-            QString("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts "
-                    "geändert.")
-                .arg(shownName(fileName), reading.problem),
-            openTitle);
+        m_parts.prompts.warning(unopenedSessionText(fileName, reading.problem), openTitle);
         return false;
     }
     const CommandGuard::Failure undrawable{openTitle, [&](const ArithmeticError& error) {

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+// What a warning says of a session file that cannot be opened, for the
+// `problem` that readSession gives.
+QString unopenedSessionText(const QString& fileName, const QString& problem);
+
 // "Sitzung ö&ffnen..." and "Sitzung s&ichern...": everything that makes the
 // picture in a file and back, so that an opened session shows bit for bit
 // the picture that was saved. The views are the document's, whichever there

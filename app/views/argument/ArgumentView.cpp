@@ -49,8 +49,7 @@ void ArgumentView::addItems(const Menus& menus) {
     Document& document = m_parts.document;
     m_menStatusleiste =
         addRememberedView(menus.ansicht, document, "menStatusleiste", "S&tatusleiste");
-    m_menNullstellen =
-        addRememberedView(menus.ansicht, document, "menNullstellen", "&Nullstellen zeigen");
+    m_menNullstellen = addRememberedView(menus.ansicht, document, zerosKey, "&Nullstellen zeigen");
     connect(m_menStatusleiste, &QAction::toggled, this,
             [this](bool shown) { m_parts.guard.run({}, [&] { showStatusBar(shown); }); });
     connect(m_menNullstellen, &QAction::toggled, this,
@@ -73,10 +72,6 @@ void ArgumentView::addTo(ZeichnenExtras& extras, bool) {
 }
 
 void ArgumentView::addTo(DruckenExtras& extras) {
-    extras.zeros = markedZeros();
-}
-
-void ArgumentView::addToExport(ZeichnenExtras& extras) {
     extras.zeros = markedZeros();
 }
 
