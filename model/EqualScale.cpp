@@ -59,8 +59,8 @@ plane::View shown(const plane::View& asked, bool typedSteps, double width, doubl
     return {w, step(w.left, w.right, asked.stepRe), step(w.bottom, w.top, asked.stepIm)};
 }
 
-plane::View toTarget(const plane::View& shownView, double width, double height) {
-    return shown(shownView, false, width, height);
+plane::View toTarget(const plane::View& asked, double width, double height) {
+    return shown(asked, false, width, height);
 }
 
 } // namespace equalScale

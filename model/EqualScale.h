@@ -16,8 +16,8 @@ plane::Window widened(const plane::Window& window, double width, double height);
 // stay wherever the widened axis keeps them under the tick cap.
 plane::View shown(const plane::View& asked, bool typedSteps, double width, double height);
 
-// The view shown on one target widened anew for another, with the steps of
-// the grid-step rule: an exported picture of its own proportions.
-plane::View toTarget(const plane::View& shownView, double width, double height);
+// The view asked for widened for a picture of its own proportions, an
+// exported one, with the steps of the grid-step rule.
+plane::View toTarget(const plane::View& asked, double width, double height);
 
 } // namespace equalScale

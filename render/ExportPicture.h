@@ -21,20 +21,28 @@ private:
     QString m_reason;
 };
 
-// The picture drawn anew for a file in the chosen format and size, not a
-// copy of the screen: the view window as the screen shows it, by the
-// screen's rules and with what its views add, over the whole width and
-// what the notes leave of the height. Each note (the formula, the counts)
-// is written below the plot in black on white, wrapped to the width. Labels
-// are written in `labelFont`, the screen's. An arithmetic fault ends it as
-// it ends a redraw; notes that would take more than half the height refuse
-// the picture.
+// What an exported picture shows, whoever asks for it: the mapping with the
+// view the user asked for, which no screen has widened, and what the shown
+// views add, made for a picture of its own proportions.
+struct ExportedPicture {
+    modKomplex model;
+    ZeichnenExtras extras;
+};
+
 // Why the picture cannot be made in these settings with these notes, in
 // German; empty when it can. Nothing is drawn: the export dialog asks before
 // a file is chosen.
 QString exportProblem(const PictureSettings& settings, const QFont& labelFont,
                       const QStringList& notes);
 
+// The picture drawn anew for a file in the chosen format and size, not a
+// copy of the screen: the model's view window, by the screen's rules and
+// with what `extras` add, over the whole width and what the notes leave of
+// the height. Each note (the formula, the counts) is written below the plot
+// in black on white, wrapped to the width. Labels are written in
+// `labelFont`, the screen's. An arithmetic fault ends it as it ends a
+// redraw; notes that would take more than half the height refuse the
+// picture.
 QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
                          const PictureSettings& settings, const QFont& labelFont,
                          const QStringList& notes);

@@ -87,6 +87,12 @@ QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize 
     return image;
 }
 
+plot::Portrait portraitOf(const modKomplex& model) {
+    return [f = phase::polynomialOf(model)](const plot::Window& window, QSize pixels) {
+        return phaseImage(f, window, pixels);
+    };
+}
+
 const QImage& PhaseImageCache::image(const phase::Polynomial& f, const plot::Window& window,
                                      QSize pixels) {
     const bool same = f == m_f && window.left == m_window.left && window.right == m_window.right &&

@@ -12,6 +12,10 @@
 // at full saturation.
 QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize pixels);
 
+// The portrait of the model's f as it is now, made anew for each target: a
+// printed page or an exported file, whose sizes no screen shares.
+plot::Portrait portraitOf(const modKomplex& model);
+
 // The last portrait made, made again only when f, the window or the size is
 // another: moving the circle or choosing a colour reuses it.
 class PhaseImageCache {

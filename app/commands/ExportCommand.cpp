@@ -6,10 +6,15 @@
 #include "ChosenFile.h"
 #include "CommandGuard.h"
 #include "DeviceError.h"
+#include "Document.h"
+#include "EqualScale.h"
+#include "EqualScaleView.h"
 #include "ExportDialog.h"
-#include "ExportPicture.h"
 #include "FileSaving.h"
+#include "PhaseImage.h"
+#include "PhaseView.h"
 #include "PlotArea.h"
+#include "TraversalView.h"
 #include "UserErrors.h"
 
 #include <QDir>
@@ -44,21 +49,92 @@ QString startName(const QString& last, PictureFormat format) {
     return file.dir().filePath(file.completeBaseName() + "." + suffixOf(format));
 }
 
+// What a shown view adds to an exported picture, by the view's key.
+struct PicturePart {
+    const char* key;
+    void (*add)(Document& document, ExportedPicture& picture);
+};
+
+const PicturePart pictureParts[] = {
+    {ArgumentView::zerosKey,
+     [](Document& document, ExportedPicture& picture) {
+         if (document.model().Grad > 0) {
+             picture.extras.zeros = &document.zeros().zeros;
+         }
+     }},
+    {EqualScaleView::key,
+     [](Document&, ExportedPicture& picture) { picture.extras.shape = equalScale::toTarget; }},
+    {TraversalView::key,
+     [](Document&, ExportedPicture& picture) { picture.extras.direction = true; }},
+    {PhaseView::key,
+     [](Document& document, ExportedPicture& picture) {
+         picture.extras.portrait = portraitOf(document.model());
+     }},
+};
+
 } // namespace
 
-ExportCommand::ExportCommand(const WindowParts& parts, std::function<ZeichnenExtras()> extras)
-    : m_parts(parts), m_model(parts.document.model()), m_extras(std::move(extras)) {}
+QStringList exportedViews() {
+    QStringList keys;
+    for (const PicturePart& part : pictureParts) {
+        keys << part.key;
+    }
+    return keys;
+}
+
+ExportedPicture exportedPicture(Document& document) {
+    ExportedPicture picture{document.model(), {}};
+    for (const PicturePart& part : pictureParts) {
+        if (document.isShown(part.key)) {
+            part.add(document, picture);
+        }
+    }
+    return picture;
+}
+
+QStringList pictureNotes(Document& document, const QString& formula,
+                         const PictureSettings& settings) {
+    QStringList notes;
+    if (settings.formula) {
+        notes << formula;
+    }
+    const QStringList counts = settings.counts ? countTexts(document) : QStringList();
+    if (!counts.isEmpty()) {
+        notes << counts.join("; ");
+    }
+    return notes;
+}
+
+QString writePicture(const ExportedPicture& picture, const QStringList& notes,
+                     const PictureSettings& settings, const QFont& labelFont,
+                     const QString& fileName) {
+    QString problem = settingsProblem(settings);
+    if (problem.isEmpty()) {
+        try {
+            saveWholeFile(fileName,
+                          exportPicture(picture.model, picture.extras, settings, labelFont, notes));
+            return {};
+        } catch (const DeviceError& error) {
+            problem = error.reason();
+        } catch (const PictureRefused& refused) {
+            problem = refused.reason();
+        } catch (const ArithmeticError& error) {
+            problem = ExportCommand::tr("In dieser Größe lässt sich das Bild nicht zeichnen (%1).")
+                          .arg(causeOf(error));
+        }
+    }
+    return ExportCommand::tr("Das Bild konnte nicht als „%1“ exportiert werden.\n%2")
+        .arg(QDir::toNativeSeparators(fileName), problem);
+}
+
+ExportCommand::ExportCommand(const WindowParts& parts,
+                             std::function<void(ExportedPicture&)> features)
+    : m_parts(parts), m_model(parts.document.model()), m_features(std::move(features)) {}
 
 void ExportCommand::addItems(const Menus& menus) {
     addGuardedCommand(
         menus.datei, "menExportieren", tr("Bild e&xportieren..."), m_parts.guard,
         [this] { exportieren(); }, QKeySequence("Ctrl+E"));
-}
-
-bool ExportCommand::write(const PictureSettings& settings, const QString& fileName) {
-    bool written = false;
-    m_parts.guard.run({}, [&] { written = writeFile(settings, fileName); });
-    return written;
 }
 
 void ExportCommand::exportieren() {
@@ -88,39 +164,15 @@ void ExportCommand::exportieren() {
         return;
     }
     m_lastFile = *file;
-    writeFile(*settings, *file);
+    ExportedPicture picture = exportedPicture(m_parts.document);
+    m_features(picture);
+    if (const QString failure =
+            writePicture(picture, notesOf(*settings), *settings, m_parts.picGraph.font(), *file);
+        !failure.isEmpty()) {
+        m_parts.prompts.warning(failure, title());
+    }
 }
 
 QStringList ExportCommand::notesOf(const PictureSettings& settings) const {
-    QStringList notes;
-    if (settings.formula) {
-        notes << m_parts.captions.polynom->text();
-    }
-    const QStringList counts = settings.counts ? countTexts(m_parts.document) : QStringList();
-    if (!counts.isEmpty()) {
-        notes << counts.join("; ");
-    }
-    return notes;
-}
-
-bool ExportCommand::writeFile(const PictureSettings& settings, const QString& fileName) {
-    QString problem = settingsProblem(settings);
-    if (problem.isEmpty()) {
-        try {
-            saveWholeFile(fileName, exportPicture(m_model, m_extras(), settings,
-                                                  m_parts.picGraph.font(), notesOf(settings)));
-            return true;
-        } catch (const DeviceError& error) {
-            problem = error.reason();
-        } catch (const PictureRefused& refused) {
-            problem = refused.reason();
-        } catch (const ArithmeticError& error) {
-            problem =
-                tr("In dieser Größe lässt sich das Bild nicht zeichnen (%1).").arg(causeOf(error));
-        }
-    }
-    m_parts.prompts.warning(tr("Das Bild konnte nicht als „%1“ exportiert werden.\n%2")
-                                .arg(QDir::toNativeSeparators(fileName), problem),
-                            title());
-    return false;
+    return pictureNotes(m_parts.document, m_parts.captions.polynom->text(), settings);
 }

@@ -35,6 +35,18 @@ QString shownName(const QString& fileName) {
 
 } // namespace
 
+QString unopenedSessionText(const QString& fileName, const QString& problem) {
+    return SessionCommands::tr(
+               "Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts geändert.")
+        .arg(shownName(fileName), problem);
+}
+
+QString undrawableSessionText(const QString& fileName, const ArithmeticError& error) {
+    return SessionCommands::tr("Die Sitzung „%1“ lässt sich nicht zeichnen: Ihre Werte ergeben "
+                               "kein darstellbares Bild (%2). Es wurde nichts geändert.")
+        .arg(shownName(fileName), causeOf(error));
+}
+
 SessionCommands::SessionCommands(const WindowParts& parts)
     : m_parts(parts), m_model(parts.document.model()) {}
 
@@ -86,18 +98,11 @@ void SessionCommands::sichern() {
 bool SessionCommands::openFile(const QString& fileName) {
     const SessionReading reading = readSession(fileName, m_model);
     if (!reading.session) {
-        m_parts.prompts.warning(tr("Die Sitzung „%1“ lässt sich nicht öffnen.\n%2\nEs wurde nichts "
-                                   "geändert.")
-                                    .arg(shownName(fileName), reading.problem),
-                                openTitle());
+        m_parts.prompts.warning(unopenedSessionText(fileName, reading.problem), openTitle());
         return false;
     }
     const CommandGuard::Failure undrawable{openTitle(), [&](const ArithmeticError& error) {
-                                               return tr("Die Sitzung „%1“ lässt sich nicht "
-                                                         "zeichnen: Ihre Werte ergeben kein "
-                                                         "darstellbares Bild (%2). Es wurde "
-                                                         "nichts geändert.")
-                                                   .arg(shownName(fileName), causeOf(error));
+                                               return undrawableSessionText(fileName, error);
                                            }};
     if (!m_parts.guard.runWith(undrawable, [&] {
             show(*reading.session);

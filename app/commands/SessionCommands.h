@@ -1,10 +1,17 @@
 #pragma once
 
+#include "ArithmeticError.h"
 #include "Feature.h"
 #include "SessionFile.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+// What a warning says of a session file that cannot be opened, for the
+// `problem` that readSession gives.
+QString unopenedSessionText(const QString& fileName, const QString& problem);
+// And of one whose values make no picture.
+QString undrawableSessionText(const QString& fileName, const ArithmeticError& error);
 
 // "Sitzung ö&ffnen..." and "Sitzung s&ichern...": everything that makes the
 // picture in a file and back, so that an opened session shows bit for bit

@@ -1,40 +1,34 @@
 #include "CommandLine.h"
 
+#include "Document.h"
 #include "ExportCommand.h"
+#include "FormulaCaption.h"
 #include "Numbers.h"
 #include "PictureSettings.h"
-#include "Prompts.h"
+#include "PlotDrawing.h"
 #include "RememberedSettings.h"
 #include "SessionCommands.h"
+#include "SessionFile.h"
+#include "UserErrors.h"
 #include "frmKomplex.h"
 #include "modKomplex.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace {
 
-// Every warning of a run without a window goes to standard error; a prompt
-// would wait for an answer nobody gives, so none is ever asked.
-class ErrorOutput : public Prompts {
-public:
-    QString input(const QString&, const QString&, const QString&) override { return {}; }
-    void warning(const QString& text, const QString&) override { say(text); }
-
-    static void say(const QString& text) {
-        std::fprintf(stderr, "orbiskop: %s\n", qPrintable(QString(text).replace('\n', ' ')));
-    }
-};
+// Every message of a run without a window goes to standard error.
+void say(const QString& text) {
+    std::fprintf(stderr, "orbiskop: %s\n", qPrintable(QString(text).replace('\n', ' ')));
+}
 
 // "BREITExHOEHE": whole pixels for a PNG, centimetres (point or comma) for
 // the others.
@@ -62,27 +56,48 @@ bool readSize(const QString& text, PictureSettings& settings) {
     return true;
 }
 
-// A batch reads the remembered choices of the user's runs but leaves them as
-// they were: it works on a copy.
-void useCopyOfSettings(const QTemporaryDir& scratch) {
-    const QString own = QSettings("Orbiskop", "Orbiskop").fileName();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
-    const QString copy = QSettings("Orbiskop", "Orbiskop").fileName();
-    QDir().mkpath(QFileInfo(copy).absolutePath());
-    QFile::copy(own, copy);
-}
-
-int exportSession(const QString& session, const QString& picture, PictureSettings settings) {
-    QTemporaryDir scratch;
-    useCopyOfSettings(scratch);
-    ErrorOutput errors;
+// The session's picture drawn from the file alone, as the window shows it
+// just opened: the file's values on the window's start values and the
+// colours the user chose last, and a view the file does not name as the
+// user's runs left it. Reads the remembered choices, changes none. Empty
+// when written, otherwise the message that says why not.
+QString exportSession(const QString& fileName, const QString& picture,
+                      const PictureSettings& settings) {
+    const RememberedSettings remembered;
     modKomplex model;
-    frmKomplex window(model, &errors);
-    RememberedSettings().restoreColours(model);
-    if (!window.sessions().open(session) || !window.pictureExport().write(settings, picture)) {
-        return 1;
+    model.setStartValues();
+    remembered.restoreColours(model);
+    const SessionReading reading = readSession(fileName, model);
+    if (!reading.session) {
+        return unopenedSessionText(fileName, reading.problem);
     }
-    return 0;
+    model = reading.session->model;
+    // An image curve beyond the number range makes no picture at any size,
+    // as the window says when it opens such a session.
+    plot::Samples samples;
+    plot::sample(model, samples);
+    if (samples.finiteCount <= plot::segments) {
+        return undrawableSessionText(fileName, ArithmeticError(ArithmeticError::Overflow));
+    }
+    Document document(model);
+    for (const QString& key : exportedViews()) {
+        bool shown = remembered.isShown(key);
+        for (const auto& [named, on] : reading.session->views) {
+            if (named == key) {
+                shown = on;
+            }
+        }
+        document.addView(key, shown);
+    }
+    try {
+        return writePicture(exportedPicture(document),
+                            pictureNotes(document, formulaCaption(model), settings), settings,
+                            QApplication::font(), picture);
+    } catch (const std::bad_alloc&) {
+        return outOfMemoryMessage();
+    } catch (const std::exception& error) {
+        return unexpectedFailureMessage(error);
+    }
 }
 
 // How many arguments from `argument` on are one of the options QGuiApplication,
@@ -181,8 +196,8 @@ int runProgram(QApplication& app) {
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        ErrorOutput::say(QCoreApplication::translate(
-            "CommandLine", "Es lässt sich nur eine Sitzung auf einmal öffnen."));
+        say(QCoreApplication::translate("CommandLine",
+                                        "Es lässt sich nur eine Sitzung auf einmal öffnen."));
         return 1;
     }
     const QString session = files.value(0);
@@ -191,8 +206,7 @@ int runProgram(QApplication& app) {
         for (const QCommandLineOption* option :
              {&sizeOption, &dpiOption, &formulaOption, &countsOption}) {
             if (parser.isSet(*option)) {
-                ErrorOutput::say(
-                    QCoreApplication::translate("CommandLine",
+                say(QCoreApplication::translate("CommandLine",
                                                 "Die Option --%1 gilt nur zusammen mit --export.")
                         .arg(option->names().constFirst()));
                 return 1;
@@ -210,41 +224,39 @@ int runProgram(QApplication& app) {
 
     const QString picture = parser.value(exportOption);
     if (session.isEmpty()) {
-        ErrorOutput::say(QCoreApplication::translate(
+        say(QCoreApplication::translate(
             "CommandLine", "Zu --export gehört die Sitzung, deren Bild geschrieben wird."));
         return 1;
     }
     PictureSettings settings;
     const std::optional<PictureFormat> format = formatOfFile(picture);
     if (!format) {
-        ErrorOutput::say(QCoreApplication::translate(
-                             "CommandLine", "Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
-                                            "auf .png, .svg oder .pdf enden.")
-                             .arg(QDir::toNativeSeparators(picture)));
+        say(QCoreApplication::translate("CommandLine",
+                                        "Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
+                                        "auf .png, .svg oder .pdf enden.")
+                .arg(QDir::toNativeSeparators(picture)));
         return 1;
     }
     settings.format = *format;
     if (parser.isSet(sizeOption) && !readSize(parser.value(sizeOption), settings)) {
-        ErrorOutput::say(QCoreApplication::translate(
-                             "CommandLine", "„%1“ ist keine Größe der Form BREITExHOEHE, etwa %2.")
-                             .arg(parser.value(sizeOption),
-                                  settings.format == PictureFormat::Png ? "3000x2000" : "15x10"));
+        say(QCoreApplication::translate("CommandLine",
+                                        "„%1“ ist keine Größe der Form BREITExHOEHE, etwa %2.")
+                .arg(parser.value(sizeOption),
+                     settings.format == PictureFormat::Png ? "3000x2000" : "15x10"));
         return 1;
     }
     if (parser.isSet(dpiOption) && settings.format != PictureFormat::Png) {
-        ErrorOutput::say(QCoreApplication::translate(
-                             "CommandLine",
-                             "Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines "
-                             "%1-Bildes steht in Zentimetern.")
-                             .arg(suffixOf(settings.format).toUpper()));
+        say(QCoreApplication::translate(
+                "CommandLine", "Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines "
+                               "%1-Bildes steht in Zentimetern.")
+                .arg(suffixOf(settings.format).toUpper()));
         return 1;
     }
     if (parser.isSet(dpiOption)) {
         bool ok = false;
         settings.dpi = parser.value(dpiOption).toInt(&ok);
         if (!ok) {
-            ErrorOutput::say(
-                QCoreApplication::translate("CommandLine", "„%1“ ist keine Auflösung in dpi.")
+            say(QCoreApplication::translate("CommandLine", "„%1“ ist keine Auflösung in dpi.")
                     .arg(parser.value(dpiOption)));
             return 1;
         }
@@ -252,8 +264,12 @@ int runProgram(QApplication& app) {
     settings.formula = parser.isSet(formulaOption);
     settings.counts = parser.isSet(countsOption);
     if (const QString problem = settingsProblem(settings); !problem.isEmpty()) {
-        ErrorOutput::say(problem);
+        say(problem);
         return 1;
     }
-    return exportSession(session, picture, settings);
+    if (const QString problem = exportSession(session, picture, settings); !problem.isEmpty()) {
+        say(problem);
+        return 1;
+    }
+    return 0;
 }

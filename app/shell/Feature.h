@@ -18,6 +18,7 @@ class QMainWindow;
 class QMenu;
 class QWidget;
 struct Captions;
+struct ExportedPicture;
 
 // The window's menus, which the features add their items to.
 struct Menus {
@@ -60,9 +61,10 @@ public:
         (void)fit;
     }
     virtual void drawn() {}
-    // What it adds to a printed page and to an exported picture.
+    // What it adds to a printed page.
     virtual void addTo(DruckenExtras& extras) { (void)extras; }
-    virtual void addToExport(ZeichnenExtras& extras) { (void)extras; }
+    // What it knows of an exported picture that the document does not say.
+    virtual void addTo(ExportedPicture& picture) { (void)picture; }
     // What it does with the mouse on the plot, asked before the marking.
     virtual void addTools(std::vector<PlotTool*>& tools) { (void)tools; }
 };

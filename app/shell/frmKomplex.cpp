@@ -200,12 +200,10 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
-    m_export = add(std::make_unique<ExportCommand>(parts, [this] {
-        ZeichnenExtras extras;
+    add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {
-            feature->addToExport(extras);
+            feature->addTo(picture);
         }
-        return extras;
     }));
 }
 

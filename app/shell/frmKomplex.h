@@ -16,7 +16,6 @@
 #include <vector>
 
 class CircleCommands;
-class ExportCommand;
 class MarkingCommand;
 class PlotMouse;
 class PictureCommands;
@@ -43,7 +42,6 @@ public:
     Document& document() { return m_document; }
     // For the command line.
     SessionCommands& sessions() const { return *m_session; }
-    ExportCommand& pictureExport() const { return *m_export; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,7 +77,6 @@ private:
     std::vector<std::unique_ptr<Feature>> m_features;
     // Destroyed before the features whose tools it hands the mouse to.
     std::unique_ptr<PlotMouse> m_mouse;
-    // The features the command line reaches.
+    // The feature the command line reaches.
     SessionCommands* m_session = nullptr;
-    ExportCommand* m_export = nullptr;
 };

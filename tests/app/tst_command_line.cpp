@@ -80,6 +80,7 @@ private slots:
     void sessionNamedInAnyBytes();
     void batchLeavesTheRememberedChoices();
     void rememberedColoursFillWhatTheSessionLeavesOut();
+    void rememberedViewsFillWhatTheSessionLeavesOut();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -170,6 +171,15 @@ void CommandLineTest::refused_data() {
     QTest::newRow("session of a newer version")
         << QStringList{"--export", picture, "@session"} << "neueren Orbiskop-Version"
         << QByteArray("{\"format\": \"orbiskop-sitzung\", \"version\": 9}");
+    QTest::newRow("session that cannot be drawn")
+        << QStringList{"--export", picture, "@session"}
+        << "lässt sich nicht zeichnen: Ihre Werte ergeben kein darstellbares Bild (Überlauf)"
+        << QByteArray("{\"format\": \"orbiskop-sitzung\", \"version\": 1, \"Grad\": 1, "
+                      "\"KoeffRe\": [\"0\", \"1e308\"], \"KoeffIm\": [\"0\", \"0\"], "
+                      "\"Radius\": \"10\", \"ZentrumRe\": \"0\", \"ZentrumIm\": \"0\", "
+                      "\"RandLinks\": \"-1\", \"RandRechts\": \"1\", \"RandUnten\": \"-1\", "
+                      "\"RandOben\": \"1\", \"RasterRe\": \"0.5\", \"RasterIm\": \"0.5\", "
+                      "\"chkAusschnitt\": false}");
     QTest::newRow("no session file") << QStringList{"--export", picture, "fehlt.orbiskop"}
                                      << "Die Datei gibt es nicht." << QByteArray();
     QTest::newRow("unknown format")
@@ -293,6 +303,23 @@ void CommandLineTest::rememberedColoursFillWhatTheSessionLeavesOut() {
     // The session's own colours come first.
     const QString white = m_dir->filePath("weiss.png");
     QCOMPARE(run({"--export", white, m_session}, m_home).exitCode, 0);
+    QCOMPARE(QImage(white).pixel(1, 1), QRgb(0xFFFFFFFF));
+}
+
+void CommandLineTest::rememberedViewsFillWhatTheSessionLeavesOut() {
+    QDir().mkpath(m_home + "/Orbiskop");
+    QVERIFY(writeFile(m_home + "/Orbiskop/Orbiskop.conf", "[Ansicht]\nmenPhasenportrait=true\n"));
+    // The session names the zeros only: the portrait comes from the home.
+    const QString coloured = m_dir->filePath("farbig.png");
+    const Run r = run({"--export", coloured, m_session}, m_home);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(QImage(coloured).pixel(1, 1) != QRgb(0xFFFFFFFF));
+
+    // The session's own choice comes first.
+    const QString plain = m_dir->filePath("ohne.orbiskop");
+    writeSession(plain, {squareMinusOne(), true, {{"menPhasenportrait", false}}});
+    const QString white = m_dir->filePath("weiss.png");
+    QCOMPARE(run({"--export", white, plain}, m_home).exitCode, 0);
     QCOMPARE(QImage(white).pixel(1, 1), QRgb(0xFFFFFFFF));
 }
 

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -27,13 +28,30 @@ namespace {
 
 const QLocale german(QLocale::German, QLocale::Germany);
 
-// The session of squareMinusOne() written into `dir` and opened as a teacher
-// would, with the zeros shown or not; the session's file.
-QString openSquareMinusOne(MainWindowFixture& w, const QTemporaryDir& dir, bool zeros = true) {
+// Every view there is, all of them shown.
+const std::vector<std::pair<QString, bool>> everyView{
+    {"menStatusleiste", true},  {"menNullstellen", true}, {"menGleicherMassstab", true},
+    {"menDurchlaufsinn", true}, {"menRegler", true},      {"menPhasenportrait", true}};
+
+// The session of squareMinusOne() written into `dir` with `views` and opened
+// as a teacher would; the session's file.
+QString openSquareMinusOne(MainWindowFixture& w, const QTemporaryDir& dir,
+                           const std::vector<std::pair<QString, bool>>& views) {
     const QString file = dir.filePath("sitzung.orbiskop");
-    writeSession(file, {squareMinusOne(), false, {{"menNullstellen", zeros}}});
+    writeSession(file, {squareMinusOne(), false, views});
     w.openSession(file);
     return file;
+}
+
+// The same with the zeros shown or not.
+QString openSquareMinusOne(MainWindowFixture& w, const QTemporaryDir& dir, bool zeros = true) {
+    return openSquareMinusOne(w, dir, {{"menNullstellen", zeros}});
+}
+
+// A PDF's contents less its time of making.
+QByteArray timeless(QByteArray pdf) {
+    static const QRegularExpression made("/CreationDate \\(D:[0-9]+Z\\)");
+    return QString::fromLatin1(pdf).replace(made, "/CreationDate ()").toLatin1();
 }
 
 // The menu's export with the dialog's settings changed by `choose`; true
@@ -305,18 +323,41 @@ void ExportCommandTest::notesHoldFormulaAndCounts() {
 
 void ExportCommandTest::menuAndCommandLineAgree_data() {
     QTest::addColumn<bool>("notes");
-    QTest::newRow("picture alone") << false;
-    QTest::newRow("with formula and counts") << true;
+    QTest::addColumn<bool>("allViews");
+    QTest::addColumn<int>("format");
+    // PNG only; none for the dialog's own.
+    QTest::addColumn<QSize>("pixels");
+    const int png = int(PictureFormat::Png);
+    QTest::newRow("picture alone") << false << false << png << QSize();
+    QTest::newRow("with formula and counts") << true << false << png << QSize();
+    // With equal scale a picture whose short side is not the screen's must
+    // widen the view asked for, not the one the screen shows; under the
+    // curves the portrait turns the smallest shift into many pixels.
+    QTest::newRow("every view, 3000 x 2000") << false << true << png << QSize(3000, 2000);
+    QTest::newRow("every view, with formula and counts")
+        << true << true << png << QSize(3000, 2000);
+    QTest::newRow("every view, SVG") << false << true << int(PictureFormat::Svg) << QSize();
+    QTest::newRow("every view, PDF") << false << true << int(PictureFormat::Pdf) << QSize();
 }
 
 void ExportCommandTest::menuAndCommandLineAgree() {
     QFETCH(bool, notes);
+    QFETCH(bool, allViews);
+    QFETCH(int, format);
+    QFETCH(QSize, pixels);
     MainWindowFixture w;
     QVERIFY(w.show());
     QTemporaryDir dir;
-    const QString session = openSquareMinusOne(w, dir);
-    const QString menu = dir.filePath("menue.png");
-    QVERIFY(exportAs(w, menu, [notes](ExportDialog& d) {
+    const QString session =
+        allViews ? openSquareMinusOne(w, dir, everyView) : openSquareMinusOne(w, dir);
+    const QString suffix = "." + suffixOf(PictureFormat(format));
+    const QString menu = dir.filePath("menue" + suffix);
+    QVERIFY(exportAs(w, menu, [&](ExportDialog& d) {
+        chooseFormat(d, PictureFormat(format));
+        if (pixels.isValid()) {
+            d.findChild<QSpinBox*>("spnBreitePixel")->setValue(pixels.width());
+            d.findChild<QSpinBox*>("spnHoehePixel")->setValue(pixels.height());
+        }
         if (notes) {
             withNotes(d);
         }
@@ -324,15 +365,22 @@ void ExportCommandTest::menuAndCommandLineAgree() {
     QVERIFY(w.prompts.warned.empty());
 
     QTemporaryDir home;
-    const QString batch = dir.filePath("stapel.png");
+    const QString batch = dir.filePath("stapel" + suffix);
     QStringList arguments{"--export", batch, session};
+    if (pixels.isValid()) {
+        arguments << "--size" << QString("%1x%2").arg(pixels.width()).arg(pixels.height());
+    }
     if (notes) {
         arguments << "--formula"
                   << "--counts";
     }
     QCOMPARE(runProgram(arguments, home.path()), 0);
     QVERIFY(!contents(menu).isEmpty());
-    QVERIFY(contents(batch) == contents(menu));
+    if (PictureFormat(format) == PictureFormat::Pdf) {
+        QVERIFY(timeless(contents(batch)) == timeless(contents(menu)));
+    } else {
+        QVERIFY(contents(batch) == contents(menu));
+    }
 }
 
 int main(int argc, char* argv[]) {

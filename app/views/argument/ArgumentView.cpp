@@ -50,7 +50,7 @@ void ArgumentView::addItems(const Menus& menus) {
     m_menStatusleiste =
         addRememberedView(menus.ansicht, document, "menStatusleiste", tr("S&tatusleiste"));
     m_menNullstellen =
-        addRememberedView(menus.ansicht, document, "menNullstellen", tr("&Nullstellen zeigen"));
+        addRememberedView(menus.ansicht, document, zerosKey, tr("&Nullstellen zeigen"));
     connect(m_menStatusleiste, &QAction::toggled, this,
             [this](bool shown) { m_parts.guard.run({}, [&] { showStatusBar(shown); }); });
     connect(m_menNullstellen, &QAction::toggled, this,
@@ -73,10 +73,6 @@ void ArgumentView::addTo(ZeichnenExtras& extras, bool) {
 }
 
 void ArgumentView::addTo(DruckenExtras& extras) {
-    extras.zeros = markedZeros();
-}
-
-void ArgumentView::addToExport(ZeichnenExtras& extras) {
     extras.zeros = markedZeros();
 }
 

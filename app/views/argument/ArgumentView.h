@@ -19,13 +19,15 @@ class ArgumentView : public QObject, public Feature {
 public:
     explicit ArgumentView(const WindowParts& parts);
 
+    // The key of "&Nullstellen zeigen".
+    static constexpr const char* zerosKey = "menNullstellen";
+
     // "S&tatusleiste" and "&Nullstellen zeigen", in that order.
     void addItems(const Menus& menus) override;
     // The status bar as it was left at the last run.
     void restore() override;
     void addTo(ZeichnenExtras& extras, bool fit) override;
     void addTo(DruckenExtras& extras) override;
-    void addToExport(ZeichnenExtras& extras) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

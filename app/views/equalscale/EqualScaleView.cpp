@@ -4,6 +4,7 @@
 #include "CommandGuard.h"
 #include "Document.h"
 #include "EqualScale.h"
+#include "ExportPicture.h"
 #include "PlotEvents.h"
 #include "RememberedView.h"
 
@@ -32,8 +33,7 @@ EqualScaleView::EqualScaleView(const WindowParts& parts)
 }
 
 void EqualScaleView::addItems(const Menus& menus) {
-    m_item = addRememberedView(menus.ansicht, m_parts.document, "menGleicherMassstab",
-                               tr("&Gleicher Maßstab"));
+    m_item = addRememberedView(menus.ansicht, m_parts.document, key, tr("&Gleicher Maßstab"));
     connect(m_item, &QAction::toggled, this,
             [this](bool on) { m_parts.guard.run({}, [&] { toggled(on); }); });
 }
@@ -46,9 +46,9 @@ void EqualScaleView::addTo(DruckenExtras& extras) {
     extras.equalScale = isOn();
 }
 
-void EqualScaleView::addToExport(ZeichnenExtras& extras) {
+void EqualScaleView::addTo(ExportedPicture& picture) {
     if (isOn()) {
-        extras.shape = equalScale::toTarget;
+        store(picture.model, askedFor(Source::Kept, viewOf(m_model)).view);
     }
 }
 

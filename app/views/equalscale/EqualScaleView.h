@@ -19,12 +19,17 @@ class EqualScaleView : public QObject, public Feature {
 public:
     explicit EqualScaleView(const WindowParts& parts);
 
+    static constexpr const char* key = "menGleicherMassstab";
+
     void addItems(const Menus& menus) override;
     // What this view adds to a redraw, and what it keeps of one that succeeded.
     void addTo(ZeichnenExtras& extras, bool fit) override;
     void drawn() override;
     void addTo(DruckenExtras& extras) override;
-    void addToExport(ZeichnenExtras& extras) override;
+    // An exported picture widens the view the user asked for to its own
+    // shape, not the one this screen shows: a file of the same settings
+    // comes out the same whatever the window's size.
+    void addTo(ExportedPicture& picture) override;
 
 private:
     enum class Source { Kept, Fitted, Marked };

@@ -15,12 +15,13 @@ class PhaseView : public QObject, public Feature {
 public:
     explicit PhaseView(const WindowParts& parts);
 
+    static constexpr const char* key = "menPhasenportrait";
+
     // "&Phasenportrait".
     void addItems(const Menus& menus) override;
-    // The portrait of the screen and of an export, kept while f, the view
-    // and the picture's size stay as they are.
+    // The portrait of the screen, kept while f, the view and the plot's size
+    // stay as they are.
     void addTo(ZeichnenExtras& extras, bool fit) override;
-    void addToExport(ZeichnenExtras& extras) override;
     // A printed page gets a portrait made for it alone.
     void addTo(DruckenExtras& extras) override;
 

@@ -26,8 +26,7 @@ TraversalView::TraversalView(const WindowParts& parts) : QObject(&parts.window),
 }
 
 void TraversalView::addItems(const Menus& menus) {
-    m_item = addRememberedView(menus.ansicht, m_parts.document, "menDurchlaufsinn",
-                               tr("&Durchlaufsinn zeigen"));
+    m_item = addRememberedView(menus.ansicht, m_parts.document, key, tr("&Durchlaufsinn zeigen"));
     connect(m_item, &QAction::toggled, this,
             [this] { m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); }); });
 }
@@ -43,10 +42,6 @@ void TraversalView::addTo(ZeichnenExtras& extras, bool) {
 }
 
 void TraversalView::addTo(DruckenExtras& extras) {
-    extras.direction = isOn();
-}
-
-void TraversalView::addToExport(ZeichnenExtras& extras) {
     extras.direction = isOn();
 }
 

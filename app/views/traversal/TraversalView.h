@@ -17,10 +17,11 @@ class TraversalView : public QObject, public Feature {
 public:
     explicit TraversalView(const WindowParts& parts);
 
+    static constexpr const char* key = "menDurchlaufsinn";
+
     void addItems(const Menus& menus) override;
     void addTo(ZeichnenExtras& extras, bool fit) override;
     void addTo(DruckenExtras& extras) override;
-    void addToExport(ZeichnenExtras& extras) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
