@@ -8,6 +8,7 @@
 #include "ExportCommand.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
+#include "Navigation.h"
 #include "PhaseView.h"
 #include "PictureCommands.h"
 #include "PlotArea.h"
@@ -199,6 +200,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<TraversalView>(parts));
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
+    add(std::make_unique<Navigation>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {
