@@ -1,11 +1,13 @@
 #include "ParameterPrompts.h"
 
+#include "CurveWidth.h"
 #include "Numbers.h"
 #include "ParameterRules.h"
 #include "Ticks.h"
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -149,6 +151,23 @@ void askViewWindow(modKomplex& m, Prompts& prompts) {
                                       "Das Raster der imaginären Achse muß größer als 0 sein.")},
          {[&](double x) { return ticks::fitsCap(m.RandUnten, m.RandOben, x); },
           tickCapWarning(QCoreApplication::translate("ParameterPrompts", "imaginäre"))}});
+}
+
+void askCurveWidth(int& pixels, Prompts& prompts) {
+    double width = pixels;
+    ask(prompts,
+        QCoreApplication::translate("ParameterPrompts", "Breite der Kurven in Pixeln (%1 bis %2):")
+            .arg(curveWidth::least)
+            .arg(curveWidth::most),
+        QCoreApplication::translate("ParameterPrompts", "Kurvenbreite"), width,
+        {{[](double x) {
+              return x == std::floor(x) && x >= curveWidth::least && x <= curveWidth::most;
+          },
+          QCoreApplication::translate("ParameterPrompts",
+                                      "Die Kurvenbreite muß eine ganze Zahl von %1 bis %2 sein.")
+              .arg(curveWidth::least)
+              .arg(curveWidth::most)}});
+    pixels = static_cast<int>(width);
 }
 
 void askRadius(modKomplex& m, Prompts& prompts) {

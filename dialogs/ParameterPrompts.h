@@ -17,6 +17,10 @@ void askViewWindow(modKomplex& model, Prompts& prompts);
 void askRadius(modKomplex& model, Prompts& prompts);
 void askCentre(modKomplex& model, Prompts& prompts);
 
+// The width of both curves in pixels of the screen, a whole number from
+// curveWidth::least to curveWidth::most.
+void askCurveWidth(int& pixels, Prompts& prompts);
+
 // The titles of the radius and centre prompts and of their warnings.
 QString radiusTitle();
 QString centreTitle();

@@ -78,6 +78,13 @@ void Document::setShown(const QString& key, bool shown) {
     }
 }
 
+void Document::setCurveWidth(int pixels) {
+    if (pixels != m_curveWidth) {
+        m_curveWidth = pixels;
+        emit curveWidthChanged(pixels);
+    }
+}
+
 void Document::redraw(bool fit) {
     if (!m_painter) {
         return;
@@ -98,7 +105,7 @@ void Document::redrawLater() {
 }
 
 Document::Snapshot Document::snapshot() const {
-    return {m_model, m_views, m_redrawPending};
+    return {m_model, m_views, m_curveWidth, m_redrawPending};
 }
 
 void Document::restore(Snapshot snapshot) {
@@ -107,6 +114,7 @@ void Document::restore(Snapshot snapshot) {
     for (const auto& [key, shown] : snapshot.views) {
         setShown(key, shown);
     }
+    setCurveWidth(snapshot.curveWidth);
     m_redrawPending = snapshot.redrawPending;
 }
 

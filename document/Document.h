@@ -48,6 +48,10 @@ public:
     void setShown(const QString& key, bool shown);
     const QList<std::pair<QString, bool>>& views() const { return m_views; }
 
+    // Of circle and image curve, in pixels of the screen at 100 %.
+    int curveWidth() const { return m_curveWidth; }
+    void setCurveWidth(int pixels);
+
     void setPainter(Painter painter) { m_painter = std::move(painter); }
     // Draws now; a fault reaches the caller, whose transaction then puts the
     // document back.
@@ -62,6 +66,7 @@ public:
     struct Snapshot {
         modKomplex model;
         QList<std::pair<QString, bool>> views;
+        int curveWidth;
         bool redrawPending;
     };
     Snapshot snapshot() const;
@@ -80,6 +85,8 @@ signals:
     void coloursChanged();
     // One view was switched, by the user, a session or a put-back.
     void viewShown(const QString& key, bool shown);
+    // By the user, a session or a put-back.
+    void curveWidthChanged(int pixels);
     // Once at the end of each outermost transaction that changed something.
     void changed(Document::Changes changes);
 
@@ -89,6 +96,7 @@ private:
 
     modKomplex& m_model;
     QList<std::pair<QString, bool>> m_views;
+    int m_curveWidth = 1;
     Painter m_painter;
     int m_depth = 0;
     bool m_redrawPending = false;

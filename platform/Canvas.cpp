@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "ArithmeticError.h"
+#include "CurveWidth.h"
 
 #include <cmath>
 
@@ -114,6 +115,17 @@ void Canvas::line(double x1, double y1, double x2, double y2, Farbe color) {
     const QPointF from(single(x1), single(y1));
     const QPointF to(single(x2), single(y2));
     drawLine(from, to, color);
+    m_state.position = to;
+}
+
+void Canvas::wideLine(double x1, double y1, double x2, double y2, Farbe color, int pixels) {
+    if (pixels <= curveWidth::designed) {
+        line(x1, y1, x2, y2, color);
+        return;
+    }
+    const QPointF from(single(x1), single(y1));
+    const QPointF to(single(x2), single(y2));
+    drawWideLine(from, to, color, pixels);
     m_state.position = to;
 }
 

@@ -32,6 +32,9 @@ public:
     void line(double x1, double y1, double x2, double y2, Farbe color);
     // A line to the point offset by (dx, dy) from its first point.
     void lineBy(double x1, double y1, double dx, double dy, Farbe color);
+    // A line `pixels` pixels of the screen wide, by the rule of CurveWidth.h;
+    // at 1 it is line() itself.
+    void wideLine(double x1, double y1, double x2, double y2, Farbe color, int pixels);
     // The text's top-left corner at the current drawing position.
     void print(const QString& text);
 
@@ -76,6 +79,8 @@ protected:
     // Points in the current scale, single-precision values; toDefaultUnits
     // maps them onto the device.
     virtual void drawLine(QPointF from, QPointF to, Farbe color) = 0;
+    // Only for more than one pixel.
+    virtual void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) = 0;
     virtual void drawText(QPointF topLeft, const QString& text) = 0;
     // The rectangle in the current scale, single-precision values.
     virtual void drawPicture(QRectF area, const PictureMaker& make) = 0;

@@ -8,25 +8,31 @@
 MarkPainter::MarkPainter(QPainter& painter, double lineWidth, const QFont& font,
                          const QColor& labelColor)
     : m_painter(painter), m_pen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
-      m_labelColor(labelColor), m_ascent(QFontMetricsF(font, painter.device()).ascent()) {
+      m_lineWidth(lineWidth), m_labelColor(labelColor),
+      m_ascent(QFontMetricsF(font, painter.device()).ascent()) {
     m_painter.setPen(m_pen);
     m_painter.setFont(font);
 }
 
-void MarkPainter::use(const QColor& color) {
-    if (m_pen.color() != color) {
+void MarkPainter::use(const QColor& color, double width) {
+    if (m_pen.color() != color || m_pen.widthF() != width) {
         m_pen.setColor(color);
+        m_pen.setWidthF(width);
         m_painter.setPen(m_pen);
     }
 }
 
 void MarkPainter::line(QPointF from, QPointF to, Farbe color) {
-    use(toQColor(color));
+    line(from, to, color, m_lineWidth);
+}
+
+void MarkPainter::line(QPointF from, QPointF to, Farbe color, double width) {
+    use(toQColor(color), width);
     m_painter.drawLine(from, to);
 }
 
 void MarkPainter::label(QPointF topLeft, const QString& text) {
-    use(m_labelColor);
+    use(m_labelColor, m_lineWidth);
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + m_ascent), text);
 }
 

@@ -17,7 +17,8 @@ class QPainter;
 constexpr double pictureDpi = 300;
 
 // Draws what a plot is made of onto an open painter, in its device units:
-// lines in their colour, all with one round-ended pen of the given width,
+// lines in their colour, with one round-ended pen of the given width unless
+// a line brings its own,
 // and labels in the label colour with their top-left corner at the point
 // given. The pen changes only when the colour does.
 class MarkPainter {
@@ -25,14 +26,17 @@ public:
     MarkPainter(QPainter& painter, double lineWidth, const QFont& font, const QColor& labelColor);
 
     void line(QPointF from, QPointF to, Farbe color);
+    // A line with a pen of its own width.
+    void line(QPointF from, QPointF to, Farbe color, double width);
     void label(QPointF topLeft, const QString& text);
     void picture(const QRectF& place, const QImage& picture);
 
 private:
-    void use(const QColor& color);
+    void use(const QColor& color, double width);
 
     QPainter& m_painter;
     QPen m_pen;
+    double m_lineWidth;
     QColor m_labelColor;
     double m_ascent;
 };

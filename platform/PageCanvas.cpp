@@ -16,8 +16,7 @@ namespace {
 
 // Thin enough for the ticks to stay apart, thick enough to show on any printer.
 constexpr double lineMillimetres = 0.25;
-// picGraph in the designed window, 8535 twips wide, on a 96 dpi screen.
-constexpr double screenPlotPixels = 569;
+constexpr double screenPlotPixels = curveWidth::designedPlotPixels;
 constexpr double screenDpi = 96;
 
 QFont pageFont(const QFont& screenFont, double pageWidth, int resolution) {
@@ -47,6 +46,12 @@ void PageCanvas::fillBackground(Farbe) {
 void PageCanvas::drawLine(QPointF from, QPointF to, Farbe color) {
     m_open = true;
     m_marks.push_back({Mark::Line, toDefaultUnits(from), toDefaultUnits(to), color, {}, {}});
+}
+
+void PageCanvas::drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) {
+    m_open = true;
+    m_marks.push_back(
+        {Mark::Line, toDefaultUnits(from), toDefaultUnits(to), color, {}, {}, pixels});
 }
 
 void PageCanvas::drawText(QPointF topLeft, const QString& text) {
@@ -123,14 +128,16 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
     // A printer puts nothing beyond its printable area; in a PDF file the
     // curves outside the printed window would run on into the margins.
     painter.setClipRect(QRectF(QPointF(0, 0), m_inner));
-    MarkPainter plot(painter, m_printer.resolution() * lineMillimetres / 25.4, m_font, Qt::black);
+    const double lineWidth = m_printer.resolution() * lineMillimetres / 25.4;
+    MarkPainter plot(painter, lineWidth, m_font, Qt::black);
     for (const Mark& mark : marks) {
         switch (mark.kind) {
         case Mark::Label:
             plot.label(mark.from, mark.text);
             break;
         case Mark::Line:
-            plot.line(mark.from, mark.to, mark.color);
+            plot.line(mark.from, mark.to, mark.color,
+                      curveWidth::pen(mark.pixels, m_inner.width(), lineWidth));
             break;
         case Mark::Picture:
             plot.picture(QRectF(mark.from, mark.to), mark.picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveWidth.h"
 #include "PrinterPage.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ protected:
     QSizeF innerSize() const override { return m_inner; }
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
+    void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) override;
     void drawText(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
 
@@ -51,6 +53,8 @@ private:
         Farbe color;
         QString text;
         QImage picture;
+        // A line's width in pixels of the screen.
+        int pixels = curveWidth::designed;
     };
     void paint(const std::vector<Mark>& marks);
     void paintOnPrinter(const std::vector<Mark>& marks);

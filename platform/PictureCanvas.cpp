@@ -1,6 +1,7 @@
 #include "PictureCanvas.h"
 
 #include "Colors.h"
+#include "CurveWidth.h"
 #include "PixelLine.h"
 
 #include <QPaintDevice>
@@ -18,18 +19,26 @@ void PictureCanvas::fillBackground(Farbe color) {
 }
 
 void PictureCanvas::drawLine(QPointF from, QPointF to, Farbe color) {
+    stroke(from, to, color, m_lineWidth);
+}
+
+void PictureCanvas::drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) {
+    stroke(from, to, color, curveWidth::pen(pixels, m_inner.width(), m_lineWidth));
+}
+
+void PictureCanvas::stroke(QPointF from, QPointF to, Farbe color, double width) {
     // An SVG keeps no clip: the curves beyond the window are cut here, a
     // line's width outside, where the device's own clip takes over.
     QPointF a = toDefaultUnits(from);
     QPointF b = toDefaultUnits(to);
-    const QPointF low(-m_lineWidth, -m_lineWidth);
+    const QPointF low(-width, -width);
     const QPointF high = QPointF(m_inner.width(), m_inner.height()) - low;
     const auto inside = [&](QPointF p) {
         return p.x() >= low.x() && p.x() <= high.x() && p.y() >= low.y() && p.y() <= high.y();
     };
     // A line inside keeps its very end points.
     if ((inside(a) && inside(b)) || clipLine(a, b, low, high)) {
-        m_marks.line(a, b, color);
+        m_marks.line(a, b, color, width);
     }
 }
 

@@ -22,10 +22,13 @@ protected:
     QSizeF innerSize() const override { return m_inner; }
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
+    void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) override;
     void drawText(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
 
 private:
+    void stroke(QPointF from, QPointF to, Farbe color, double width);
+
     QPainter& m_painter;
     QSizeF m_inner;
     double m_unitsPerPixel;

@@ -234,6 +234,26 @@ void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
     drawPixelLine(image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb());
 }
 
+void PlotArea::drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) {
+    if (target().isNull()) {
+        return;
+    }
+    // Cut to the image and a pen's width around it first: the painter would
+    // take its time over a huge coordinate.
+    QPointF a = toPixels(from);
+    QPointF b = toPixels(to);
+    const QSizeF size = target().deviceIndependentSize();
+    if (!clipLine(a, b, QPointF(-pixels, -pixels),
+                  QPointF(size.width() + pixels, size.height() + pixels))) {
+        return;
+    }
+    // Aliased like the thin lines, so that the colours stay the curves' own;
+    // an odd width puts its middle row on the thin line's pixels.
+    QPainter& p = painter();
+    p.setPen(QPen(toQColor(color), pixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(a, b);
+}
+
 void PlotArea::drawText(QPointF topLeft, const QString& text) {
     if (target().isNull()) {
         return;

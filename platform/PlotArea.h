@@ -63,6 +63,7 @@ protected:
     QSizeF innerSize() const override;
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
+    void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) override;
     void drawText(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
     void openFrame() override;

@@ -1,6 +1,7 @@
 #include "RememberedSettings.h"
 
 #include "Colors.h"
+#include "CurveWidth.h"
 #include "modKomplex.h"
 
 #include <QColor>
@@ -15,6 +16,8 @@ const Colour colours[] = {{"Farben/Hintergrund", &modKomplex::FarbeHintergrund},
                           {"Farben/Koordinatensystem", &modKomplex::FarbeKoordinaten},
                           {"Farben/Urbildkreis", &modKomplex::FarbeUrbild},
                           {"Farben/Bildkreis", &modKomplex::FarbeBild}};
+
+constexpr const char* curveWidthKey = "Kurvenbreite";
 
 QString viewKey(const QString& view) {
     return "Ansicht/" + view;
@@ -48,4 +51,15 @@ bool RememberedSettings::isShown(const QString& view) const {
 
 void RememberedSettings::setShown(const QString& view, bool shown) {
     m_settings.setValue(viewKey(view), shown);
+}
+
+int RememberedSettings::curveWidth() const {
+    bool read = false;
+    const int pixels = m_settings.value(curveWidthKey).toInt(&read);
+    return read && pixels >= curveWidth::least && pixels <= curveWidth::most ? pixels
+                                                                             : curveWidth::designed;
+}
+
+void RememberedSettings::setCurveWidth(int pixels) {
+    m_settings.setValue(curveWidthKey, pixels);
 }

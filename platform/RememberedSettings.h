@@ -24,6 +24,11 @@ public:
     bool isShown(const QString& view) const;
     void setShown(const QString& view, bool shown);
 
+    // The curves' width as last chosen; the designed one until then, or
+    // when the settings hold no width the prompt would take.
+    int curveWidth() const;
+    void setCurveWidth(int pixels);
+
 private:
     QSettings m_settings;
 };

@@ -369,6 +369,17 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
             flagOf(view.value(), QCoreApplication::translate("SessionFile", "Die Ansicht %1")
                                      .arg(quoted(view.key()))));
     }
+    if (json.contains("Kurvenbreite")) {
+        const std::optional<int> width = wholeNumber(json.value("Kurvenbreite"));
+        if (!width || *width < curveWidth::least || *width > curveWidth::most) {
+            refuse(QCoreApplication::translate("SessionFile",
+                                               "%1 muss eine ganze Zahl von %2 bis %3 sein.")
+                       .arg(quoted("Kurvenbreite"))
+                       .arg(curveWidth::least)
+                       .arg(curveWidth::most));
+        }
+        session.curveWidth = *width;
+    }
     requireAccepted(m);
     return session;
 }
@@ -395,6 +406,7 @@ QByteArray sessionText(const Session& session) {
         views[name] = shown;
     }
     json["Ansicht"] = views;
+    json["Kurvenbreite"] = session.curveWidth;
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 

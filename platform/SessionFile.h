@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveWidth.h"
 #include "modKomplex.h"
 
 #include <QByteArray>
@@ -10,12 +11,13 @@
 #include <vector>
 
 // Everything that makes the picture: the model's values, whether
-// "Ausschnitt anpassen" is ticked, and the views that can be ticked, each by
-// its item's name.
+// "Ausschnitt anpassen" is ticked, the views that can be ticked, each by
+// its item's name, and the width of the curves.
 struct Session {
     modKomplex model;
     bool fitsView = true;
     std::vector<std::pair<QString, bool>> views;
+    int curveWidth = curveWidth::designed;
 };
 
 // A session file is a JSON object in UTF-8, version 1:
@@ -28,7 +30,9 @@ struct Session {
 //   "chkAusschnitt": true or false,
 //   "FarbeHintergrund", "FarbeKoordinaten", "FarbeUrbild", "FarbeBild":
 //       "#rrggbb", each optional,
-//   "Ansicht": an object of true or false by item name, optional.
+//   "Ansicht": an object of true or false by item name, optional,
+//   "Kurvenbreite": the curves' width in pixels, a whole number 1 .. 10,
+//       optional: a file written before there was one has the designed 1.
 //
 // Numbers are written as texts in the shortest form that reads back as the
 // same double, with a point and an exponent where needed ("-0", "0.1",

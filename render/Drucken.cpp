@@ -28,7 +28,8 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
             plot::drawPortrait(page, window, extras.portrait);
         }
         plot::draw(page, model, window, stepRe, stepIm, samples,
-                   plot::directionLayer(extras.direction, page, model, window, samples));
+                   plot::directionLayer(extras.direction, page, model, window, samples),
+                   extras.curveWidth);
         if (extras.zeros) {
             plot::markZeros(page, model, window, *extras.zeros);
         }

@@ -18,6 +18,8 @@ struct DruckenExtras {
     bool equalScale = false;
     // When given, the background of the window, under everything else.
     plot::Portrait portrait;
+    // Of circle and image curve, in pixels of the screen (see CurveWidth.h).
+    int curveWidth = 1;
 };
 
 // Prints circle, image curve, axes, ticks and labels for the window left ..

@@ -49,18 +49,19 @@ void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait
 }
 
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
-          double stepIm, const Samples& samples, const std::function<void()>& overCurves) {
+          double stepIm, const Samples& samples, const std::function<void()>& overCurves,
+          int curveWidth) {
     const double r = model.Radius;
     const double cx = model.ZentrumRe;
     const double cy = model.ZentrumIm;
     const double left = window.left;
     const double top = window.top;
     for (int i = 1; i <= segments; ++i) {
-        canvas.line(r * samples.cosT[i - 1] + cx - left, top - r * samples.sinT[i - 1] - cy,
-                    r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy,
-                    model.FarbeUrbild);
-        canvas.line(samples.re[i - 1] - left, top - samples.im[i - 1], samples.re[i] - left,
-                    top - samples.im[i], model.FarbeBild);
+        canvas.wideLine(r * samples.cosT[i - 1] + cx - left, top - r * samples.sinT[i - 1] - cy,
+                        r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy,
+                        model.FarbeUrbild, curveWidth);
+        canvas.wideLine(samples.re[i - 1] - left, top - samples.im[i - 1], samples.re[i] - left,
+                        top - samples.im[i], model.FarbeBild, curveWidth);
     }
     if (overCurves) {
         overCurves();

@@ -53,10 +53,12 @@ using Portrait = std::function<QImage(const Window& window, QSize pixels)>;
 // The portrait over the whole window, under everything drawn after it.
 void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait);
 
-// Circle and image curve segment by segment, then whatever `overCurves`
-// draws, then both axes with their ticks and labels.
+// Circle and image curve segment by segment, `curveWidth` pixels of the
+// screen wide, then whatever `overCurves` draws, then both axes with their
+// ticks and labels.
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
-          double stepIm, const Samples& samples, const std::function<void()>& overCurves = {});
+          double stepIm, const Samples& samples, const std::function<void()>& overCurves = {},
+          int curveWidth = 1);
 
 // A small diagonal cross at each zero inside the window, in the axes'
 // colour, drawn after the axes: seven pixels of the screen wide and high.

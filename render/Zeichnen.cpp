@@ -98,7 +98,8 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
             plot::drawPortrait(canvas, window, extras.portrait);
         }
         plot::draw(canvas, model, window, view.stepRe, view.stepIm, samples,
-                   plot::directionLayer(extras.direction, canvas, model, window, samples));
+                   plot::directionLayer(extras.direction, canvas, model, window, samples),
+                   extras.curveWidth);
         if (extras.zeros) {
             plot::markZeros(canvas, model, window, *extras.zeros);
         }

@@ -15,6 +15,8 @@ struct ZeichnenExtras {
     plot::Portrait portrait;
     // Dots and arrowheads on both curves, drawn before the axes.
     bool direction = false;
+    // Of circle and image curve, in pixels of the screen (see CurveWidth.h).
+    int curveWidth = 1;
     // Makes the view a redraw shows, and stores, of the one it would show
     // (the fitted view, or the model's) on a target of the given width and
     // height.

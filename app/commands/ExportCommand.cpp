@@ -84,6 +84,7 @@ QStringList exportedViews() {
 
 ExportedPicture exportedPicture(Document& document) {
     ExportedPicture picture{document.model(), {}};
+    picture.extras.curveWidth = document.curveWidth();
     for (const PicturePart& part : pictureParts) {
         if (document.isShown(part.key)) {
             part.add(document, picture);

@@ -117,7 +117,8 @@ bool SessionCommands::openFile(const QString& fileName) {
 }
 
 Session SessionCommands::current() const {
-    Session session{m_model, m_parts.captions.ausschnitt->isChecked(), {}};
+    Session session{
+        m_model, m_parts.captions.ausschnitt->isChecked(), {}, m_parts.document.curveWidth()};
     for (const auto& [key, shown] : m_parts.document.views()) {
         session.views.emplace_back(key, shown);
     }
@@ -136,6 +137,7 @@ void SessionCommands::show(const Session& session) {
         }
     }
     m_model = session.model;
+    m_parts.document.setCurveWidth(session.curveWidth);
     m_parts.captions.ausschnitt->setChecked(session.fitsView);
     m_parts.captions.showFormula(formulaCaption(m_model));
     m_parts.captions.showCircle(m_model);

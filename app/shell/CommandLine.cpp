@@ -80,6 +80,7 @@ QString exportSession(const QString& fileName, const QString& picture,
         return undrawableSessionText(fileName, ArithmeticError(ArithmeticError::Overflow));
     }
     Document document(model);
+    document.setCurveWidth(reading.session->curveWidth);
     for (const QString& key : exportedViews()) {
         bool shown = remembered.isShown(key);
         for (const auto& [named, on] : reading.session->views) {

@@ -3,6 +3,7 @@
 #include "ArgumentView.h"
 #include "CircleCommands.h"
 #include "CirclePanelView.h"
+#include "CurveWidthCommand.h"
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
 #include "ExportCommand.h"
@@ -201,6 +202,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
     add(std::make_unique<Navigation>(parts));
+    add(std::make_unique<CurveWidthCommand>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {

@@ -288,6 +288,9 @@ void MainWindowTest::menuBar() {
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
+        // The presentation, after a second separator.
+        "  separator",
+        "  menKurvenbreite | Kurven&breite... | ",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",
         "  menInfo | &Info... | ",

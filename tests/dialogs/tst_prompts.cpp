@@ -180,6 +180,8 @@ private slots:
     void confirmedDefaultStoresItsText();
     void captions_data();
     void captions();
+    void curveWidthRefused_data();
+    void curveWidthRefused();
 };
 
 void PromptsTest::asksInOrderAndStoresAtOnce_data() {
@@ -629,6 +631,47 @@ void PromptsTest::captions() {
     model.ZentrumIm = im;
     QCOMPARE(radiusCaption(model), radiusText);
     QCOMPARE(centreCaption(model), centreText);
+}
+
+void PromptsTest::curveWidthRefused_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("answer");
+    for (const QLocale& locale : {english, german}) {
+        const QString tag = localeTag(locale) + ": ";
+        for (const char* answer : {"0", "11", "-3", "2.5", "drei", "", "1e300", "nan"}) {
+            QTest::newRow(qPrintable(tag + answer)) << locale << localised(answer);
+        }
+    }
+}
+
+void PromptsTest::curveWidthRefused() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, answer);
+    QLocale::setDefault(locale);
+    ScriptedPrompts prompts;
+    // Refused, then the upper boundary taken.
+    prompts.answers = {answer, "10"};
+    int width = 4;
+
+    askCurveWidth(width, prompts);
+
+    QCOMPARE(width, 10);
+    QCOMPARE(prompts.asked.size(), std::size_t(2));
+    for (const auto& asked : prompts.asked) {
+        QCOMPARE(asked.title, QString("Kurvenbreite"));
+        QCOMPARE(asked.prompt, QString("Breite der Kurven in Pixeln (1 bis 10):"));
+    }
+    QCOMPARE(prompts.asked[0].defaultText, QString("4"));
+    QCOMPARE(prompts.warned.size(), std::size_t(1));
+    QCOMPARE(prompts.warned[0].title, QString("Kurvenbreite"));
+    QCOMPARE(prompts.warned[0].text,
+             QString("Die Kurvenbreite muß eine ganze Zahl von 1 bis 10 sein."));
+
+    // The lower boundary, written as a decimal.
+    prompts.answers = {localised("1.0")};
+    askCurveWidth(width, prompts);
+    QCOMPARE(width, 1);
+    QCOMPARE(prompts.asked.back().defaultText, QString("10"));
 }
 
 QTEST_GUILESS_MAIN(PromptsTest)

@@ -17,6 +17,7 @@ private slots:
     void aRedrawInBetweenAnswersTheViews();
     void aFailingLaterPictureLeavesTheDocument();
     void restoreSwitchesTheViewsBack();
+    void restorePutsTheCurveWidthBack();
     void zerosFollowThePolynomial();
 };
 
@@ -141,6 +142,21 @@ void DocumentTest::restoreSwitchesTheViewsBack() {
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[0][0].toString(), QString("menNullstellen"));
     QCOMPARE(shown[0][1].toBool(), false);
+}
+
+void DocumentTest::restorePutsTheCurveWidthBack() {
+    modKomplex model = squareMinusOne();
+    Document document(model);
+    QCOMPARE(document.curveWidth(), 1);
+    QSignalSpy changed(&document, &Document::curveWidthChanged);
+    const Document::Snapshot before = document.snapshot();
+    document.setCurveWidth(3);
+    document.setCurveWidth(3);
+    QCOMPARE(changed.size(), 1);
+    document.restore(before);
+    QCOMPARE(document.curveWidth(), 1);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed[1][0].toInt(), 1);
 }
 
 void DocumentTest::zerosFollowThePolynomial() {

@@ -79,6 +79,8 @@ private slots:
     void plainJsonNumbersAreRead();
     void whatTheFileLeavesOutStays();
     void unknownEntriesArePassedOver();
+    void curveWidth_data();
+    void curveWidth();
     void refused_data();
     void refused();
     void refusedFiles();
@@ -216,6 +218,36 @@ void SessionFileTest::whatTheFileLeavesOutStays() {
     QVERIFY(read.session->views.empty());
 }
 
+void SessionFileTest::curveWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("inFile");
+    QTest::addColumn<int>("read");
+    QTest::newRow("1") << 1 << true << 1;
+    QTest::newRow("3") << 3 << true << 3;
+    QTest::newRow("10") << 10 << true << 10;
+    // A file from before there was a width: the designed picture.
+    QTest::newRow("left out") << 7 << false << 1;
+}
+
+void SessionFileTest::curveWidth() {
+    QFETCH(int, width);
+    QFETCH(bool, inFile);
+    QFETCH(int, read);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("breit.orbiskop");
+    Session session = sessionOf(squareMinusOne());
+    session.curveWidth = width;
+    QJsonObject json = QJsonDocument::fromJson(sessionText(session)).object();
+    QCOMPARE(json["Kurvenbreite"].toInt(), width);
+    if (!inFile) {
+        json.remove("Kurvenbreite");
+    }
+    QVERIFY(writeFile(file, QJsonDocument(json).toJson()));
+    const SessionReading reading = readSession(file, modKomplex());
+    QVERIFY2(reading.session, qPrintable(reading.problem));
+    QCOMPARE(reading.session->curveWidth, read);
+}
+
 void SessionFileTest::unknownEntriesArePassedOver() {
     QTemporaryDir dir;
     const QString file = dir.filePath("mehr.orbiskop");
@@ -269,6 +301,14 @@ void SessionFileTest::refused_data() {
     QTest::newRow("colour name") << with("FarbeBild", "rot") << "„FarbeBild“ ist keine Farbe";
     QTest::newRow("colour short") << with("FarbeBild", "#f00") << "„FarbeBild“ ist keine Farbe";
     QTest::newRow("colour number") << with("FarbeBild", 255) << "„FarbeBild“ ist keine Farbe";
+    QTest::newRow("curve width 0")
+        << with("Kurvenbreite", 0) << "„Kurvenbreite“ muss eine ganze Zahl von 1 bis 10";
+    QTest::newRow("curve width 11")
+        << with("Kurvenbreite", 11) << "„Kurvenbreite“ muss eine ganze Zahl von 1 bis 10";
+    QTest::newRow("curve width 2.5")
+        << with("Kurvenbreite", 2.5) << "„Kurvenbreite“ muss eine ganze Zahl von 1 bis 10";
+    QTest::newRow("curve width as text")
+        << with("Kurvenbreite", "3") << "„Kurvenbreite“ muss eine ganze Zahl von 1 bis 10";
     QTest::newRow("views a list") << with("Ansicht", QJsonArray{"menNullstellen"})
                                   << "„Ansicht“ ist keine Liste von Ansichten";
     QTest::newRow("view as number") << with("Ansicht", QJsonObject{{"menNullstellen", 1}})

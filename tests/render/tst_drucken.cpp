@@ -200,6 +200,9 @@ private slots:
     void pdfPage_data();
     void pdfPage();
     void errorOnPageKeepsOlderFile();
+    void curveWidthOnlyForTheCurves();
+    void curveWidthKeepsItsShareOfThePage_data();
+    void curveWidthKeepsItsShareOfThePage();
 };
 
 void DruckenTest::printsWindowOntoPage_data() {
@@ -549,6 +552,78 @@ void DruckenTest::errorOnPageKeepsOlderFile() {
     if (Poppler::available()) {
         QCOMPARE(Poppler::pages(pdf), 1);
     }
+}
+
+void DruckenTest::curveWidthOnlyForTheCurves() {
+    modKomplex m = polynomial({0, 2}, {0, 0});
+    m.FarbeKoordinaten = 0x00AA00;
+    RecordingPage page;
+    DruckenExtras extras;
+    extras.curveWidth = 4;
+
+    Drucken(m, page, -2.5, 2.5, -2.5, 2.5, extras);
+
+    QCOMPARE(page.lines(m.FarbeUrbild).size(), std::size_t(plot::segments));
+    QCOMPARE(page.lines(m.FarbeBild).size(), std::size_t(plot::segments));
+    QVERIFY(!page.lines(m.FarbeKoordinaten).empty());
+    for (const Op& op : page.ops) {
+        if (op.kind == Kind::Line) {
+            QCOMPARE(op.width, op.color == m.FarbeKoordinaten ? 1 : 4);
+        }
+    }
+}
+
+void DruckenTest::curveWidthKeepsItsShareOfThePage_data() {
+    QTest::addColumn<int>("width");
+    // The printer's own line, 0.25 mm.
+    QTest::newRow("1") << 1;
+    QTest::newRow("3") << 3;
+    QTest::newRow("10") << 10;
+}
+
+void DruckenTest::curveWidthKeepsItsShareOfThePage() {
+    if (!Poppler::available()) {
+        QSKIP("poppler-utils is missing (scripts/install-packages test installs it)");
+    }
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath("page.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    // The start circle of radius 1 in a square window: its top runs level.
+    modKomplex m = polynomial({0, 2}, {0, 0});
+    PageCanvas page(printer, QApplication::font());
+    DruckenExtras extras;
+    extras.curveWidth = width;
+    Drucken(m, page, -2.5, 2.5, -2.5, 2.5, extras);
+
+    // A column through the circle's top, beside the imaginary axis, at 600 dpi.
+    const int dpi = 600;
+    const QRectF pageRect = printer.pageRect(QPrinter::Point);
+    const QPointF top(pageRect.left() + 0.53 * pageRect.width(),
+                      pageRect.top() + 0.3 * pageRect.height());
+    const QPoint at = (top * dpi / 72).toPoint();
+    Poppler::run("pdftoppm", {"-r", QString::number(dpi), "-png", "-aaVector", "no", "-singlefile",
+                              "-x", QString::number(at.x()), "-y", QString::number(at.y() - 200),
+                              "-W", "1", "-H", "400", pdf, dir.filePath("column")});
+    const QImage column = QImage(dir.filePath("column.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(column.size(), QSize(1, 400));
+    int thickness = 0;
+    for (int y = 0; y < column.height(); ++y) {
+        thickness += isBlue(column.pixel(0, y)) ? 1 : 0;
+    }
+    // The share of the page's printable width that the curve has of the 569
+    // pixels of the designed plot, and never below the printer's line.
+    const double hairline = 0.25 / 25.4 * dpi;
+    const double pen = std::max(hairline, width * pageRect.width() / 569 * dpi / 72);
+    // Measured a little off the top, where the circle, stretched to the
+    // page's shape, already slopes; and a pixel either side for rounding.
+    const double slope = 0.15 / std::sqrt(1 - 0.15 * 0.15) * pageRect.height() / pageRect.width();
+    const double expected = pen * std::sqrt(1 + slope * slope);
+    QVERIFY2(std::abs(thickness - expected) <= 3,
+             qPrintable(QString("%1 pixels, %2 expected").arg(thickness).arg(expected)));
 }
 
 QTEST_MAIN(DruckenTest)

@@ -154,6 +154,8 @@ private slots:
     void pngHasTheRequestedSize();
     void linesStayOneDevicePixelWide();
     void chosenLineWidth();
+    void curveWidthKeepsItsShareOfThePicture_data();
+    void curveWidthKeepsItsShareOfThePicture();
     void labelsAreDrawnAtTheirSize();
     void sameSettingsSamePicture();
     void zerosComeAlong();
@@ -214,6 +216,40 @@ void ExportPictureTest::chosenLineWidth() {
     const QImage image = pngOf(exported(settings));
     QCOMPARE(darkInColumn(image, 2812, 990, 1010), 4);
     QCOMPARE(darkInRow(image, 500, 1480, 1520), 4);
+}
+
+void ExportPictureTest::curveWidthKeepsItsShareOfThePicture_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("linePixels");
+    QTest::addColumn<int>("expected");
+    // 3 of the designed plot's 569 pixels, in a plot of 3000.
+    QTest::newRow("3 in 3000") << 3000 << 3 << 1.0 << 16;
+    QTest::newRow("10 in 3000") << 3000 << 10 << 1.0 << 53;
+    // Never thinner than the picture's own lines.
+    QTest::newRow("2 in 600, lines of 4") << 600 << 2 << 4.0 << 4;
+}
+
+void ExportPictureTest::curveWidthKeepsItsShareOfThePicture() {
+    QFETCH(int, pixels);
+    QFETCH(int, width);
+    QFETCH(double, linePixels);
+    QFETCH(int, expected);
+    PictureSettings settings = png(pixels, pixels * 2 / 3);
+    settings.linePixels = linePixels;
+    ZeichnenExtras extras;
+    extras.curveWidth = width;
+    const QImage image = pngOf(exported(settings, {}, extras));
+    // The circle's top, level there, beside the imaginary axis; the axis
+    // keeps the picture's line width.
+    const int x = pixels * 53 / 100;
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        blue += isBlue(image.pixel(x, y));
+    }
+    QVERIFY2(std::abs(blue / 2 - expected) <= 1, qPrintable(QString::number(blue)));
+    QCOMPARE(darkInRow(image, image.height() / 4, pixels / 2 - 20, pixels / 2 + 20),
+             int(linePixels));
 }
 
 void ExportPictureTest::labelsAreDrawnAtTheirSize() {

@@ -20,6 +20,8 @@ struct Op {
     bool user = false;
     float scaleWidth = 0;
     float scaleHeight = 0;
+    // For Line: in pixels of the screen, as wideLine was given it.
+    int width = 1;
 };
 
 // Keeps every operation on a drawing target with its exact single-precision
@@ -62,6 +64,11 @@ protected:
     }
     void drawLine(QPointF from, QPointF to, Farbe color) override {
         ops.push_back({Kind::Line, from, to, color, {}});
+    }
+    void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) override {
+        Op op{Kind::Line, from, to, color, {}};
+        op.width = pixels;
+        ops.push_back(op);
     }
     void drawText(QPointF topLeft, const QString& text) override {
         ops.push_back({Kind::Text, topLeft, {}, 0, text});
