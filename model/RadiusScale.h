@@ -16,6 +16,11 @@ public:
     // The radius at a position, to three significant digits, so that the
     // field beside the slider shows a number a class can read.
     double radiusAt(int position) const;
+    // The radius `hundredths` hundredths of a decade on from `radius`, as the
+    // slider's keys step it: on the grid of every decade's hundredths, to
+    // three significant digits, the first grid radius past `radius`, then on
+    // from there. Kept within the scale, but never moved against the step.
+    double stepped(double radius, int hundredths) const;
     // Where a radius lies, in positions; neither rounded nor kept in range.
     double positionOf(double radius) const;
 

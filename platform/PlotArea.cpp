@@ -44,6 +44,9 @@ PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer's complex number follows it without a button held.
     setMouseTracking(true);
+    // Fingers come as touches, not as the toolkit's stand-in mouse, so that
+    // two of them can zoom and pan.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 PlotArea::~PlotArea() {
@@ -149,24 +152,24 @@ void PlotArea::paintPlaced(QPainter& painter, const PlacedRings& placed) const {
     }
 }
 
-QPointF PlotArea::eventPosition(const QMouseEvent* event) const {
-    const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
+QPointF PlotArea::pointAt(QPointF position) const {
+    const QPointF inner = position - QPointF(contentsRect().topLeft());
     const QPointF scaled = fromPixels(inner);
     return QPointF(withinSingle(scaled.x()), withinSingle(scaled.y()));
 }
 
 void PlotArea::mousePressEvent(QMouseEvent* event) {
-    const QPointF at = eventPosition(event);
+    const QPointF at = pointAt(event->position());
     emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
 }
 
 void PlotArea::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = eventPosition(event);
+    const QPointF at = pointAt(event->position());
     emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), at.x(), at.y());
 }
 
 void PlotArea::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointF at = eventPosition(event);
+    const QPointF at = pointAt(event->position());
     emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
 }
 

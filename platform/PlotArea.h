@@ -36,6 +36,10 @@ public:
     // The rectangle while it is shown.
     std::optional<Rahmen> marking() const;
 
+    // The point of the current scale at a position on the widget, as the
+    // mouse signals report it.
+    QPointF pointAt(QPointF position) const;
+
     // Changes the tooltip, also while it is being shown.
     void setPointerText(const QString& text);
 
@@ -83,7 +87,6 @@ private:
     ScaleState scaleState() const;
     QPointF toPixels(QPointF point) const;
     QPointF fromPixels(QPointF pixels) const;
-    QPointF eventPosition(const QMouseEvent* event) const;
     // The shown image, or the one a frame is being drawn into.
     QImage& target() { return m_inFrame ? m_frame : m_image; }
     // Opens the target for the drawing of one redraw; the shown image also

@@ -9,6 +9,30 @@
 
 #include <cmath>
 
+bool showAsView(const Rahmen& rahmen, Document& document, CommandGuard& guard, PlotEvents& events,
+                Prompts* prompts) {
+    modKomplex& model = document.model();
+    modKomplex enlarged = model;
+    bool resolvable = false;
+    try {
+        enlargeToMarking(enlarged, rahmen);
+        resolvable = ticksResolvable(enlarged);
+    } catch (const ArithmeticError&) {
+        // No grid step for the marked window: it cannot be resolved either.
+    }
+    if (!resolvable) {
+        if (prompts) {
+            prompts->warning(zoomTooSmallMessage(), "Orbiskop");
+        }
+        return false;
+    }
+    return guard.run(Input::Markierung, [&] {
+        model = enlarged;
+        emit events.marked();
+        document.redraw(false);
+    });
+}
+
 MarkingCommand::MarkingCommand(PlotArea& picGraph, QAction& menMarkierung, Document& document,
                                Prompts& prompts, CommandGuard& guard, PlotEvents& events)
     : m_picGraph(picGraph), m_menMarkierung(menMarkierung), m_document(document),
@@ -61,23 +85,7 @@ void MarkingCommand::markierungVergroessern() {
     if (!marked || !marksArea(*marked)) {
         return;
     }
-    modKomplex enlarged = m_model;
-    bool resolvable = false;
-    try {
-        enlargeToMarking(enlarged, *marked);
-        resolvable = ticksResolvable(enlarged);
-    } catch (const ArithmeticError&) {
-        // No grid step for the marked window: it cannot be resolved either.
-    }
-    if (resolvable) {
-        m_guard.run(Input::Markierung, [&] {
-            m_model = enlarged;
-            emit m_events.marked();
-            m_document.redraw(false);
-        });
-    } else {
-        m_prompts.warning(zoomTooSmallMessage(), "Orbiskop");
-    }
+    showAsView(*marked, m_document, m_guard, m_events, &m_prompts);
     // Either way the rectangle no longer fits what is shown.
     m_picGraph.setRahmenVisible(false);
     m_menMarkierung.setEnabled(false);

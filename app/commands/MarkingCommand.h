@@ -8,6 +8,14 @@
 class PlotArea;
 class PlotEvents;
 class QAction;
+struct Rahmen;
+
+// Makes a rectangle of the plot's current scale the view, as one transaction,
+// with both grid steps derived from it. Past what the plot can resolve it is
+// refused and nothing changes; `prompts` say so where given. False when the
+// view stayed.
+bool showAsView(const Rahmen& rahmen, Document& document, CommandGuard& guard, PlotEvents& events,
+                Prompts* prompts);
 
 // The rectangle dragged with the left button on the plot, the pointer's
 // number in the tooltip, and "&Markierung vergrößern", which makes the

@@ -9,6 +9,7 @@
 #include "FullScreenView.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
+#include "Navigation.h"
 #include "PhaseView.h"
 #include "PictureCommands.h"
 #include "PlotArea.h"
@@ -200,6 +201,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<TraversalView>(parts));
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
+    add(std::make_unique<Navigation>(parts));
     add(std::make_unique<FullScreenView>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {

@@ -260,27 +260,30 @@ void CirclePanelTest::addsNothingToThePicture() {
 
 void CirclePanelTest::sliderStepIsAPromptedRadius_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("steps");
-    QTest::newRow("a page up") << int(Qt::Key_PageUp) << RadiusScale::steps / 20;
-    QTest::newRow("a page down") << int(Qt::Key_PageDown) << -RadiusScale::steps / 20;
-    QTest::newRow("one step") << int(Qt::Key_Right) << 1;
+    QTest::addColumn<double>("radius");
+    // From 1,5, between the hundredths of the decade 10^0,17 and 10^0,18:
+    // an arrow to the next hundredth, a page ten hundredths on from there.
+    QTest::newRow("an arrow right") << int(Qt::Key_Right) << 1.51;
+    QTest::newRow("an arrow up") << int(Qt::Key_Up) << 1.51;
+    QTest::newRow("an arrow left") << int(Qt::Key_Left) << 1.48;
+    QTest::newRow("an arrow down") << int(Qt::Key_Down) << 1.48;
+    QTest::newRow("a page up") << int(Qt::Key_PageUp) << 1.86;
+    QTest::newRow("a page down") << int(Qt::Key_PageDown) << 1.2;
 }
 
 void CirclePanelTest::sliderStepIsAPromptedRadius() {
     QFETCH(int, key);
-    QFETCH(int, steps);
+    QFETCH(double, radius);
     const auto w = panelShown("1,5");
     QVERIFY(w);
     MarkedSlider* slider = radiusSlider(*w);
-    const int from = slider->value();
-    const modKomplex& m = w->model;
-    const RadiusScale scale =
-        RadiusScale::around(std::max(m.RandRechts - m.RandLinks, m.RandOben - m.RandUnten), 1.5);
     QTest::keyClick(slider, Qt::Key(key));
-    const double radius = scale.radiusAt(from + steps);
     QCOMPARE(w->model.Radius, radius);
     QCOMPARE(w->text("lblRadius"), "Radius des Urbildkreises: " + QLocale().toString(radius));
     QCOMPARE(w->fieldText("txtRadius"), QLocale().toString(radius));
+    // The handle stands at the radius.
+    QCOMPARE(slider->value(),
+             int(std::lround(w->window.findChild<CirclePanel*>()->scale().positionOf(radius))));
     // One step at rest is one prompted radius: fitted, with the same bar.
     const auto same = prompted(w->model);
     QVERIFY(same);

@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 class RadiusScaleTest : public QObject {
@@ -17,7 +19,77 @@ private slots:
     void positionsAndRadiiAgree();
     void decimalPlaces_data();
     void decimalPlaces();
+    void keysStep_data();
+    void keysStep();
+    void keysStepAlongTheGrid();
 };
+
+namespace {
+
+// Ten to the power, to three significant digits, as a C program writes and
+// reads it back.
+double threeDigits(double exponent) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3g", std::pow(10.0, exponent));
+    return std::strtod(buffer, nullptr);
+}
+
+} // namespace
+
+void RadiusScaleTest::keysStep_data() {
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("an arrow up") << 1.0 << 1 << 1.02;
+    QTest::newRow("an arrow down") << 1.0 << -1 << 0.977;
+    QTest::newRow("a page up") << 1.0 << 10 << 1.26;
+    QTest::newRow("a page down") << 1.0 << -10 << 0.794;
+    // Off the grid, to its next radius first.
+    QTest::newRow("up from between") << 1.5 << 1 << 1.51;
+    QTest::newRow("down from between") << 1.5 << -1 << 1.48;
+    QTest::newRow("a page up from between") << 1.5 << 10 << 1.86;
+    QTest::newRow("a page down from between") << 1.5 << -10 << 1.2;
+    // A grid radius as three digits write it is on the grid.
+    QTest::newRow("up from a written grid radius") << 1.51 << 1 << 1.55;
+    QTest::newRow("down from a written grid radius") << 1.51 << -1 << 1.48;
+    QTest::newRow("across a decade") << 9.77 << 1 << 10.0;
+    QTest::newRow("down across a decade") << 10.0 << -1 << 9.77;
+    // The scale of the unit circle runs from 0,01 to 100.
+    QTest::newRow("at the top") << 100.0 << 1 << 100.0;
+    QTest::newRow("a page up to the top") << 95.0 << 10 << 100.0;
+    QTest::newRow("at the bottom") << 0.01 << -1 << 0.01;
+    QTest::newRow("a page down to the bottom") << 0.011 << -10 << 0.01;
+    QTest::newRow("beyond the top, up") << 500.0 << 1 << 500.0;
+    QTest::newRow("beyond the top, down") << 500.0 << -1 << 490.0;
+    QTest::newRow("beyond the bottom, up") << 0.001 << 1 << 0.00102;
+    QTest::newRow("beyond the bottom, down") << 0.001 << -1 << 0.001;
+    QTest::newRow("no step") << 1.5 << 0 << 1.5;
+}
+
+void RadiusScaleTest::keysStep() {
+    QFETCH(double, radius);
+    QFETCH(int, hundredths);
+    QFETCH(double, expected);
+    QCOMPARE(RadiusScale::around(4, 1).stepped(radius, hundredths), expected);
+}
+
+void RadiusScaleTest::keysStepAlongTheGrid() {
+    const RadiusScale scale = RadiusScale::around(4, 1);
+    for (int k = -200; k < 200; ++k) {
+        const double radius = threeDigits(k / 100.0);
+        QCOMPARE(scale.stepped(radius, 1), threeDigits((k + 1) / 100.0));
+        QCOMPARE(scale.stepped(radius, 10), threeDigits(std::min(k + 10, 200) / 100.0));
+        QCOMPARE(scale.stepped(scale.stepped(radius, 1), -1), radius);
+    }
+    // Beyond the number range nothing moves, and nothing breaks.
+    const RadiusScale largest = RadiusScale::around(std::numeric_limits<double>::max(), 1);
+    QCOMPARE(largest.stepped(std::numeric_limits<double>::max(), 1),
+             std::numeric_limits<double>::max());
+    QVERIFY(largest.stepped(std::numeric_limits<double>::max(), -1) <
+            std::numeric_limits<double>::max());
+    QCOMPARE(scale.stepped(std::numeric_limits<double>::denorm_min(), -1),
+             std::numeric_limits<double>::denorm_min());
+}
 
 void RadiusScaleTest::followsTheView_data() {
     QTest::addColumn<double>("extent");

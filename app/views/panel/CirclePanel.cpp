@@ -60,7 +60,7 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     m_radiusSlider = new MarkedSlider(this);
     m_radiusSlider->setObjectName("sldRadius");
     m_radiusSlider->setRange(0, RadiusScale::steps);
-    m_radiusSlider->setPageStep(RadiusScale::steps / 20);
+    m_radiusSlider->installEventFilter(this);
     m_radius = field(this, "txtRadius");
     auto* radiusRow = new QHBoxLayout;
     radiusRow->addWidget(m_radiusSlider, 1);
@@ -223,12 +223,48 @@ bool CirclePanel::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    if (watched == m_radiusSlider && event->type() == QEvent::KeyPress) {
+        if (const int hundredths = radiusKeyStep(static_cast<QKeyEvent*>(event)->key())) {
+            stepRadius(hundredths);
+            return true;
+        }
+    }
     if (watched == m_tSlider && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
         setPlaying(!isPlaying());
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int CirclePanel::radiusKeyStep(int key) {
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_PageUp:
+        return 10;
+    case Qt::Key_PageDown:
+        return -10;
+    default:
+        return 0;
+    }
+}
+
+void CirclePanel::stepRadius(int hundredths) {
+    // The slider's positions are finer than a hundredth of a decade but not
+    // a whole share of it, so the keys step the radius itself.
+    if (!m_shown || isRadiusSliding()) {
+        return;
+    }
+    const double radius = m_scale.stepped(m_shown->radius, hundredths);
+    if (radius != m_shown->radius) {
+        emit radiusSlid(radius);
+        emit radiusSettled();
+    }
 }
 
 bool CirclePanel::isMenuKey(const QKeySequence& key) const {

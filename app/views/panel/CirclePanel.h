@@ -62,6 +62,9 @@ private:
         double centreIm;
     };
     bool isMenuKey(const QKeySequence& key) const;
+    // Hundredths of a decade for a key of the radius slider, or 0.
+    static int radiusKeyStep(int key);
+    void stepRadius(int hundredths);
     void typed(QLineEdit* field, double shown, void (CirclePanel::*signal)(const QString&));
     void showPlaying();
     void advance();
