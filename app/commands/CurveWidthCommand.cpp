@@ -3,16 +3,19 @@
 #include "CommandGuard.h"
 #include "Document.h"
 #include "ParameterPrompts.h"
+#include "PresentationItems.h"
 #include "RememberedSettings.h"
 
+#include <QAction>
 #include <QMenu>
 
 CurveWidthCommand::CurveWidthCommand(const WindowParts& parts) : m_parts(parts) {}
 
 void CurveWidthCommand::addItems(const Menus& menus) {
-    menus.ansicht->addSeparator();
-    addGuardedCommand(menus.ansicht, "menKurvenbreite", tr("Kurven&breite..."), m_parts.guard,
-                      [this] { kurvenbreite(); });
+    QAction* item = addGuardedCommand(menus.ansicht, "menKurvenbreite", tr("Kurven&breite..."),
+                                      m_parts.guard, [this] { kurvenbreite(); });
+    // Added again, it moves behind the group's separator.
+    addPresentationItem(menus.ansicht, item);
 }
 
 void CurveWidthCommand::restore() {

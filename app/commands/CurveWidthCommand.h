@@ -13,7 +13,7 @@ class CurveWidthCommand : public Feature {
 public:
     explicit CurveWidthCommand(const WindowParts& parts);
 
-    // The last item of "&Ansicht".
+    // The last item of "&Ansicht", among the presentation's.
     void addItems(const Menus& menus) override;
     void restore() override;
     void addTo(ZeichnenExtras& extras, bool fit) override;

@@ -7,6 +7,7 @@
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
 #include "ExportCommand.h"
+#include "FullScreenView.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
 #include "Navigation.h"
@@ -202,6 +203,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
     add(std::make_unique<Navigation>(parts));
+    add(std::make_unique<FullScreenView>(parts));
     add(std::make_unique<CurveWidthCommand>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {

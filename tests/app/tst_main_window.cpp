@@ -288,8 +288,9 @@ void MainWindowTest::menuBar() {
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
-        // The presentation, after a second separator.
+        // Then how the window is presented, after a second separator.
         "  separator",
+        "  menVollbild | Vo&llbild | F11 | checkable or hidden",
         "  menKurvenbreite | Kurven&breite... | ",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",

@@ -81,8 +81,8 @@ void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
     {
         MainWindowFixture w;
         QVERIFY(w.show());
-        // The last of the views; the presentation's items follow them.
-        QAction* last = rememberedViews(w.window.findChild<QMenu*>("menAnsicht")).back();
+        const QList<QAction*> items = rememberedViews(w.window.findChild<QMenu*>("menAnsicht"));
+        QAction* last = items.back();
         QCOMPARE(last->objectName(), QString("menPhasenportrait"));
         QCOMPARE(last->text(), QString("&Phasenportrait"));
         QVERIFY(last->isCheckable());
