@@ -22,7 +22,7 @@ struct BareTicks {
 // alternating pens, both axes with 20 ticks and 20 short labels each, and
 // nothing of the program's own drawing code.
 inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Samples& samples,
-                        const BareTicks& ticks, const QFont& font) {
+                        const BareTicks& ticks, const QFont& font, int curvePixels = 1) {
     const double width = image.width();
     const double height = image.height();
     const auto pixel = [&](double re, double im) {
@@ -33,11 +33,16 @@ inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Sample
     QPainter painter(&image);
     painter.fillRect(image.rect(), Qt::white);
     painter.setFont(font);
+    const auto curvePen = [&](Qt::GlobalColor color) {
+        return curvePixels == 1
+                   ? QPen(color)
+                   : QPen(color, curvePixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
     for (int i = 1; i <= plot::segments; ++i) {
-        painter.setPen(QColor(Qt::blue));
+        painter.setPen(curvePen(Qt::blue));
         painter.drawLine(pixel(samples.cosT[i - 1], samples.sinT[i - 1]),
                          pixel(samples.cosT[i], samples.sinT[i]));
-        painter.setPen(QColor(Qt::red));
+        painter.setPen(curvePen(Qt::red));
         painter.drawLine(pixel(samples.re[i - 1], samples.im[i - 1]),
                          pixel(samples.re[i], samples.im[i]));
     }

@@ -45,7 +45,8 @@ inline bool showWithInnerSize(PlotArea& area, QSize inner) {
 
 // Full fitted redraws of the degree's polynomial on a plot area of that inner
 // size.
-inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner) {
+inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner,
+                             const ZeichnenExtras& extras = {}) {
     modKomplex model = randomPolynomial(degree);
     PlotArea area;
     if (!showWithInnerSize(area, inner)) {
@@ -53,7 +54,7 @@ inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner) {
         return;
     }
     for (auto _ : state) {
-        Zeichnen(model, area, true);
+        Zeichnen(model, area, true, extras);
     }
 }
 

@@ -27,8 +27,16 @@ void fullRedrawFullSize(benchmark::State& state) {
     redrawRepeatedly(state, 66, QSize(innerWidth, innerHeight));
 }
 
-// The bare drawing of the same picture at the same size.
-void bareQPainterFullSize(benchmark::State& state) {
+// Curves 3 pixels wide, as in a classroom.
+void fullRedrawFullSizeWideCurves(benchmark::State& state) {
+    ZeichnenExtras extras;
+    extras.curveWidth = 3;
+    redrawRepeatedly(state, 66, QSize(innerWidth, innerHeight), extras);
+}
+
+// The bare drawing of the same picture at the same size, its curves
+// `curvePixels` wide.
+void bareQPainterDrawing(benchmark::State& state, int curvePixels) {
     const modKomplex model = randomPolynomial(66);
     plot::Samples samples;
     plot::sample(model, samples);
@@ -42,9 +50,17 @@ void bareQPainterFullSize(benchmark::State& state) {
     QImage image(innerWidth, innerHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         bareDrawing(image, {left, right, bottom, top}, samples, {10, 20, 19, QPointF(19, 10)},
-                    QFont());
+                    QFont(), curvePixels);
     }
     benchmark::DoNotOptimize(image.constBits());
+}
+
+void bareQPainterFullSize(benchmark::State& state) {
+    bareQPainterDrawing(state, 1);
+}
+
+void bareQPainterFullSizeWideCurves(benchmark::State& state) {
+    bareQPainterDrawing(state, 3);
 }
 
 // One step of dragging the frame of a maximised window on a full-HD screen:
@@ -82,5 +98,7 @@ void resizeStepFullHd(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(fullRedrawFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullRedrawFullSizeWideCurves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareQPainterFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareQPainterFullSizeWideCurves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(resizeStepFullHd)->Unit(benchmark::kMicrosecond);
