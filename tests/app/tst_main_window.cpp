@@ -288,6 +288,11 @@ void MainWindowTest::menuBar() {
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
+        // The presentation size, after a second separator.
+        "  separator",
+        "  menVergroessern | Darstellung &vergrößern | Ctrl++",
+        "  menVerkleinern | Darstellung ver&kleinern | Ctrl+-",
+        "  menOriginalgroesse | &Originalgröße | Ctrl+0",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",
         "  menInfo | &Info... | ",

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "PhaseImage.h"
 #include "Poppler.h"
+#include "RememberedView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,8 +81,7 @@ void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
     {
         MainWindowFixture w;
         QVERIFY(w.show());
-        const QList<QAction*> items = w.window.findChild<QMenu*>("menAnsicht")->actions();
-        QAction* last = items.back();
+        QAction* last = rememberedViews(w.window.findChild<QMenu*>("menAnsicht")).back();
         QCOMPARE(last->objectName(), QString("menPhasenportrait"));
         QCOMPARE(last->text(), QString("&Phasenportrait"));
         QVERIFY(last->isCheckable());
