@@ -36,14 +36,14 @@ int longestRun(const QImage& image, int y, QRgb color) {
     return longest;
 }
 
-// The larger side of the box around the pixels that differ between the two
-// pictures in the top-right quarter, where one arrowhead of the unit circle
-// stands.
-int arrowheadSize(const QImage& with, const QImage& without) {
+// The larger side of the box around the pixels of `color` that the second
+// picture lacks in the top-right quarter, above the start dots (`dotReach`
+// pixels from the real axis): one arrowhead of the circle.
+int arrowheadSize(const QImage& with, const QImage& without, QRgb color, int dotReach) {
     QRect box;
-    for (int y = 0; y < with.height() / 2; ++y) {
+    for (int y = 0; y < with.height() / 2 - dotReach; ++y) {
         for (int x = with.width() / 2; x < with.width(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y)) {
+            if (with.pixel(x, y) == color && without.pixel(x, y) != color) {
                 box |= QRect(x, y, 1, 1);
             }
         }
@@ -131,7 +131,7 @@ void PresentationTest::sizesAtThreeHundred() {
     // Above the real axis, its ticks and numbers, where the circle runs up and down.
     QCOMPARE(longestRun(plain, plain.height() / 2 - 6, blue), 1);
     w.trigger("menDurchlaufsinn");
-    const int arrowhead = arrowheadSize(w.picture(), plain);
+    const int arrowhead = arrowheadSize(w.picture(), plain, blue, 4);
     w.trigger("menDurchlaufsinn");
     const int caps = capHeight();
 
@@ -142,8 +142,10 @@ void PresentationTest::sizesAtThreeHundred() {
     const QImage large = w.picture();
     QCOMPARE(longestRun(large, large.height() / 2 - 18, blue), 3);
     w.trigger("menDurchlaufsinn");
-    const int largeArrowhead = arrowheadSize(w.picture(), large);
-    QVERIFY2(std::abs(largeArrowhead - 3 * arrowhead) <= 2,
+    const int largeArrowhead = arrowheadSize(w.picture(), large, blue, 12);
+    QVERIFY(arrowhead >= 6 && arrowhead <= 10);
+    // Within a tenth: the pixels at its edges do not grow.
+    QVERIFY2(std::abs(largeArrowhead - 3 * arrowhead) <= 3,
              qPrintable(QString("%1 against %2").arg(largeArrowhead).arg(arrowhead)));
 }
 
