@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace numbers {
@@ -68,14 +69,20 @@ std::optional<double> parseEitherSeparator(const QString& text) {
 }
 
 QString text(double value) {
-    // The doubles beyond it would round, at 15 digits, past the largest double
-    // to a text the number test refuses.
-    constexpr double largest = 1.79769313486231e308;
+    return rounded(value, 15);
+}
+
+QString rounded(double value, int digits) {
+    digits = std::clamp(digits, 1, 15);
+    // The doubles beyond the largest one written with `digits` digits would
+    // round past the largest double, to a text the number test refuses.
+    const QString mantissa = QString::number(DBL_MAX, 'e', 16).left(digits + 1);
+    const double largest = (mantissa + "e308").toDouble();
     if (std::isfinite(value)) {
         value = std::clamp(value, -largest, largest);
     }
     // Negative zero would otherwise be written with a sign.
-    return withoutGrouping().toString(value == 0.0 ? 0.0 : value, 'g', 15);
+    return withoutGrouping().toString(value == 0.0 ? 0.0 : value, 'g', digits);
 }
 
 QString fixed(double value, int decimals) {

@@ -21,6 +21,10 @@ std::optional<double> parseEitherSeparator(const QString& text);
 // At most 15 significant digits, the locale's decimal separator, no grouping.
 QString text(double value);
 
+// The same rounded to at most `digits` significant digits (1 to 15), for a
+// read-out that people read at a glance rather than type back.
+QString rounded(double value, int digits);
+
 // `decimals` digits after the locale's decimal separator, no grouping; a
 // value that shows as zero is written without a sign.
 QString fixed(double value, int decimals);

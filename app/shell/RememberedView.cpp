@@ -1,6 +1,7 @@
 #include "RememberedView.h"
 
 #include "Document.h"
+#include "PresentationItems.h"
 #include "RememberedSettings.h"
 
 #include <QAction>
@@ -15,7 +16,9 @@ constexpr const char* rememberedProperty = "orbiskopRememberedView";
 
 QAction* addRememberedView(QMenu* menu, Document& document, const char* name,
                            const QString& caption) {
-    QAction* view = menu->addAction(caption);
+    QAction* view = new QAction(caption, menu);
+    // The views come before the presentation, whichever feature is added first.
+    menu->insertAction(presentationItems(menu), view);
     view->setObjectName(name);
     view->setCheckable(true);
     view->setProperty(rememberedProperty, true);

@@ -6,6 +6,7 @@
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
 #include "ExportCommand.h"
+#include "FullScreenView.h"
 #include "HelpFile.h"
 #include "MarkingCommand.h"
 #include "Navigation.h"
@@ -204,6 +205,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<PhaseView>(parts));
     add(std::make_unique<Navigation>(parts));
     add(std::make_unique<PresentationSize>(parts));
+    add(std::make_unique<FullScreenView>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {

@@ -1,6 +1,7 @@
 #include "ApplicationLook.h"
 #include "ArgumentBar.h"
 #include "MainWindowFixture.h"
+#include "PointerRow.h"
 #include "TwipsOracle.h"
 
 #include <QAction>
@@ -290,12 +291,14 @@ void ArgumentBarTest::pointerField() {
     QVERIFY(!field(w, "zeiger").isEmpty());
     // A text arriving in an empty field never takes room from the picture.
     QCOMPARE(clientTwips(w), QSize(8760, 6465));
-    // The pointer's number as the tooltip has it, and its image, whatever
-    // else is shown.
-    QVERIFY2(field(w, "zeiger").startsWith("z = " + plot->toolTip() + "    f(z) = "),
-             qPrintable(field(w, "zeiger")));
+    // The pointer's number as the tooltip has it, rounded, and its image,
+    // whatever else is shown.
+    const QString row = field(w, "zeiger");
+    QVERIFY2(row.startsWith("z = ") && row.contains("    f(z) = "), qPrintable(row));
+    const QString rounded = roundedFrom(row.mid(4), plot->toolTip());
+    QVERIFY2(rounded.isEmpty(), qPrintable(rounded));
     // The longest number texts there are, in all four parts.
-    const QString longest = "-1,23456789012345E-300 - 1,23456789012345E-300i";
+    const QString longest = "-1,23457E-300 - 1,23457E-300i";
     QVERIFY(showsWhole(w, "zeiger", "z = " + longest + "    f(z) = " + longest));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(plot, &leave);

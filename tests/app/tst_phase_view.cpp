@@ -81,7 +81,8 @@ void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
     {
         MainWindowFixture w;
         QVERIFY(w.show());
-        QAction* last = rememberedViews(w.window.findChild<QMenu*>("menAnsicht")).back();
+        const QList<QAction*> items = rememberedViews(w.window.findChild<QMenu*>("menAnsicht"));
+        QAction* last = items.back();
         QCOMPARE(last->objectName(), QString("menPhasenportrait"));
         QCOMPARE(last->text(), QString("&Phasenportrait"));
         QVERIFY(last->isCheckable());

@@ -1,6 +1,7 @@
 #include "ImageChecks.h"
 #include "MainWindowFixture.h"
 #include "PanelWindow.h"
+#include "PointerRow.h"
 #include "PointerText.h"
 #include "Poppler.h"
 #include "modKomplex.h"
@@ -164,6 +165,24 @@ void TraversalViewTest::linkedPointText_data() {
     QTest::newRow("image beyond the number range")
         << german << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1e38 << 0.0 << 0.0f << 0.0f
         << "z = 1E+38 - 0i    f(z) = Überlauf";
+    // At the top-left corner, x = y = 0, the number is left + top i.
+    const double third = 1.0 / 3;
+    QTest::newRow("rounded to six digits")
+        << german << QList<double>{0, 1} << -2 * third << third << 0.0f << 0.0f
+        << "z = -0,666667 + 0,333333i    f(z) = -0,666667 + 0,333333i";
+    QTest::newRow("rounded to six digits, English")
+        << english << QList<double>{0, 1} << -2 * third << third << 0.0f << 0.0f
+        << "z = -0.666667 + 0.333333i    f(z) = -0.666667 + 0.333333i";
+    QTest::newRow("image rounded") << german << QList<double>{0, 0, 1} << third << 0.0 << 0.0f
+                                   << 0.0f << "z = 0,333333 - 0i    f(z) = 0,111111 - 0i";
+    QTest::newRow("largest and smallest magnitudes")
+        << german << QList<double>{0, 1} << -1e308 << -1e-320 << 0.0f << 0.0f
+        << "z = -1E+308 - 9,99989E-321i    f(z) = -1E+308 - 9,99989E-321i";
+    QTest::newRow("largest and smallest magnitudes, English")
+        << english << QList<double>{0, 1} << 1e308 << 1e-320 << 0.0f << 0.0f
+        << "z = 1E+308 + 9.99989E-321i    f(z) = 1E+308 + 9.99989E-321i";
+    QTest::newRow("zero") << german << QList<double>{0, 1} << -0.0 << 0.0 << 0.0f << 0.0f
+                          << "z = 0 - 0i    f(z) = 0 - 0i";
 }
 
 void TraversalViewTest::linkedPointText() {
@@ -184,8 +203,9 @@ void TraversalViewTest::linkedPointText() {
     m.RandLinks = left;
     m.RandOben = top;
     QCOMPARE(::linkedPointText(m, x, y), text);
-    // The number of z is the tooltip's.
-    QVERIFY(text.startsWith("z = " + pointerText(m, x, y)));
+    // The number of z is the tooltip's, rounded.
+    const QString rounded = roundedFrom(text.mid(4), pointerText(m, x, y));
+    QVERIFY2(rounded.isEmpty(), qPrintable(rounded));
 }
 
 void TraversalViewTest::pointerRowGivesBothNumbers_data() {
@@ -205,7 +225,9 @@ void TraversalViewTest::pointerRowGivesBothNumbers() {
     w.draw(square);
     w.hover(w.inner(40, 30));
     const QString row = pointerRow(w);
-    QVERIFY2(row.startsWith("z = " + w.plot->toolTip() + "    f(z) = "), qPrintable(row));
+    QVERIFY2(row.startsWith("z = ") && row.contains("    f(z) = "), qPrintable(row));
+    const QString rounded = roundedFrom(row.mid(4), w.plot->toolTip());
+    QVERIFY2(rounded.isEmpty(), qPrintable(rounded));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.plot, &leave);
     QCOMPARE(pointerRow(w), QString());

@@ -45,6 +45,8 @@ private slots:
     void parseEitherSeparator();
     void text_data();
     void text();
+    void rounded_data();
+    void rounded();
     void textOfExtremeMagnitudes_data();
     void textOfExtremeMagnitudes();
     void printForm_data();
@@ -219,6 +221,60 @@ void NumbersTest::text() {
 
     QLocale::setDefault(locale);
     QCOMPARE(numbers::text(value), expected);
+}
+
+void NumbersTest::rounded_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        double value;
+        int digits;
+        const char* english;
+        const char* german;
+    } rows[] = {
+        {"third", 1.0 / 3, 6, "0.333333", "0,333333"},
+        {"rounded up", -2.0 / 3, 6, "-0.666667", "-0,666667"},
+        {"short value as it is", -2.1875, 6, "-2.1875", "-2,1875"},
+        {"drift gone", 0.1 + 0.2, 6, "0.3", "0,3"},
+        {"six whole digits", 123456.7, 6, "123457", "123457"},
+        {"seven whole digits", -1234567, 6, "-1.23457E+06", "-1,23457E+06"},
+        {"small", -1.5e-7, 6, "-1.5E-07", "-1,5E-07"},
+        {"subnormal", 1e-320, 6, "9.99989E-321", "9,99989E-321"},
+        {"smallest subnormal", 5e-324, 6, "4.94066E-324", "4,94066E-324"},
+        {"large", 1e308, 6, "1E+308", "1E+308"},
+        {"largest double", DBL_MAX, 6, "1.79769E+308", "1,79769E+308"},
+        {"negative largest double", -DBL_MAX, 6, "-1.79769E+308", "-1,79769E+308"},
+        // Rounded to nearest, 1.7977E+308 would be beyond every double.
+        {"largest double at five digits", DBL_MAX, 5, "1.7976E+308", "1,7976E+308"},
+        {"largest double at one digit", -DBL_MAX, 1, "-1E+308", "-1E+308"},
+        {"zero", 0.0, 6, "0", "0"},
+        {"negative zero", -0.0, 6, "0", "0"},
+        {"fifteen digits", 1.0 / 3, 15, "0.333333333333333", "0,333333333333333"},
+        {"too many digits asked for", 1.0 / 3, 40, "0.333333333333333", "0,333333333333333"},
+        {"too few digits asked for", 1.0 / 3, 0, "0.3", "0,3"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("en %s", row.name)
+            << english << row.value << row.digits << QString(row.english);
+        QTest::addRow("de %s", row.name)
+            << german << row.value << row.digits << QString(row.german);
+    }
+}
+
+// A rounded text also reads back through the number test.
+void NumbersTest::rounded() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::rounded(value, digits), expected);
+    QVERIFY2(numbers::parse(expected).has_value(), qPrintable(expected));
 }
 
 void NumbersTest::textOfExtremeMagnitudes_data() {

@@ -16,15 +16,17 @@ Point pointAt(const modKomplex& model, float x, float y) {
     return {x + model.RandLinks, model.RandOben - y};
 }
 
+constexpr int rowDigits = 6;
+
 } // namespace
 
-QString complexText(double re, double im) {
-    QString text = numbers::text(re);
+QString complexText(double re, double im, int digits) {
+    QString text = numbers::rounded(re, digits);
     if (im > 0) {
-        text += " + " + numbers::text(im);
+        text += " + " + numbers::rounded(im, digits);
     } else {
         // The magnitude: the negation is exact, as y - RandOben would be.
-        text += " - " + numbers::text(-im);
+        text += " - " + numbers::rounded(-im, digits);
     }
     return text + "i";
 }
@@ -36,12 +38,13 @@ QString pointerText(const modKomplex& model, float x, float y) {
 
 QString linkedPointText(const modKomplex& model, float x, float y) {
     const Point z = pointAt(model, x, y);
-    QString text = "z = " + complexText(z.re, z.im);
+    QString text = "z = " + complexText(z.re, z.im, rowDigits);
     if (model.Grad == 0) {
         return text;
     }
     double re, im;
     const bool finite = model.Werte(&z.re, &z.im, 1, &re, &im) == 1;
     return text + "    f(z) = " +
-           (finite ? complexText(re, im) : QCoreApplication::translate("PointerText", "Überlauf"));
+           (finite ? complexText(re, im, rowDigits)
+                   : QCoreApplication::translate("PointerText", "Überlauf"));
 }

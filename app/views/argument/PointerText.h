@@ -4,14 +4,16 @@
 
 #include <QString>
 
-// A complex number as the pointer's tooltip writes it: never with a doubled
-// sign, and " - " with the magnitude on and below the real axis.
-QString complexText(double re, double im);
+// A complex number as the pointer's tooltip writes it, parts of at most
+// `digits` significant digits: never with a doubled sign, and " - " with the
+// magnitude on and below the real axis.
+QString complexText(double re, double im, int digits = 15);
 
 // The complex number at plot point (x, y), as the pointer's tooltip shows it.
 QString pointerText(const modKomplex& model, float x, float y);
 
 // The number at plot point (x, y) and its image, "z = ...    f(z) = ...",
 // once there is a polynomial; "Überlauf" for an image beyond the number
-// range.
+// range. Read at a glance in the status bar, its parts have at most 6
+// significant digits; the tooltip has the exact number.
 QString linkedPointText(const modKomplex& model, float x, float y);

@@ -5,6 +5,7 @@
 #include "CommandGuard.h"
 #include "DesignedWidgets.h"
 #include "Presentation.h"
+#include "PresentationItems.h"
 #include "RememberedSettings.h"
 
 #include <QAction>
@@ -16,24 +17,28 @@ PresentationSize::PresentationSize(const WindowParts& parts)
     : QObject(&parts.window), m_parts(parts) {}
 
 void PresentationSize::addItems(const Menus& menus) {
-    QMenu* ansicht = menus.ansicht;
-    ansicht->addSeparator();
-    QAction* larger =
-        addGuardedCommand(ansicht, "menVergroessern", tr("Darstellung &vergrößern"), m_parts.guard,
-                          [this] { choose(presentation::stepUp(presentation::percent())); });
+    const auto item = [&](const char* name, const QString& caption, auto command) {
+        auto* action = new QAction(caption, menus.ansicht);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this,
+                [this, command] { m_parts.guard.run({}, command); });
+        addPresentationItem(menus.ansicht, action);
+        return action;
+    };
+    QAction* larger = item("menVergroessern", tr("Darstellung &vergrößern"),
+                           [this] { choose(presentation::stepUp(presentation::percent())); });
     // The plus sits on the equals key of many keyboards, and on the keypad.
     larger->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
-    QAction* smaller =
-        addGuardedCommand(ansicht, "menVerkleinern", tr("Darstellung ver&kleinern"), m_parts.guard,
-                          [this] { choose(presentation::stepDown(presentation::percent())); });
+    QAction* smaller = item("menVerkleinern", tr("Darstellung ver&kleinern"),
+                            [this] { choose(presentation::stepDown(presentation::percent())); });
     smaller->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
-    addGuardedCommand(
-        ansicht, "menOriginalgroesse", tr("&Originalgröße"), m_parts.guard,
-        [this] { choose(presentation::steps[0]); }, QKeySequence(Qt::CTRL | Qt::Key_0));
+    item("menOriginalgroesse", tr("&Originalgröße"), [this] {
+        choose(presentation::steps[0]);
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 void PresentationSize::restore() {
