@@ -24,6 +24,10 @@ public:
     bool isShown(const QString& view) const;
     void setShown(const QString& view, bool shown);
 
+    // The presentation size in percent; 100 until the user first changes it.
+    int presentationPercent() const;
+    void setPresentationPercent(int percent);
+
     // The curves' width as last chosen; the designed one until then, or
     // when the settings hold no width the prompt would take.
     int curveWidth() const;

@@ -182,7 +182,7 @@ void CurveWidthTest::keptInSessions() {
     QCOMPARE(column(w, 2, blue).longest, 1);
     QVERIFY(w.prompts.warned.empty());
     // What the next start shows stays the user's own choice.
-    QCOMPARE(QSettings("Orbiskop", "Orbiskop").value("Kurvenbreite").toInt(), 5);
+    QCOMPARE(QSettings("Orbiskop", "Orbiskop").value("Ansicht/Kurvenbreite").toInt(), 5);
 }
 
 QTEST_MAIN(CurveWidthTest)
