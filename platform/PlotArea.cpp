@@ -224,6 +224,16 @@ void PlotArea::fillBackground(Farbe color) {
 }
 
 void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
+    stroke(from, to, color, presentation::lineWidth(target().devicePixelRatio()));
+}
+
+void PlotArea::drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) {
+    // Pixels of the screen at 100 %, grown with the presentation size.
+    const double devicePixels = pixels * presentation::factor() * target().devicePixelRatio();
+    stroke(from, to, color, std::max(1, int(std::lround(devicePixels))));
+}
+
+void PlotArea::stroke(QPointF from, QPointF to, Farbe color, int devicePixels) {
     QImage& image = target();
     if (image.isNull()) {
         return;
@@ -233,27 +243,7 @@ void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
     beginDrawing();
     const qreal ratio = image.devicePixelRatio();
     drawPixelLine(image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb(),
-                  presentation::lineWidth(ratio));
-}
-
-void PlotArea::drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) {
-    if (target().isNull()) {
-        return;
-    }
-    // Cut to the image and a pen's width around it first: the painter would
-    // take its time over a huge coordinate.
-    QPointF a = toPixels(from);
-    QPointF b = toPixels(to);
-    const QSizeF size = target().deviceIndependentSize();
-    if (!clipLine(a, b, QPointF(-pixels, -pixels),
-                  QPointF(size.width() + pixels, size.height() + pixels))) {
-        return;
-    }
-    // Aliased like the thin lines, so that the colours stay the curves' own;
-    // an odd width puts its middle row on the thin line's pixels.
-    QPainter& p = painter();
-    p.setPen(QPen(toQColor(color), pixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(a, b);
+                  devicePixels);
 }
 
 void PlotArea::drawText(QPointF topLeft, const QString& text) {

@@ -87,6 +87,7 @@ private:
     };
     ScaleState scaleState() const;
     QPointF toPixels(QPointF point) const;
+    void stroke(QPointF from, QPointF to, Farbe color, int devicePixels);
     QPointF fromPixels(QPointF pixels) const;
     // The shown image, or the one a frame is being drawn into.
     QImage& target() { return m_inFrame ? m_frame : m_image; }
