@@ -1,8 +1,10 @@
+#include "ApplicationLook.h"
 #include "Document.h"
 #include "ExportCommand.h"
 #include "ExportPicture.h"
 #include "ImageChecks.h"
 #include "MainWindowFixture.h"
+#include "Presentation.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -74,10 +76,14 @@ private slots:
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QSettings("Orbiskop", "Orbiskop").clear();
+        presentation::setPercent(100);
+        applyApplicationFont();
     }
+    void cleanup() { init(); }
 
     void screenCurvesAreThatWide_data();
     void screenCurvesAreThatWide();
+    void growsWithThePresentationSize();
     void refusedAnswerChangesNothing();
     void rememberedAcrossAFreshStart();
     void keptInSessions();
@@ -113,6 +119,20 @@ void CurveWidthTest::screenCurvesAreThatWide() {
     if (width == 1) {
         QCOMPARE(w.plot->image(), thin);
     }
+}
+
+void CurveWidthTest::growsWithThePresentationSize() {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    drawConcentric(w);
+    chooseWidth(w, "3");
+    // 125, 150, then 200 %.
+    for (int step = 0; step < 3; ++step) {
+        w.trigger("menVergroessern");
+    }
+    QCOMPARE(presentation::percent(), 200);
+    QCOMPARE(column(w, 2, blue).longest, 6);
+    QCOMPARE(column(w, 2, red).longest, 6);
 }
 
 void CurveWidthTest::refusedAnswerChangesNothing() {
