@@ -246,11 +246,13 @@ void PlotArea::drawTextIn(const QColor& color, QPointF at, const QString& text) 
     QPainter& p = painter();
     // Smoothed edges would blend the text into its halo; whole pixels stand
     // out against it.
-    QFont font = this->font();
-    if (layer() != Layer::Plain) {
-        font.setStyleStrategy(QFont::NoAntialias);
+    const QFont::StyleStrategy strategy =
+        layer() == Layer::Plain ? font().styleStrategy() : QFont::NoAntialias;
+    if (p.font().styleStrategy() != strategy) {
+        QFont font = this->font();
+        font.setStyleStrategy(strategy);
+        p.setFont(font);
     }
-    p.setFont(font);
     p.setPen(color);
     p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), text);
 }

@@ -117,7 +117,14 @@ void drawColourWheel(Canvas& canvas) {
     const QPointF topLeft =
         canvas.fromDefaultUnits(QPointF(canvas.area().width() - margin - size, margin));
     const QPointF extent = canvas.fromDefaultUnits(QPointF(size, size));
-    canvas.picture(topLeft.x(), topLeft.y(), extent.x(), extent.y(), colourWheel);
+    // The same for every redraw of a size: made once, not on every frame.
+    canvas.picture(topLeft.x(), topLeft.y(), extent.x(), extent.y(), [](QSize pixels) {
+        thread_local QImage wheel;
+        if (wheel.size() != pixels) {
+            wheel = colourWheel(pixels);
+        }
+        return wheel;
+    });
 }
 
 // Puts the layer back however the strokes end, so a failed redraw leaves no
