@@ -35,16 +35,10 @@ QRgb colourFor(QRgb stroke) {
     return contrast(stroke, white) >= 3 ? white : black;
 }
 
-void drawPixelLineHalo(QImage& image, QPointF from, QPointF to, QRgb stroke) {
-    const QRgb colour = colourFor(stroke);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) {
-                const QPointF by(dx, dy);
-                drawPixelLine(image, from + by, to + by, colour);
-            }
-        }
-    }
+void drawPixelLineHalo(QImage& image, QPointF from, QPointF to, QRgb stroke, int width) {
+    // Two pixels wider, the square about each pixel reaches one further on
+    // every side, whatever the width.
+    drawPixelLine(image, from, to, colourFor(stroke), width + 2);
 }
 
 } // namespace halo

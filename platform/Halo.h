@@ -19,8 +19,8 @@ double contrast(QRgb a, QRgb b);
 // designed colour gets the same white halo.
 QRgb colourFor(QRgb stroke);
 
-// The line's halo straight into a 32-bit image: the same line moved one
-// device pixel each way, so that it covers every pixel bordering the line.
-void drawPixelLineHalo(QImage& image, QPointF from, QPointF to, QRgb stroke);
+// The halo of drawPixelLine's line of that width, straight into a 32-bit
+// image: it covers every pixel bordering the line, one device pixel deep.
+void drawPixelLineHalo(QImage& image, QPointF from, QPointF to, QRgb stroke, int width);
 
 } // namespace halo

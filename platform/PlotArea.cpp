@@ -267,7 +267,7 @@ void PlotArea::drawLineHalo(QPointF from, QPointF to, Farbe color) {
     beginDrawing();
     const qreal ratio = image.devicePixelRatio();
     halo::drawPixelLineHalo(image, toPixels(from) * ratio, toPixels(to) * ratio,
-                            toQColor(color).rgb());
+                            toQColor(color).rgb(), presentation::lineWidth(ratio));
 }
 
 void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
