@@ -114,7 +114,7 @@ QPointF Canvas::fromDefaultUnits(QPointF point) const {
 void Canvas::line(double x1, double y1, double x2, double y2, Farbe color) {
     const QPointF from(single(x1), single(y1));
     const QPointF to(single(x2), single(y2));
-    drawLine(from, to, color);
+    drawStroke(from, to, color);
     m_state.position = to;
 }
 
@@ -125,7 +125,11 @@ void Canvas::wideLine(double x1, double y1, double x2, double y2, Farbe color, i
     }
     const QPointF from(single(x1), single(y1));
     const QPointF to(single(x2), single(y2));
-    drawWideLine(from, to, color, pixels);
+    if (m_state.layer == Layer::Halo) {
+        drawWideLineHalo(from, to, color, pixels);
+    } else {
+        drawWideLine(from, to, color, pixels);
+    }
     m_state.position = to;
 }
 
@@ -135,12 +139,24 @@ void Canvas::lineBy(double x1, double y1, double dx, double dy, Farbe color) {
     // The end point is formed in single precision, as the device would.
     const QPointF to(single(double(fromX + single(dx))), single(double(fromY + single(dy))));
     const QPointF from(fromX, fromY);
-    drawLine(from, to, color);
+    drawStroke(from, to, color);
     m_state.position = to;
 }
 
+void Canvas::drawStroke(QPointF from, QPointF to, Farbe color) {
+    if (m_state.layer == Layer::Halo) {
+        drawLineHalo(from, to, color);
+    } else {
+        drawLine(from, to, color);
+    }
+}
+
 void Canvas::print(const QString& text) {
-    drawText(m_state.position, text);
+    if (m_state.layer == Layer::Halo) {
+        drawTextHalo(m_state.position, text);
+    } else {
+        drawText(m_state.position, text);
+    }
 }
 
 void Canvas::picture(double x, double y, double width, double height, const PictureMaker& make) {

@@ -20,7 +20,7 @@ constexpr double pictureDpi = 300;
 // lines in their colour, with one round-ended pen of the given width unless
 // a line brings its own,
 // and labels in the label colour with their top-left corner at the point
-// given. The pen changes only when the colour does.
+// given. The pen changes only when the colour or the width does.
 class MarkPainter {
 public:
     MarkPainter(QPainter& painter, double lineWidth, const QFont& font, const QColor& labelColor);
@@ -30,6 +30,11 @@ public:
     void line(QPointF from, QPointF to, Farbe color, double width);
     void label(QPointF topLeft, const QString& text);
     void picture(const QRectF& place, const QImage& picture);
+    // The halo of the line or label drawn so, reaching `width` beyond it.
+    void lineHalo(QPointF from, QPointF to, Farbe color, double width);
+    // The same for a line with a pen of its own width.
+    void lineHalo(QPointF from, QPointF to, Farbe color, double width, double lineWidth);
+    void labelHalo(QPointF topLeft, const QString& text, double width);
 
 private:
     void use(const QColor& color, double width);
@@ -37,6 +42,9 @@ private:
     QPainter& m_painter;
     QPen m_pen;
     double m_lineWidth;
+    // Set for each halo, then the line's pen again: halos come all together
+    // before the strokes, so the pen changes once for each.
+    QPen m_haloPen;
     QColor m_labelColor;
     double m_ascent;
 };

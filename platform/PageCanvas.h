@@ -41,13 +41,16 @@ protected:
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawLineHalo(QPointF from, QPointF to, Farbe color) override;
+    void drawWideLineHalo(QPointF from, QPointF to, Farbe color, int pixels) override;
+    void drawTextHalo(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
 
 private:
     // A line from `from` to `to`, a label with its top-left corner at `from`,
     // or a picture from corner to corner; positions in device pixels.
     struct Mark {
-        enum Kind { Line, Label, Picture } kind;
+        enum Kind { Line, Label, Picture, LineHalo, LabelHalo } kind;
         QPointF from;
         QPointF to;
         Farbe color;

@@ -24,11 +24,15 @@ protected:
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawLineHalo(QPointF from, QPointF to, Farbe color) override;
+    void drawWideLineHalo(QPointF from, QPointF to, Farbe color, int pixels) override;
+    void drawTextHalo(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
 
 private:
-    void stroke(QPointF from, QPointF to, Farbe color, double width);
-
+    // The line in device units, cut `reach` beyond the rectangle; false when
+    // none of it is left.
+    bool clipped(QPointF from, QPointF to, double reach, QPointF& a, QPointF& b) const;
     QPainter& m_painter;
     QSizeF m_inner;
     double m_unitsPerPixel;

@@ -65,6 +65,9 @@ protected:
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawLineHalo(QPointF from, QPointF to, Farbe color) override;
+    void drawWideLineHalo(QPointF from, QPointF to, Farbe color, int pixels) override;
+    void drawTextHalo(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
     void openFrame() override;
     void closeFrame(bool keep) override;
@@ -76,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawTextIn(const QColor& color, QPointF at, const QString& text);
     // The scale in force, to tell whether the rectangle's values still read
     // back as they were set.
     struct ScaleState {
@@ -87,7 +91,11 @@ private:
     };
     ScaleState scaleState() const;
     QPointF toPixels(QPointF point) const;
+    // Lines and their halos `devicePixels` wide; a wide line is as many
+    // pixels of the screen at 100 % as asked for.
     void stroke(QPointF from, QPointF to, Farbe color, int devicePixels);
+    void strokeHalo(QPointF from, QPointF to, Farbe color, int devicePixels);
+    int wideLineWidth(int pixels);
     QPointF fromPixels(QPointF pixels) const;
     // The shown image, or the one a frame is being drawn into.
     QImage& target() { return m_inFrame ? m_frame : m_image; }

@@ -84,6 +84,7 @@ private slots:
     void screenCurvesAreThatWide_data();
     void screenCurvesAreThatWide();
     void growsWithThePresentationSize();
+    void haloBordersTheWideStroke();
     void refusedAnswerChangesNothing();
     void rememberedAcrossAFreshStart();
     void keptInSessions();
@@ -133,6 +134,27 @@ void CurveWidthTest::growsWithThePresentationSize() {
     QCOMPARE(presentation::percent(), 200);
     QCOMPARE(column(w, 2, blue).longest, 6);
     QCOMPARE(column(w, 2, red).longest, 6);
+}
+
+void CurveWidthTest::haloBordersTheWideStroke() {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    drawConcentric(w);
+    chooseWidth(w, "3");
+    w.trigger("menPhasenportrait");
+    const QImage image = pixelsOf(w.plot->image());
+    const int x = int(w.pixelOf(2, 0).x()) - w.plot->contentsRect().left();
+    // The circle's top, level: its three pixels with white above and below.
+    const int top = int(w.pixelOf(2, 1).y()) - w.plot->contentsRect().top();
+    int first = top - 5;
+    while (first < top + 5 && (image.pixel(x, first) & 0xFFFFFF) != blue) {
+        ++first;
+    }
+    for (int y = first; y < first + 3; ++y) {
+        QCOMPARE(image.pixel(x, y) & 0xFFFFFF, blue);
+    }
+    QCOMPARE(image.pixel(x, first - 1) & 0xFFFFFF, QRgb(0xFFFFFF));
+    QCOMPARE(image.pixel(x, first + 3) & 0xFFFFFF, QRgb(0xFFFFFF));
 }
 
 void CurveWidthTest::refusedAnswerChangesNothing() {

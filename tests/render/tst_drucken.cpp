@@ -571,6 +571,22 @@ void DruckenTest::curveWidthOnlyForTheCurves() {
             QCOMPARE(op.width, op.color == m.FarbeKoordinaten ? 1 : 4);
         }
     }
+    // Over the portrait the curves' halos are as wide as the curves.
+    RecordingPage onPortrait;
+    extras.portrait = [](const plot::Window&, QSize pixels) {
+        QImage picture(pixels, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        return picture;
+    };
+    Drucken(m, onPortrait, -2.5, 2.5, -2.5, 2.5, extras);
+    int halos = 0;
+    for (const Op& op : onPortrait.ops) {
+        if (op.kind == Kind::LineHalo) {
+            QCOMPARE(op.width, op.color == m.FarbeKoordinaten ? 1 : 4);
+            halos += op.color == m.FarbeUrbild;
+        }
+    }
+    QCOMPARE(halos, plot::segments);
 }
 
 void DruckenTest::curveWidthKeepsItsShareOfThePage_data() {
