@@ -156,6 +156,8 @@ private slots:
     void sliderStepIsAPromptedRadius();
     void slidingKeepsTheViewUntilReleased();
     void draggingAcrossAMarkChangesTheCount();
+    void snappedRadiusGoesThroughTheZero_data();
+    void snappedRadiusGoesThroughTheZero();
     void marksAtTheRadiiOfTheZeros();
     void typedValuesAreTheModels_data();
     void typedValuesAreTheModels();
@@ -336,6 +338,50 @@ void CirclePanelTest::draggingAcrossAMarkChangesTheCount() {
     QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 2"));
     QCOMPARE(w->text("umlaufzahl"), QString("Umlaufzahl um 0: 2"));
     QCOMPARE(w->fieldText("txtRadius"), QLocale().toString(w->model.Radius));
+}
+
+void CirclePanelTest::snappedRadiusGoesThroughTheZero_data() {
+    QTest::addColumn<std::vector<double>>("coefficients");
+    QTest::addColumn<double>("zeros");
+    QTest::addColumn<bool>("alt");
+    // The slider's own radii have three digits: 1 is one of them, 1,2345
+    // is none.
+    const std::vector<double> squareMinusOne{-1, 0, 1};
+    const std::vector<double> linear{-1.2345, 1};
+    QTest::newRow("z^2 - 1") << squareMinusOne << 1.0 << false;
+    QTest::newRow("z - 1,2345") << linear << 1.2345 << false;
+    QTest::newRow("z^2 - 1 with Alt") << squareMinusOne << 1.0 << true;
+    QTest::newRow("z - 1,2345 with Alt") << linear << 1.2345 << true;
+}
+
+void CirclePanelTest::snappedRadiusGoesThroughTheZero() {
+    QFETCH(std::vector<double>, coefficients);
+    QFETCH(double, zeros);
+    QFETCH(bool, alt);
+    const auto w = panelShown("0,5", "0", coefficients);
+    QVERIFY(w);
+    MarkedSlider* slider = radiusSlider(*w);
+    QCOMPARE(slider->marks().size(), std::size_t(1));
+    const QRect mark = slider->markRect(slider->marks().front());
+    const QPoint handle = handleOf(slider);
+    const Qt::KeyboardModifiers keys = alt ? Qt::AltModifier : Qt::NoModifier;
+    QTest::mousePress(slider, Qt::LeftButton, keys, handle);
+    // Three pixels short of the mark.
+    const QPoint near(mark.left() - 3, handle.y());
+    QTest::mouseEvent(QTest::MouseMove, slider, Qt::NoButton, keys, near);
+    if (alt) {
+        QVERIFY(w->model.Radius < zeros);
+        QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 0"));
+    } else {
+        // Exactly the zeros' radius, not that of the nearest position.
+        QVERIFY2(w->model.Radius == zeros, qPrintable(QString::number(w->model.Radius, 'g', 17)));
+        QCOMPARE(w->text("umlaufzahl"),
+                 QString("Umlaufzahl um 0: nicht definiert (Nullstelle auf dem Kreis)"));
+        QCOMPARE(w->fieldText("txtRadius"), QLocale().toString(zeros));
+    }
+    const double dragged = w->model.Radius;
+    QTest::mouseRelease(slider, Qt::LeftButton, keys, near);
+    QCOMPARE(w->model.Radius, dragged);
 }
 
 void CirclePanelTest::marksAtTheRadiiOfTheZeros() {

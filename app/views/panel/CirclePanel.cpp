@@ -112,7 +112,10 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     }
 
     connect(m_radiusSlider, &QSlider::valueChanged, this, [this](int position) {
-        emit radiusSlid(m_scale.radiusAt(position));
+        // Snapped to a mark, the circle goes through its zeros, not through
+        // the radius of the nearest slider position.
+        const std::optional<std::size_t> mark = m_radiusSlider->snappedMark();
+        emit radiusSlid(mark ? m_markRadii[*mark] : m_scale.radiusAt(position));
         if (!m_radiusSlider->isSliderDown()) {
             emit radiusSettled();
         }
@@ -174,11 +177,13 @@ void CirclePanel::restoreFields() {
 void CirclePanel::showMarks(const std::vector<RadiusMark>& marks) {
     m_marks = marks;
     std::vector<MarkedSlider::Mark> shown;
+    m_markRadii.clear();
     for (const RadiusMark& mark : marks) {
         const double from = m_scale.positionOf(mark.low);
         const double to = m_scale.positionOf(mark.high);
         if (to >= 0 && from <= RadiusScale::steps) {
             shown.push_back({from, to, markTip(mark)});
+            m_markRadii.push_back(mark.distance);
         }
     }
     m_radiusSlider->setMarks(std::move(shown));

@@ -79,6 +79,8 @@ private:
     RadiusScale m_scale = RadiusScale::around(1, 1);
     std::optional<Shown> m_shown;
     std::vector<RadiusMark> m_marks;
+    // The radius of each mark on the slider, in the slider's order.
+    std::vector<double> m_markRadii;
     QTimer m_play;
     QElapsedTimer m_playClock;
     double m_playFrom = 0;
