@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,8 +169,13 @@ private slots:
     void runningCount_data();
     void runningCount();
     void ringsMarkTheWalkOverThePicture();
+    void walkedPointRounded_data();
+    void walkedPointRounded();
     void playWalksToTheEnd();
     void spacePausesThePlay();
+    void speedChoice_data();
+    void speedChoice();
+    void loopStartsAgainAtTheEnd();
     void menuKeysWhereverThePanelHasTheFocus_data();
     void menuKeysWhereverThePanelHasTheFocus();
     void fieldsKeepCopyAndPasteInTheirMenu();
@@ -590,6 +597,37 @@ void CirclePanelTest::ringsMarkTheWalkOverThePicture() {
     QCOMPARE(w->plot->traversalRings(), std::nullopt);
 }
 
+void CirclePanelTest::walkedPointRounded_data() {
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QString>("shown");
+    // z(0,1) = 2 e^(0,2 pi i) = 1,618034 + 1,175571i, its image under
+    // z^2 - 1 is 0,236068 + 3,804226i.
+    QTest::newRow("a tenth of the way")
+        << "2"
+        << "0" << 100 << "t = 0,1    z(t) = 1,618 + 1,176i    f(z(t)) = 0,2361 + 3,804i";
+    // z(0,375) = 0,25 + 1,5 e^(0,75 pi i) = -0,8106602 + 1,0606602i.
+    QTest::newRow("below the real axis in the image")
+        << "1,5"
+        << "0,25" << 375 << "t = 0,375    z(t) = -0,8107 + 1,061i    f(z(t)) = -1,468 - 1,72i";
+    QTest::newRow("at the start") << "0,5"
+                                  << "1" << 0 << "t = 0    z(t) = 1,5 - 0i    f(z(t)) = 1,25 - 0i";
+}
+
+void CirclePanelTest::walkedPointRounded() {
+    QFETCH(QString, radius);
+    QFETCH(QString, centre);
+    QFETCH(int, t);
+    QFETCH(QString, shown);
+    const auto w = panelShown(radius, centre);
+    QVERIFY(w);
+    w->control<QSlider>("sldDurchlauf")->setValue(t);
+    QCOMPARE(w->text("lblPunkt"), shown);
+    // The exact circle stays in the fields.
+    QCOMPARE(w->fieldText("txtRadius"), radius);
+}
+
 void CirclePanelTest::playWalksToTheEnd() {
     const auto w = panelShown("2");
     QVERIFY(w);
@@ -624,6 +662,67 @@ void CirclePanelTest::spacePausesThePlay() {
     QVERIFY(paused < 1000);
 }
 
+void CirclePanelTest::speedChoice_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<double>("turnMs");
+    QTest::newRow("3 s") << 0 << 3000.0;
+    QTest::newRow("6 s, as at the start") << -1 << 6000.0;
+    QTest::newRow("12 s") << 2 << 12000.0;
+}
+
+// The walk goes no faster than the turn chosen, and faster than the next
+// slower choice would take it, however late the ticks come.
+void CirclePanelTest::speedChoice() {
+    QFETCH(int, choice);
+    QFETCH(double, turnMs);
+    const auto w = panelShown("2");
+    QVERIFY(w);
+    auto* speed = w->control<QComboBox>("cboTempo");
+    QCOMPARE(speed->count(), 3);
+    QCOMPARE(speed->currentText(), QString("6 s je Runde"));
+    if (choice >= 0) {
+        speed->setCurrentIndex(choice);
+    }
+    QCOMPARE(speed->currentText(), QString("%1 s je Runde").arg(turnMs / 1000));
+    auto* t = w->control<QSlider>("sldDurchlauf");
+    bool tooFast = false;
+    QElapsedTimer clock;
+    clock.start();
+    w->control<QToolButton>("cmdDurchlauf")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 const int value = t->value();
+                                 const double ms = clock.elapsed();
+                                 tooFast = tooFast || value > ms / turnMs * 1000 + 1;
+                                 return value >= 50 && value > ms / (2 * turnMs) * 1000;
+                             }()),
+                             10000);
+    QVERIFY(!tooFast);
+}
+
+void CirclePanelTest::loopStartsAgainAtTheEnd() {
+    const auto w = panelShown("2");
+    QVERIFY(w);
+    auto* loop = w->control<QToolButton>("cmdWiederholen");
+    QVERIFY(loop->isCheckable() && !loop->isChecked());
+    loop->click();
+    auto* t = w->control<QSlider>("sldDurchlauf");
+    t->setValue(900);
+    bool ended = false;
+    bool again = false;
+    QObject::connect(t, &QSlider::valueChanged, t, [&](int value) {
+        ended = ended || value == 1000;
+        again = again || (ended && value < 900);
+    });
+    QTest::keyClick(t, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(again, 10000);
+    auto* panel = w->window.findChild<CirclePanel*>();
+    QVERIFY(panel->isPlaying());
+    // Unticked, the walk stops at its next end.
+    loop->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isPlaying(), 10000);
+    QCOMPARE(t->value(), 1000);
+}
+
 void CirclePanelTest::menuKeysWhereverThePanelHasTheFocus_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("item");
@@ -636,7 +735,7 @@ void CirclePanelTest::menuKeysWhereverThePanelHasTheFocus_data() {
         {"menZentrum", "Ctrl+Z"},        {"menAusschnitt", "Ctrl+A"},
         {"menMarkierung", "Ctrl+M"},     {"menIndex", "F1"}};
     for (const char* control : {"txtRadius", "txtZentrumRe", "txtZentrumIm", "sldRadius",
-                                "sldDurchlauf", "cmdDurchlauf"}) {
+                                "sldDurchlauf", "cmdDurchlauf", "cmdWiederholen", "cboTempo"}) {
         for (const auto& [item, key] : items) {
             QTest::addRow("%s in %s", key, control) << control << item << QKeySequence(key);
         }

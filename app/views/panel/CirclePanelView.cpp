@@ -9,6 +9,7 @@
 #include "Document.h"
 #include "Numbers.h"
 #include "PlotArea.h"
+#include "PointerText.h"
 #include "RadiusMarks.h"
 #include "RememberedView.h"
 #include "RunningCount.h"
@@ -22,6 +23,14 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Enough to follow the walk from the back row; the fields hold the exact
+// circle.
+constexpr int walkDigits = 4;
+
+} // namespace
 
 CirclePanelView::CirclePanelView(const WindowParts& parts)
     : QObject(&parts.window), m_parts(parts), m_picGraph(parts.picGraph),
@@ -188,6 +197,7 @@ void CirclePanelView::showWalk() {
     const modKomplex& m = m_model;
     if (m.Grad == 0 || !m_picGraph.isUserScale()) {
         m_panel->showTurns(QString());
+        m_panel->showPoint(QString());
         m_picGraph.setTraversalRings(std::nullopt);
         return;
     }
@@ -199,6 +209,20 @@ void CirclePanelView::showWalk() {
             ? circlePointRings(m, (modKomplex::Pi() + modKomplex::Pi()) * t)
             : std::nullopt);
     m_panel->showTurns(turnsText());
+    m_panel->showPoint(pointText(t));
+}
+
+QString CirclePanelView::pointText(double t) const {
+    const modKomplex& m = m_model;
+    const double angle = (modKomplex::Pi() + modKomplex::Pi()) * t;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    double re, im;
+    const bool finite = m.Bilder(&c, &s, 1, &re, &im) == 1;
+    return tr("t = %1    z(t) = %2    f(z(t)) = %3")
+        .arg(numbers::rounded(t, walkDigits),
+             complexText(m.Radius * c + m.ZentrumRe, m.Radius * s + m.ZentrumIm, walkDigits),
+             finite ? complexText(re, im, walkDigits) : tr("Überlauf"));
 }
 
 QString CirclePanelView::turnsText() {

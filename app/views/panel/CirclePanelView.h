@@ -53,6 +53,8 @@ private:
     void follow();
     void showWalk();
     QString turnsText();
+    // t, the point z(t) and its image, rounded for reading at a glance.
+    QString pointText(double t) const;
     bool isOn() const;
     // A circle command refits the view while "Ausschnitt anpassen" is ticked.
     bool fits() const;
