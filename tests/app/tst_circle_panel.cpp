@@ -6,6 +6,7 @@
 #include "RadiusScale.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -21,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -156,7 +158,8 @@ private slots:
     void addsNothingToThePicture();
     void sliderStepIsAPromptedRadius_data();
     void sliderStepIsAPromptedRadius();
-    void slidingKeepsTheViewUntilReleased();
+    void slidingOnlyGrowsTheViewUntilReleased_data();
+    void slidingOnlyGrowsTheViewUntilReleased();
     void draggingAcrossAMarkChangesTheCount();
     void snappedRadiusGoesThroughTheZero_data();
     void snappedRadiusGoesThroughTheZero();
@@ -305,25 +308,60 @@ void CirclePanelTest::sliderStepIsAPromptedRadius() {
     QVERIFY(w->prompts.warned.empty());
 }
 
-void CirclePanelTest::slidingKeepsTheViewUntilReleased() {
+void CirclePanelTest::slidingOnlyGrowsTheViewUntilReleased_data() {
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Ausschnitt anpassen") << true;
+    QTest::newRow("view kept") << false;
+}
+
+// Ticked, the view grows with the slide as far as the curves need, never
+// shrinks under the hand, and fits exactly on release; unticked, it stays.
+void CirclePanelTest::slidingOnlyGrowsTheViewUntilReleased() {
+    QFETCH(bool, fits);
     const auto w = panelShown("0,5");
     QVERIFY(w);
+    w->control<QCheckBox>("chkAusschnitt")->setChecked(fits);
     MarkedSlider* slider = radiusSlider(*w);
     const modKomplex before = w->model;
+    const auto viewOf = [](const modKomplex& m) {
+        return std::array{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
+    };
+    const auto holds = [](const modKomplex& outer, const modKomplex& inner) {
+        return outer.RandLinks <= inner.RandLinks && outer.RandRechts >= inner.RandRechts &&
+               outer.RandUnten <= inner.RandUnten && outer.RandOben >= inner.RandOben;
+    };
     slider->setSliderDown(true);
-    slider->setValue(slider->value() + 200);
+    const int far = slider->value() + 200;
+    slider->setValue(far);
     const double radius = w->model.Radius;
     QVERIFY(radius > before.Radius);
-    QCOMPARE(w->model.RandLinks, before.RandLinks);
-    QCOMPARE(w->model.RandRechts, before.RandRechts);
-    QCOMPARE(w->model.RandOben, before.RandOben);
     // The counts follow every step.
     QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 2"));
+    const modKomplex grown = w->model;
+    if (fits) {
+        QVERIFY(holds(grown, before));
+        QVERIFY(viewOf(grown) != viewOf(before));
+    } else {
+        QCOMPARE(viewOf(grown), viewOf(before));
+    }
+    // Back to a smaller circle and out again, the view keeps its size.
+    slider->setValue(far - 100);
+    QVERIFY(w->model.Radius < radius);
+    QCOMPARE(viewOf(w->model), viewOf(grown));
+    slider->setValue(far);
+    QCOMPARE(w->model.Radius, radius);
+    QCOMPARE(viewOf(w->model), viewOf(grown));
     slider->setSliderDown(false);
     QCOMPARE(w->model.Radius, radius);
-    QVERIFY(w->model.RandLinks != before.RandLinks);
+    if (!fits) {
+        QCOMPARE(viewOf(w->model), viewOf(before));
+        return;
+    }
+    // The grown view held the curves the exact fit holds.
+    QVERIFY(holds(grown, w->model));
     const auto same = prompted(w->model);
     QVERIFY(same);
+    QCOMPARE(viewOf(w->model), viewOf(same->model));
     QCOMPARE(w->picture(), same->picture());
 }
 

@@ -13,6 +13,7 @@
 #include "RadiusMarks.h"
 #include "RememberedView.h"
 #include "RunningCount.h"
+#include "View.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +31,20 @@ namespace {
 // circle.
 constexpr int walkDigits = 4;
 
+// The view shown, widened as far as needed to hold the fitted one; the one
+// shown itself, with its steps, when it holds it already.
+plane::View grownOver(const plane::View& shown, const plane::View& fitted) {
+    const plane::Window& a = shown.window;
+    const plane::Window& b = fitted.window;
+    const plane::Window both{std::min(a.left, b.left), std::max(a.right, b.right),
+                             std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
+    if (both == a) {
+        return shown;
+    }
+    return {both, modKomplex::Raster(both.left, both.right),
+            modKomplex::Raster(both.bottom, both.top)};
+}
+
 } // namespace
 
 CirclePanelView::CirclePanelView(const WindowParts& parts)
@@ -37,7 +52,7 @@ CirclePanelView::CirclePanelView(const WindowParts& parts)
       m_model(parts.document.model()),
       m_dragTool(
           parts.picGraph, m_model,
-          [this](const CircleDragTool::Change& change) { step(change, false); },
+          [this](const CircleDragTool::Change& change) { step(change, View::Kept); },
           [this] { settle(); }) {}
 
 void CirclePanelView::addItems(const Menus& menus) {
@@ -60,10 +75,21 @@ bool CirclePanelView::fits() const {
     return m_parts.captions.ausschnitt->isChecked();
 }
 
-void CirclePanelView::addTo(ZeichnenExtras& extras, bool) {
+void CirclePanelView::addTo(ZeichnenExtras& extras, bool fit) {
     m_samplesKnown = false;
     if (!isOn()) {
         return;
+    }
+    if (m_growing && fit) {
+        // Grown before any other view shapes it, as a fitted view would be.
+        extras.shape = [this, then = std::move(extras.shape)](const plane::View& fitted,
+                                                              double width, double height) {
+            const modKomplex& m = m_model;
+            const plane::View grown = grownOver(
+                {{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben}, m.RasterRe, m.RasterIm},
+                fitted);
+            return then ? then(grown, width, height) : grown;
+        };
     }
     extras.drawn = [this, shown = std::move(extras.drawn)](const plot::Samples& samples) {
         if (shown) {
@@ -103,7 +129,7 @@ void CirclePanelView::show(bool on) {
                         model.Radius = radius;
                         return true;
                     },
-                    false);
+                    fits() ? View::Grown : View::Kept);
             });
         });
         connect(m_panel, &CirclePanel::radiusSettled, this,
@@ -131,12 +157,13 @@ void CirclePanelView::show(bool on) {
     m_picGraph.setTraversalRings(std::nullopt);
 }
 
-void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
+void CirclePanelView::step(const CircleDragTool::Change& change, View view) {
     modKomplex before = m_model;
+    const QScopedValueRollback growing(m_growing, view == View::Grown);
     try {
         if (change(m_model)) {
             m_parts.captions.showCircle(m_model);
-            m_parts.document.redraw(fit);
+            m_parts.document.redraw(view != View::Kept);
             return;
         }
     } catch (const ArithmeticError&) {
@@ -150,7 +177,7 @@ void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
 void CirclePanelView::settle() {
     if (fits()) {
         const QScopedValueRollback settling(m_settling, true);
-        step([](modKomplex&) { return true; }, true);
+        step([](modKomplex&) { return true; }, View::Fitted);
     }
 }
 
