@@ -38,15 +38,19 @@ bool clipLine(QPointF& a, QPointF& b, QPointF low, QPointF high) {
     return true;
 }
 
-void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color) {
+void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int lineWidth) {
     const int width = image.width();
     const int height = image.height();
     if (width == 0 || height == 0) {
         return;
     }
-    // A margin of one pixel keeps the clipped ends on the same pixels the
-    // unclipped line would reach at the border.
-    if (!clipLine(from, to, QPointF(-1, -1), QPointF(width + 1, height + 1))) {
+    // The square about each pixel of the narrow line, centred on it.
+    const int before = (lineWidth - 1) / 2;
+    const int after = lineWidth - 1 - before;
+    // A margin of one pixel, and the square's reach, keeps the clipped ends
+    // on the same pixels the unclipped line would reach at the border.
+    const double margin = 1 + std::max(before, after);
+    if (!clipLine(from, to, QPointF(-margin, -margin), QPointF(width + margin, height + margin))) {
         return;
     }
     int x = int(std::floor(from.x()));
@@ -61,8 +65,12 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (;;) {
-        if (x >= 0 && x < width && y >= 0 && y < height) {
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+        for (int row = std::max(0, y - before); row <= std::min(height - 1, y + after); ++row) {
+            QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+            for (int column = std::max(0, x - before); column <= std::min(width - 1, x + after);
+                 ++column) {
+                pixels[column] = color;
+            }
         }
         if (x == x1 && y == y1) {
             return;

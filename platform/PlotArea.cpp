@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "PixelLine.h"
+#include "Presentation.h"
 #include "Twips.h"
 
 #include <QMouseEvent>
@@ -64,11 +65,11 @@ QSizeF PlotArea::innerSize() const {
 
 QPointF PlotArea::toPixels(QPointF point) const {
     const QPointF inTwips = toDefaultUnits(point);
-    return inTwips / twips::perPixel;
+    return {twips::toPixelsF(inTwips.x()), twips::toPixelsF(inTwips.y())};
 }
 
 QPointF PlotArea::fromPixels(QPointF pixels) const {
-    return fromDefaultUnits(pixels * twips::perPixel);
+    return fromDefaultUnits({twips::fromPixelsF(pixels.x()), twips::fromPixelsF(pixels.y())});
 }
 
 PlotArea::ScaleState PlotArea::scaleState() const {
@@ -231,7 +232,8 @@ void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
     // they cost a fraction of a pen change each.
     beginDrawing();
     const qreal ratio = image.devicePixelRatio();
-    drawPixelLine(image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb());
+    drawPixelLine(image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb(),
+                  presentation::lineWidth(ratio));
 }
 
 void PlotArea::drawText(QPointF topLeft, const QString& text) {
@@ -299,7 +301,9 @@ void PlotArea::resizeEvent(QResizeEvent* event) {
     finishPainting();
     const qreal ratio = devicePixelRatioF();
     const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));
-    m_innerSize = QSizeF(twips::fromPixels(inner.width()), twips::fromPixels(inner.height()));
+    // Larger for the presentation size in pixels, the same in twips: the
+    // picture is the designed one, enlarged.
+    m_innerSize = QSizeF(twips::fromPixelsF(inner.width()), twips::fromPixelsF(inner.height()));
     m_frame = QImage();
     QImage resized(inner.isEmpty() ? QSize(0, 0) : inner * ratio, QImage::Format_RGB32);
     if (resized.isNull()) {

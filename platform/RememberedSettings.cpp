@@ -16,6 +16,8 @@ const Colour colours[] = {{"Farben/Hintergrund", &modKomplex::FarbeHintergrund},
                           {"Farben/Urbildkreis", &modKomplex::FarbeUrbild},
                           {"Farben/Bildkreis", &modKomplex::FarbeBild}};
 
+constexpr const char* presentationKey = "Ansicht/Darstellungsgroesse";
+
 QString viewKey(const QString& view) {
     return "Ansicht/" + view;
 }
@@ -48,4 +50,15 @@ bool RememberedSettings::isShown(const QString& view) const {
 
 void RememberedSettings::setShown(const QString& view, bool shown) {
     m_settings.setValue(viewKey(view), shown);
+}
+
+int RememberedSettings::presentationPercent() const {
+    // Edited by hand into no number, it is the designed size.
+    bool isNumber = false;
+    const int percent = m_settings.value(presentationKey, 100).toInt(&isNumber);
+    return isNumber ? percent : 100;
+}
+
+void RememberedSettings::setPresentationPercent(int percent) {
+    m_settings.setValue(presentationKey, percent);
 }

@@ -24,6 +24,10 @@ public:
     bool isShown(const QString& view) const;
     void setShown(const QString& view, bool shown);
 
+    // The presentation size in percent; 100 until the user first changes it.
+    int presentationPercent() const;
+    void setPresentationPercent(int percent);
+
 private:
     QSettings m_settings;
 };

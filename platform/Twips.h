@@ -1,20 +1,30 @@
 #pragma once
 
+#include "Presentation.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 // Every designed size is given in twips; 15 of them make one
-// device-independent pixel. This is the one place that converts.
+// device-independent pixel at 100 %, and the presentation size enlarges
+// them all. This is the one place that converts.
 namespace twips {
 
 constexpr int perPixel = 15;
 
-constexpr int toPixels(int twipsValue) {
-    return twipsValue / perPixel;
+inline int toPixels(int twipsValue) {
+    return int(qint64(twipsValue) * presentation::percent() / (perPixel * 100));
 }
-constexpr int fromPixels(int pixels) {
-    return pixels * perPixel;
+inline int fromPixels(int pixels) {
+    return int(qint64(pixels) * perPixel * 100 / presentation::percent());
+}
+// For the plot, whose drawing keeps the fractions.
+inline double toPixelsF(double twipsValue) {
+    return twipsValue * presentation::factor() / perPixel;
+}
+inline double fromPixelsF(double pixels) {
+    return pixels * perPixel / presentation::factor();
 }
 
 inline QRect rect(int left, int top, int width, int height) {

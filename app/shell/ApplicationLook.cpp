@@ -1,18 +1,24 @@
 #include "ApplicationLook.h"
 
+#include "Presentation.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void applyApplicationLook(QApplication& app) {
+void applyApplicationFont() {
     // The designed controls were made for a compact 8-point dialog font. The
     // narrow face keeps the tightest captions inside their labels: "w=(" in
-    // 16 pixels, " )*z^66" in 32.
+    // 16 pixels, " )*z^66" in 32. It grows with the controls.
     QFont font("Liberation Sans Narrow");
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(8.25 * presentation::factor());
     QApplication::setFont(font);
+}
+
+void applyApplicationLook(QApplication& app) {
+    applyApplicationFont();
 
     // The program speaks German, so Qt's own dialogs do too.
     auto* qtTexts = new QTranslator(&app);

@@ -2,6 +2,9 @@
 
 class QApplication;
 
-// The font every caption was measured to fit its designed control in, and
-// German texts in Qt's own dialogs.
+// The font every caption was measured to fit its designed control in, at
+// the presentation size in force.
+void applyApplicationFont();
+
+// That font, and German texts in Qt's own dialogs.
 void applyApplicationLook(QApplication& app);

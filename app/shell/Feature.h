@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 class CommandGuard;
@@ -31,9 +32,12 @@ struct Menus {
 // What the window lends each feature.
 struct WindowParts {
     QMainWindow& window;
-    // The client area keeps `designedClient` until the window is shown.
+    // The client area keeps `designedClient()` until the window is shown;
+    // it is the designed size at the presentation size in force.
     QWidget& client;
-    QSize designedClient;
+    QSize (*designedClient)();
+    // Fits the plot and the formula to the client area and redraws.
+    std::function<void()> layOut;
     PlotArea& picGraph;
     Document& document;
     CommandGuard& guard;

@@ -14,6 +14,7 @@
 #include "PictureCommands.h"
 #include "PlotArea.h"
 #include "PlotMouse.h"
+#include "PresentationSize.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
 #include "SessionCommands.h"
@@ -77,21 +78,21 @@ void frmKomplex::buildControls() {
                              twips::toPixels(plotHeightMargin) + 1);
     m_client->installEventFilter(this);
 
-    m_captions.polynom =
-        designedLabel(m_client, "lblPolynom", "w = f(z) =", twips::rect(120, 120, 5895, 255));
+    m_captions.polynom = designedLabel(m_client, "lblPolynom", "w = f(z) =", {});
+    placeDesigned(m_captions.polynom, {120, 120, 5895, 255});
     m_captions.zentrum =
-        designedLabel(m_client, "lblZentrum", tr("Zentrum des Urbidkreises: 0 + 0i"),
-                      twips::rect(120, 480, 3255, 255));
-    m_captions.radius = designedLabel(m_client, "lblRadius", tr("Radius des Urbildkreises: 1"),
-                                      twips::rect(120, 840, 2655, 255));
+        designedLabel(m_client, "lblZentrum", tr("Zentrum des Urbidkreises: 0 + 0i"), {});
+    placeDesigned(m_captions.zentrum, {120, 480, 3255, 255});
+    m_captions.radius = designedLabel(m_client, "lblRadius", tr("Radius des Urbildkreises: 1"), {});
+    placeDesigned(m_captions.radius, {120, 840, 2655, 255});
 
     m_picGraph = new PlotArea(m_client);
     m_picGraph->setObjectName("picGraph");
-    m_picGraph->setGeometry(twips::rect(120, 1200, 8535, 5175));
+    placeDesigned(m_picGraph, {120, 1200, 8535, 5175});
 
     m_captions.ausschnitt = new QCheckBox(tr("Ausschnitt anpassen"), m_client);
     m_captions.ausschnitt->setObjectName("chkAusschnitt");
-    m_captions.ausschnitt->setGeometry(twips::rect(3480, 720, 1815, 375));
+    placeDesigned(m_captions.ausschnitt, {3480, 720, 1815, 375});
     m_captions.ausschnitt->setChecked(true);
     m_picGraph->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(m_picGraph, m_captions.ausschnitt);
@@ -113,8 +114,9 @@ void frmKomplex::buildMenus() {
     QMenu* bearbeiten = menu(nullptr, "menBearbeiten", tr("&Bearbeiten"));
     QMenu* ansicht = menu(nullptr, "menAnsicht", tr("&Ansicht"));
     QMenu* hilfe = menu(nullptr, "menHilfe", tr("&?"));
-    const WindowParts parts{*this,   *m_client, designedClient(), *m_picGraph, m_document,
-                            m_guard, m_prompts, m_cdgKomplex,     m_captions,  m_events};
+    const WindowParts parts{*this,        *m_client,  designedClient, [this] { layOut(); },
+                            *m_picGraph,  m_document, m_guard,        m_prompts,
+                            m_cdgKomplex, m_captions, m_events};
     const auto printed = [this] {
         DruckenExtras extras;
         for (const auto& feature : m_features) {
@@ -202,6 +204,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
     add(std::make_unique<Navigation>(parts));
+    add(std::make_unique<PresentationSize>(parts));
     add(std::make_unique<FullScreenView>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {

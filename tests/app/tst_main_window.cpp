@@ -288,8 +288,12 @@ void MainWindowTest::menuBar() {
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
-        // Then how the window is presented, after a second separator.
+        // Then how the window is presented, after a second separator: its
+        // size, and the full screen.
         "  separator",
+        "  menVergroessern | Darstellung &vergrößern | Ctrl++",
+        "  menVerkleinern | Darstellung ver&kleinern | Ctrl+-",
+        "  menOriginalgroesse | &Originalgröße | Ctrl+0",
         "  menVollbild | Vo&llbild | F11 | checkable or hidden",
         "menHilfe | &? | ",
         "  menIndex | &Hilfe | F1",

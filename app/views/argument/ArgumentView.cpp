@@ -106,7 +106,7 @@ bool ArgumentView::eventFilter(QObject* watched, QEvent* event) {
 
 void ArgumentView::showStatusBar(bool shown) {
     QMainWindow& window = m_parts.window;
-    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient);
+    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient());
     if (!m_statusBar) {
         m_statusBar = new ArgumentBar(&window);
         window.setStatusBar(m_statusBar);

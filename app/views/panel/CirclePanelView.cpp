@@ -108,7 +108,7 @@ void CirclePanelView::drawn() {
 
 void CirclePanelView::show(bool on) {
     QMainWindow& window = m_parts.window;
-    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient);
+    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient());
     if (!m_bar) {
         m_panel = new CirclePanel;
         m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

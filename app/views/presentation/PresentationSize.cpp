@@ -1,0 +1,79 @@
+#include "PresentationSize.h"
+
+#include "ApplicationLook.h"
+#include "ClientArea.h"
+#include "CommandGuard.h"
+#include "DesignedWidgets.h"
+#include "Presentation.h"
+#include "PresentationItems.h"
+#include "RememberedSettings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+
+PresentationSize::PresentationSize(const WindowParts& parts)
+    : QObject(&parts.window), m_parts(parts) {}
+
+void PresentationSize::addItems(const Menus& menus) {
+    const auto item = [&](const char* name, const QString& caption, auto command) {
+        auto* action = new QAction(caption, menus.ansicht);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this,
+                [this, command] { m_parts.guard.run({}, command); });
+        addPresentationItem(menus.ansicht, action);
+        return action;
+    };
+    QAction* larger = item("menVergroessern", tr("Darstellung &vergrößern"),
+                           [this] { choose(presentation::stepUp(presentation::percent())); });
+    // The plus sits on the equals key of many keyboards, and on the keypad.
+    larger->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
+    QAction* smaller = item("menVerkleinern", tr("Darstellung ver&kleinern"),
+                            [this] { choose(presentation::stepDown(presentation::percent())); });
+    smaller->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
+    item("menOriginalgroesse", tr("&Originalgröße"), [this] {
+        choose(presentation::steps[0]);
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+void PresentationSize::restore() {
+    const int remembered = RememberedSettings().presentationPercent();
+    // The controls were placed at the step in force; at the same step they
+    // stand where they should.
+    if (remembered != presentation::percent()) {
+        apply(remembered);
+    }
+}
+
+void PresentationSize::choose(int percent) {
+    if (percent == presentation::percent()) {
+        return;
+    }
+    RememberedSettings().setPresentationPercent(percent);
+    apply(percent);
+}
+
+void PresentationSize::apply(int percent) {
+    presentation::setPercent(percent);
+    applyApplicationFont();
+    // The widgets hear of the new font through posted events; the window's
+    // size below depends on the menu bar's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    placeAgain(&m_parts.client);
+    QMainWindow& window = m_parts.window;
+    const QSize before = m_parts.client.size();
+    // A full-screen or maximised window keeps its size; the controls in it
+    // grow all the same.
+    if (!(window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+        fitAroundClient(window, m_parts.designedClient());
+    }
+    // A window that took its new size has laid itself out and redrawn on it.
+    if (m_parts.client.size() == before) {
+        m_parts.layOut();
+    }
+}
