@@ -1,5 +1,7 @@
 #include "MarkedSlider.h"
 
+#include "Presentation.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +19,7 @@ constexpr int thinnest = 2;
 constexpr int tipReach = 3;
 // How far a mark stands out above and below the groove.
 constexpr int overhang = 3;
-// How near a mark the dragged handle's centre snaps to it.
+// How near a mark the dragged handle's centre snaps to it, at 100 %.
 constexpr double snapReach = 4;
 
 } // namespace
@@ -117,7 +119,7 @@ void MarkedSlider::snap(int action) {
     // In the widget's own coordinates, which are device-independent pixels.
     const Geometry shape = geometry();
     const double centre = centreAt(shape, sliderPosition());
-    double nearest = snapReach;
+    double nearest = snapReach * presentation::factor();
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
         const QRect bar = markRect(shape, m_marks[i]);
         const double away = std::max({bar.left() - centre, centre - (bar.right() + 1), 0.0});

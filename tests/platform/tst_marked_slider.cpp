@@ -1,8 +1,10 @@
 #include "MarkedSlider.h"
+#include "Presentation.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -131,21 +133,28 @@ void MarkedSliderTest::dragSnapsNearAMark_data() {
     QTest::addColumn<int>("beside");
     QTest::addColumn<bool>("alt");
     QTest::addColumn<bool>("snaps");
+    QTest::addColumn<int>("percent");
     // How far the handle's centre is dragged to beside the mark's bar, in
     // the widget's pixels, whatever the pixel ratio.
-    QTest::newRow("on the mark") << 0 << false << true;
-    QTest::newRow("3 px short of it") << -3 << false << true;
-    QTest::newRow("3 px beyond it") << 3 << false << true;
-    QTest::newRow("6 px short of it") << -6 << false << false;
-    QTest::newRow("6 px beyond it") << 6 << false << false;
-    QTest::newRow("3 px short with Alt") << -3 << true << false;
-    QTest::newRow("on the mark with Alt") << 0 << true << false;
+    QTest::newRow("on the mark") << 0 << false << true << 100;
+    QTest::newRow("3 px short of it") << -3 << false << true << 100;
+    QTest::newRow("3 px beyond it") << 3 << false << true << 100;
+    QTest::newRow("6 px short of it") << -6 << false << false << 100;
+    QTest::newRow("6 px beyond it") << 6 << false << false << 100;
+    QTest::newRow("3 px short with Alt") << -3 << true << false << 100;
+    QTest::newRow("on the mark with Alt") << 0 << true << false << 100;
+    // The reach grows with the presentation size.
+    QTest::newRow("6 px short at 200 %") << -6 << false << true << 200;
+    QTest::newRow("10 px short at 200 %") << -10 << false << false << 200;
 }
 
 void MarkedSliderTest::dragSnapsNearAMark() {
     QFETCH(int, beside);
     QFETCH(bool, alt);
     QFETCH(bool, snaps);
+    QFETCH(int, percent);
+    presentation::setPercent(percent);
+    const auto designed = qScopeGuard([] { presentation::setPercent(100); });
     Shown s;
     s.slider.setMarks({{100, 100, {}}, {500.4, 500.4, {}}});
     const QRect bar = s.slider.markRect(s.slider.marks()[1]);
@@ -156,7 +165,7 @@ void MarkedSliderTest::dragSnapsNearAMark() {
     QTest::mousePress(&s.slider, Qt::LeftButton, keys, QPoint(start, y));
     QVERIFY(s.slider.isSliderDown());
     // Up to beyond its reach, then in one move to the place asked for.
-    for (int x = start; x < bar.left() - 6; x += 7) {
+    for (int x = start; x < bar.left() - 12; x += 7) {
         QTest::mouseEvent(QTest::MouseMove, &s.slider, Qt::NoButton, keys, QPoint(x, y));
     }
     QSignalSpy changed(&s.slider, &QSlider::valueChanged);
