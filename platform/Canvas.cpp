@@ -113,7 +113,7 @@ QPointF Canvas::fromDefaultUnits(QPointF point) const {
 void Canvas::line(double x1, double y1, double x2, double y2, Farbe color) {
     const QPointF from(single(x1), single(y1));
     const QPointF to(single(x2), single(y2));
-    drawLine(from, to, color);
+    drawStroke(from, to, color);
     m_state.position = to;
 }
 
@@ -123,12 +123,24 @@ void Canvas::lineBy(double x1, double y1, double dx, double dy, Farbe color) {
     // The end point is formed in single precision, as the device would.
     const QPointF to(single(double(fromX + single(dx))), single(double(fromY + single(dy))));
     const QPointF from(fromX, fromY);
-    drawLine(from, to, color);
+    drawStroke(from, to, color);
     m_state.position = to;
 }
 
+void Canvas::drawStroke(QPointF from, QPointF to, Farbe color) {
+    if (m_state.layer == Layer::Halo) {
+        drawLineHalo(from, to, color);
+    } else {
+        drawLine(from, to, color);
+    }
+}
+
 void Canvas::print(const QString& text) {
-    drawText(m_state.position, text);
+    if (m_state.layer == Layer::Halo) {
+        drawTextHalo(m_state.position, text);
+    } else {
+        drawText(m_state.position, text);
+    }
 }
 
 void Canvas::picture(double x, double y, double width, double height, const PictureMaker& make) {

@@ -43,6 +43,14 @@ public:
     // each of its own pixels, on a page at most 300 of them an inch.
     void picture(double x, double y, double width, double height, const PictureMaker& make);
 
+    // Over a busy background each stroke gets a halo: everything drawn over
+    // it is drawn twice, first with Layer::Halo, where lines and texts put
+    // down their halo only, then with Layer::Outlined, the strokes
+    // themselves, so that no halo covers a stroke.
+    enum class Layer { Plain, Halo, Outlined };
+    void setLayer(Layer layer) { m_state.layer = layer; }
+    Layer layer() const { return m_state.layer; }
+
     // What is drawn between beginFrame and commitFrame appears all at once at
     // the commit. discardFrame drops it and puts the scale, the background
     // colour and the drawing position back as beginFrame found them, so a
@@ -77,6 +85,11 @@ protected:
     // maps them onto the device.
     virtual void drawLine(QPointF from, QPointF to, Farbe color) = 0;
     virtual void drawText(QPointF topLeft, const QString& text) = 0;
+    // The halo of the line or the text drawn so: a pixel wide on the
+    // screen, for the stroke of that colour (the text's colour is the
+    // target's own).
+    virtual void drawLineHalo(QPointF from, QPointF to, Farbe color) = 0;
+    virtual void drawTextHalo(QPointF topLeft, const QString& text) = 0;
     // The rectangle in the current scale, single-precision values.
     virtual void drawPicture(QRectF area, const PictureMaker& make) = 0;
 
@@ -89,6 +102,7 @@ protected:
 
 private:
     static float single(double value);
+    void drawStroke(QPointF from, QPointF to, Farbe color);
     // A scale size of zero would map every point to infinity.
     static float scaleSizeValue(double size);
     QSizeF scaleSize() const;
@@ -99,6 +113,7 @@ private:
         float scaleWidth = 0;
         float scaleHeight = 0;
         QPointF position;
+        Layer layer = Layer::Plain;
     };
     State m_state;
     State m_frameStart;

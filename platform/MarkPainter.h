@@ -27,12 +27,18 @@ public:
     void line(QPointF from, QPointF to, Farbe color);
     void label(QPointF topLeft, const QString& text);
     void picture(const QRectF& place, const QImage& picture);
+    // The halo of the line or label drawn so, reaching `width` beyond it.
+    void lineHalo(QPointF from, QPointF to, Farbe color, double width);
+    void labelHalo(QPointF topLeft, const QString& text, double width);
 
 private:
     void use(const QColor& color);
 
     QPainter& m_painter;
     QPen m_pen;
+    // Set for each halo, then the line's pen again: halos come all together
+    // before the strokes, so the pen changes once for each.
+    QPen m_haloPen;
     QColor m_labelColor;
     double m_ascent;
 };

@@ -54,6 +54,16 @@ void PageCanvas::drawText(QPointF topLeft, const QString& text) {
     m_marks.push_back({Mark::Label, toDefaultUnits(topLeft), {}, 0, text, {}});
 }
 
+void PageCanvas::drawLineHalo(QPointF from, QPointF to, Farbe color) {
+    m_open = true;
+    m_marks.push_back({Mark::LineHalo, toDefaultUnits(from), toDefaultUnits(to), color, {}, {}});
+}
+
+void PageCanvas::drawTextHalo(QPointF topLeft, const QString& text) {
+    m_open = true;
+    m_marks.push_back({Mark::LabelHalo, toDefaultUnits(topLeft), {}, 0, text, {}});
+}
+
 void PageCanvas::drawPicture(QRectF area, const PictureMaker& make) {
     m_open = true;
     const QRectF pixels(toDefaultUnits(area.topLeft()), toDefaultUnits(area.bottomRight()));
@@ -134,6 +144,12 @@ void PageCanvas::paintOnPrinter(const std::vector<Mark>& marks) {
             break;
         case Mark::Picture:
             plot.picture(QRectF(mark.from, mark.to), mark.picture);
+            break;
+        case Mark::LineHalo:
+            plot.lineHalo(mark.from, mark.to, mark.color, unitsPerPixel());
+            break;
+        case Mark::LabelHalo:
+            plot.labelHalo(mark.from, mark.text, unitsPerPixel());
             break;
         }
     }

@@ -39,13 +39,15 @@ protected:
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawLineHalo(QPointF from, QPointF to, Farbe color) override;
+    void drawTextHalo(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
 
 private:
     // A line from `from` to `to`, a label with its top-left corner at `from`,
     // or a picture from corner to corner; positions in device pixels.
     struct Mark {
-        enum Kind { Line, Label, Picture } kind;
+        enum Kind { Line, Label, Picture, LineHalo, LabelHalo } kind;
         QPointF from;
         QPointF to;
         Farbe color;

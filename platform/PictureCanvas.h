@@ -23,9 +23,14 @@ protected:
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawLineHalo(QPointF from, QPointF to, Farbe color) override;
+    void drawTextHalo(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
 
 private:
+    // The line in device units, cut `reach` beyond the rectangle; false when
+    // none of it is left.
+    bool clipped(QPointF from, QPointF to, double reach, QPointF& a, QPointF& b) const;
     QPainter& m_painter;
     QSizeF m_inner;
     double m_unitsPerPixel;

@@ -1,6 +1,7 @@
 #include "PlotArea.h"
 
 #include "Colors.h"
+#include "Halo.h"
 #include "PixelLine.h"
 #include "Presentation.h"
 #include "Twips.h"
@@ -237,13 +238,50 @@ void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
 }
 
 void PlotArea::drawText(QPointF topLeft, const QString& text) {
+    drawTextIn(palette().color(QPalette::WindowText), toPixels(topLeft), text);
+}
+
+void PlotArea::drawTextIn(const QColor& color, QPointF at, const QString& text) {
     if (target().isNull()) {
         return;
     }
     QPainter& p = painter();
-    p.setPen(palette().color(QPalette::WindowText));
-    const QPointF at = toPixels(topLeft);
+    // Smoothed edges would blend the text into its halo; whole pixels stand
+    // out against it.
+    const QFont::StyleStrategy strategy =
+        layer() == Layer::Plain ? font().styleStrategy() : QFont::NoAntialias;
+    if (p.font().styleStrategy() != strategy) {
+        QFont font = this->font();
+        font.setStyleStrategy(strategy);
+        p.setFont(font);
+    }
+    p.setPen(color);
     p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), text);
+}
+
+void PlotArea::drawLineHalo(QPointF from, QPointF to, Farbe color) {
+    QImage& image = target();
+    if (image.isNull()) {
+        return;
+    }
+    beginDrawing();
+    const qreal ratio = image.devicePixelRatio();
+    halo::drawPixelLineHalo(image, toPixels(from) * ratio, toPixels(to) * ratio,
+                            toQColor(color).rgb(), presentation::lineWidth(ratio));
+}
+
+void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
+    const QColor colour =
+        QColor::fromRgb(halo::colourFor(palette().color(QPalette::WindowText).rgb()));
+    const QPointF at = toPixels(topLeft);
+    const qreal pixel = 1 / target().devicePixelRatio();
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0) {
+                drawTextIn(colour, at + QPointF(dx, dy) * pixel, text);
+            }
+        }
+    }
 }
 
 void PlotArea::drawPicture(QRectF area, const PictureMaker& make) {

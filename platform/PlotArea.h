@@ -64,6 +64,8 @@ protected:
     void fillBackground(Farbe color) override;
     void drawLine(QPointF from, QPointF to, Farbe color) override;
     void drawText(QPointF topLeft, const QString& text) override;
+    void drawLineHalo(QPointF from, QPointF to, Farbe color) override;
+    void drawTextHalo(QPointF topLeft, const QString& text) override;
     void drawPicture(QRectF area, const PictureMaker& make) override;
     void openFrame() override;
     void closeFrame(bool keep) override;
@@ -75,6 +77,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawTextIn(const QColor& color, QPointF at, const QString& text);
     // The scale in force, to tell whether the rectangle's values still read
     // back as they were set.
     struct ScaleState {

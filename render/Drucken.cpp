@@ -24,14 +24,9 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
 
     try {
         plot::setScale(page, window);
-        if (extras.portrait) {
-            plot::drawPortrait(page, window, extras.portrait);
-        }
-        plot::draw(page, model, window, stepRe, stepIm, samples,
-                   plot::directionLayer(extras.direction, page, model, window, samples));
-        if (extras.zeros) {
-            plot::markZeros(page, model, window, *extras.zeros);
-        }
+        plot::drawLayers(page, model, window, stepRe, stepIm, samples, extras.portrait,
+                         plot::directionLayer(extras.direction, page, model, window, samples),
+                         extras.zeros);
         page.endDoc();
     } catch (...) {
         page.killDoc();

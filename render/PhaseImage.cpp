@@ -87,6 +87,26 @@ QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize 
     return image;
 }
 
+QImage colourWheel(QSize pixels) {
+    const phase::Polynomial z{{0, 1}, {0, 0}};
+    QImage wheel = phaseImage(z, {-1, 1, -1, 1}, pixels).convertToFormat(QImage::Format_ARGB32);
+    const double rim = 1 - 2.0 / std::max(1, std::min(pixels.width(), pixels.height()));
+    for (int row = 0; row < wheel.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(wheel.scanLine(row));
+        const double y = 1 - 2 * (row + 0.5) / wheel.height();
+        for (int k = 0; k < wheel.width(); ++k) {
+            const double x = 2 * (k + 0.5) / wheel.width() - 1;
+            const double r = std::hypot(x, y);
+            if (r > 1) {
+                line[k] = 0;
+            } else if (r > rim) {
+                line[k] = 0xff404040;
+            }
+        }
+    }
+    return wheel;
+}
+
 plot::Portrait portraitOf(const modKomplex& model) {
     return [f = phase::polynomialOf(model)](const plot::Window& window, QSize pixels) {
         return phaseImage(f, window, pixels);

@@ -12,6 +12,12 @@
 // at full saturation.
 QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize pixels);
 
+// The key to the portrait's colours: the portrait of f(z) = z on the unit
+// disc, so the direction from its centre is the argument each colour stands
+// for, 0 to the right, counter-clockwise; transparent around it, with a
+// dark rim that sets it off the portrait behind.
+QImage colourWheel(QSize pixels);
+
 // The portrait of the model's f as it is now, made anew for each target: a
 // printed page or an exported file, whose sizes no screen shares.
 plot::Portrait portraitOf(const modKomplex& model);

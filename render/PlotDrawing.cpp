@@ -2,6 +2,7 @@
 
 #include "CheckedArithmetic.h"
 #include "Numbers.h"
+#include "PhaseImage.h"
 #include "Ticks.h"
 
 #include <cmath>
@@ -103,6 +104,67 @@ void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,
         canvas.line(x - reach.x(), y + reach.y(), x + reach.x(), y - reach.y(),
                     model.FarbeKoordinaten);
     }
+}
+
+namespace {
+
+// Forty pixels of the screen across, six from the edges, as a page scales
+// the zero crosses.
+void drawColourWheel(Canvas& canvas) {
+    const double pixel = canvas.unitsPerPixel();
+    const double size = 40 * pixel;
+    const double margin = 6 * pixel;
+    const QPointF topLeft =
+        canvas.fromDefaultUnits(QPointF(canvas.area().width() - margin - size, margin));
+    const QPointF extent = canvas.fromDefaultUnits(QPointF(size, size));
+    // The same for every redraw of a size: made once, not on every frame.
+    canvas.picture(topLeft.x(), topLeft.y(), extent.x(), extent.y(), [](QSize pixels) {
+        thread_local QImage wheel;
+        if (wheel.size() != pixels) {
+            wheel = colourWheel(pixels);
+        }
+        return wheel;
+    });
+}
+
+// Puts the layer back however the strokes end, so a failed redraw leaves no
+// halo behind for the next one.
+class LayerScope {
+public:
+    LayerScope(Canvas& canvas, Canvas::Layer layer) : m_canvas(canvas) { m_canvas.setLayer(layer); }
+    ~LayerScope() { m_canvas.setLayer(Canvas::Layer::Plain); }
+    LayerScope(const LayerScope&) = delete;
+    LayerScope& operator=(const LayerScope&) = delete;
+
+private:
+    Canvas& m_canvas;
+};
+
+} // namespace
+
+void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
+                double stepIm, const Samples& samples, const Portrait& portrait,
+                const std::function<void()>& overCurves, const std::vector<Zero>* zeros) {
+    const auto strokes = [&] {
+        draw(canvas, model, window, stepRe, stepIm, samples, overCurves);
+        if (zeros) {
+            markZeros(canvas, model, window, *zeros);
+        }
+    };
+    if (!portrait) {
+        strokes();
+        return;
+    }
+    drawPortrait(canvas, window, portrait);
+    drawColourWheel(canvas);
+    // All halos before any stroke: a halo drawn later would cut through the
+    // strokes it crosses.
+    {
+        const LayerScope halos(canvas, Canvas::Layer::Halo);
+        strokes();
+    }
+    const LayerScope outlined(canvas, Canvas::Layer::Outlined);
+    strokes();
 }
 
 } // namespace plot

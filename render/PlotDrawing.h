@@ -58,6 +58,14 @@ void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
           double stepIm, const Samples& samples, const std::function<void()>& overCurves = {});
 
+// Everything a plot shows once its scale is set, bottom to top: the portrait
+// when given, with its colour wheel in the top right corner; circle, image
+// curve, `overCurves` and the axes; the zero crosses when given. Over the
+// portrait every stroke and label stands in a halo.
+void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
+                double stepIm, const Samples& samples, const Portrait& portrait,
+                const std::function<void()>& overCurves, const std::vector<Zero>* zeros);
+
 // A small diagonal cross at each zero inside the window, in the axes'
 // colour, drawn after the axes: seven pixels of the screen wide and high.
 void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,

@@ -94,14 +94,9 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     const plot::Window& window = view.window;
     if (window.right > window.left && window.top > window.bottom) {
         plot::setScale(canvas, window);
-        if (extras.portrait) {
-            plot::drawPortrait(canvas, window, extras.portrait);
-        }
-        plot::draw(canvas, model, window, view.stepRe, view.stepIm, samples,
-                   plot::directionLayer(extras.direction, canvas, model, window, samples));
-        if (extras.zeros) {
-            plot::markZeros(canvas, model, window, *extras.zeros);
-        }
+        plot::drawLayers(canvas, model, window, view.stepRe, view.stepIm, samples, extras.portrait,
+                         plot::directionLayer(extras.direction, canvas, model, window, samples),
+                         extras.zeros);
     } else {
         // An empty view window has no scale; the cleared area is all there is.
         canvas.resetScale();

@@ -1,3 +1,5 @@
+#include "Colors.h"
+#include "Contrast.h"
 #include "ImageChecks.h"
 #include "MainWindowFixture.h"
 #include "PhaseImage.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
+constexpr QRgb black = 0xFF000000;
 
 // f(z) = z^3 - 1 on the unit circle, with the view fitted.
 void drawCubic(MainWindowFixture& w) {
@@ -55,6 +58,38 @@ int whitePixels(const QImage& image) {
     return count;
 }
 
+int matchingPixels(const QImage& picture, const QImage& reference) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += picture.pixel(x, y) == reference.pixel(x, y);
+        }
+    }
+    return count;
+}
+
+// The colour wheel's corner, forty pixels and a margin of six, at the
+// picture's pixel ratio.
+bool inWheel(const QImage& picture, double ratio, int x, int y) {
+    const double corner = 46 * ratio;
+    return x >= picture.width() - corner && y < corner;
+}
+
+// Background pixels of `plain` that show a white halo, the colour wheel, or
+// a label, which over the portrait keeps to whole pixels.
+int haloOrWheelPixels(const QImage& shown, const QImage& reference, const QImage& plain,
+                      double ratio) {
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            count += plain.pixel(x, y) == white && shown.pixel(x, y) != reference.pixel(x, y) &&
+                     (shown.pixel(x, y) == white || shown.pixel(x, y) == black ||
+                      inWheel(shown, ratio, x, y));
+        }
+    }
+    return count;
+}
+
 // The pictures on a PDF page, as pdfimages lists them.
 int picturesIn(const QString& pdf) {
     return int(Poppler::run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size()) -
@@ -75,6 +110,8 @@ private slots:
     void beforeAnyPolynomialStaysWhite();
     void savedAndCopiedWithThePortrait();
     void printedWithThePortraitOnlyWhenShown();
+    void strokesStandOutOfThePortrait_data();
+    void strokesStandOutOfThePortrait();
 };
 
 void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
@@ -96,7 +133,8 @@ void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
     QVERIFY(again.item("menPhasenportrait")->isChecked());
     // Remembered on, it shows from the first picture on.
     drawCubic(again);
-    QVERIFY(whitePixels(again.picture()) == 0);
+    QVERIFY(matchingPixels(again.picture(), portrait(again)) >
+            again.picture().width() * again.picture().height() / 2);
 }
 
 void PhaseViewTest::onShowsPortraitOffIsAsBefore() {
@@ -108,9 +146,12 @@ void PhaseViewTest::onShowsPortraitOffIsAsBefore() {
 
     w.item("menPhasenportrait")->trigger();
     const QImage shown = w.picture();
-    // Every pixel of the white background is now the portrait's; the curves
-    // and axes stay on top.
-    QCOMPARE(portraitPixels(shown, portrait(w), plain), whitePixels(plain));
+    // Every pixel of the white background is now the portrait's, but for the
+    // white halos beside the strokes and the colour wheel in the top right
+    // corner; the curves and axes stay on top.
+    QCOMPARE(portraitPixels(shown, portrait(w), plain) +
+                 haloOrWheelPixels(shown, portrait(w), plain, w.plot->devicePixelRatioF()),
+             whitePixels(plain));
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb p = plain.pixel(x, y);
@@ -172,7 +213,8 @@ void PhaseViewTest::savedAndCopiedWithThePortrait() {
     QCOMPARE(pixelsOf(QImage(file)), w.picture());
     w.item("menKopieren")->trigger();
     QCOMPARE(pixelsOf(QApplication::clipboard()->image()), w.picture());
-    QCOMPARE(whitePixels(w.picture()), 0);
+    QVERIFY(matchingPixels(w.picture(), portrait(w)) >
+            w.picture().width() * w.picture().height() / 2);
 }
 
 void PhaseViewTest::printedWithThePortraitOnlyWhenShown() {
@@ -194,8 +236,50 @@ void PhaseViewTest::printedWithThePortraitOnlyWhenShown() {
     w.cdg.printAnswers = {false};
     w.item("menDrucken")->trigger();
     QCOMPARE(Poppler::pages(w.cdg.printerOutput), 1);
-    QCOMPARE(picturesIn(w.cdg.printerOutput), 1);
+    // The portrait, its colour wheel and the wheel's mask.
+    QCOMPARE(picturesIn(w.cdg.printerOutput), 3);
     QVERIFY(w.prompts.warned.empty());
+}
+
+void PhaseViewTest::strokesStandOutOfThePortrait_data() {
+    QTest::addColumn<std::vector<double>>("re");
+    QTest::newRow("z^3 - 1") << std::vector<double>{-1, 0, 0, 1};
+    std::vector<double> ten(11);
+    for (int k = 0; k <= 10; ++k) {
+        ten[k] = k % 3 - 1 + (k == 10 ? 2 : 0);
+    }
+    QTest::newRow("degree 10") << ten;
+    std::vector<double> many(67);
+    for (int k = 0; k <= 66; ++k) {
+        many[k] = (k % 5) * 0.5 - 1 + (k == 66 ? 2 : 0);
+    }
+    QTest::newRow("degree 66") << many;
+}
+
+void PhaseViewTest::strokesStandOutOfThePortrait() {
+    QFETCH(std::vector<double>, re);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.item("menNullstellen")->trigger();
+    w.item("menDurchlaufsinn")->trigger();
+    w.item("menPhasenportrait")->trigger();
+    w.setFit(true);
+    w.draw(re);
+    const QImage shown = w.picture();
+    const QImage behind = portrait(w);
+    const modKomplex& m = w.model;
+    const QRgb strokes[] = {toQColor(m.FarbeUrbild).rgb(), toQColor(m.FarbeBild).rgb(),
+                            toQColor(m.FarbeKoordinaten).rgb(),
+                            w.plot->palette().color(QPalette::WindowText).rgb()};
+    // A pixel in a stroke's colour where the portrait has another one.
+    const auto stroke = [&](int x, int y) {
+        const QRgb p = shown.pixel(x, y);
+        return p != behind.pixel(x, y) &&
+               std::find(std::begin(strokes), std::end(strokes), p) != std::end(strokes);
+    };
+    const double least = leastStrokeContrast(shown, stroke);
+    qInfo("least contrast of a stroke pixel against its border: %.2f", least);
+    QVERIFY(least >= 3);
 }
 
 QTEST_MAIN(PhaseViewTest)

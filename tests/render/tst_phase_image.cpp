@@ -305,19 +305,25 @@ void PhaseImageTest::portraitComesFirstAndChangesNothingElse() {
     QCOMPARE(asked.size(), std::size_t(1));
     QCOMPARE(asked[0].left, model.RandLinks);
     QCOMPARE(asked[0].top, model.RandOben);
-    QCOMPARE(withPortrait.pictures.size(), std::size_t(1));
+    // The portrait, then its colour wheel.
+    QCOMPARE(withPortrait.pictures.size(), std::size_t(2));
     QCOMPARE(withPortrait.pictures[0].size(), QSize(569, 345));
     std::vector<recording::Op> ops = withPortrait.ops;
     const auto picture = std::find_if(ops.begin(), ops.end(), [](const recording::Op& op) {
         return op.kind == recording::Kind::Picture;
     });
     QVERIFY(picture != ops.end());
-    QCOMPARE(std::next(picture)->kind, recording::Kind::Line);
+    QCOMPARE(std::next(picture)->kind, recording::Kind::Picture);
+    QCOMPARE(std::next(picture, 2)->kind, recording::Kind::LineHalo);
     QCOMPARE(picture->from, QPointF(0, 0));
     QCOMPARE(picture->to, QPointF(float(model.RandRechts - model.RandLinks),
                                   float(model.RandOben - model.RandUnten)));
-    ops.erase(picture);
-    // Without it, every step is the same as without the view.
+    // Without the pictures and the halos, every step is the same as without
+    // the view.
+    std::erase_if(ops, [](const recording::Op& op) {
+        return op.kind == recording::Kind::Picture || op.kind == recording::Kind::LineHalo ||
+               op.kind == recording::Kind::TextHalo;
+    });
     QCOMPARE(ops.size(), plain.ops.size());
     for (std::size_t i = 0; i < ops.size(); ++i) {
         QCOMPARE(ops[i].kind, plain.ops[i].kind);
@@ -346,7 +352,8 @@ void PhaseImageTest::printedPortraitComesFirst() {
         return op.kind != recording::Kind::State;
     });
     QCOMPARE(first->kind, recording::Kind::Picture);
-    QCOMPARE(page.pictures.size(), std::size_t(1));
+    // The portrait and its colour wheel.
+    QCOMPARE(page.pictures.size(), std::size_t(2));
     QVERIFY(!page.pictures[0].isNull());
     QCOMPARE(page.ops.back().kind, recording::Kind::EndDoc);
 }
@@ -374,11 +381,17 @@ void PhaseImageTest::plotAreaShowsThePortraitUnderTheCurves() {
     QCOMPARE(portrait.size(), shown.size());
     QCOMPARE(shown.size(), QSize(400, 300) * area.devicePixelRatioF());
     int under = 0;
+    const int ratio = qRound(area.devicePixelRatioF());
     for (int j = 0; j < shown.height(); ++j) {
         for (int i = 0; i < shown.width(); ++i) {
-            if (lines.pixel(i, j) == qRgb(0x56, 0x34, 0x12)) {
-                QCOMPARE(shown.pixel(i, j), portrait.pixel(i, j));
-                ++under;
+            // The colour wheel stands in the top right corner.
+            const bool wheel = i >= shown.width() - 46 * ratio && j < 46 * ratio;
+            if (lines.pixel(i, j) == qRgb(0x56, 0x34, 0x12) && !wheel) {
+                // Beside the lines, their white halos.
+                if (shown.pixel(i, j) != qRgb(255, 255, 255)) {
+                    QCOMPARE(shown.pixel(i, j), portrait.pixel(i, j));
+                    ++under;
+                }
             } else if (qRed(lines.pixel(i, j)) == 255 || qBlue(lines.pixel(i, j)) == 255) {
                 // Circle and image curve on top.
                 QCOMPARE(shown.pixel(i, j), lines.pixel(i, j));
@@ -407,11 +420,11 @@ void PhaseImageTest::printedPageHasThePortraitUnderTheCurves() {
     Drucken(model, page, w.left, w.right, w.bottom, w.top, extras);
     QCOMPARE(Poppler::pages(pdf), 1);
 
-    // One picture on the page, at 300 pixels an inch of the 1200 of the
-    // printer.
+    // The portrait on the page, at 300 pixels an inch of the 1200 of the
+    // printer; its colour wheel and the wheel's mask after it.
     const QStringList images =
         Poppler::run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(images.size(), 3);
+    QCOMPARE(images.size(), 5);
     const QStringList columns = images[2].simplified().split(' ');
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     QCOMPARE(printer.resolution(), 1200);
@@ -434,8 +447,8 @@ void PhaseImageTest::printedPageHasThePortraitUnderTheCurves() {
             const Complex f = z * z * z - 1.0;
             if (std::abs(f) < 0.3 || std::abs(std::abs(z) - 1) < 0.1 ||
                 std::abs(std::abs(z + 1.0) - 1) < 0.1 || std::fabs(im) < 0.1 ||
-                std::fabs(re) < 0.1) {
-                continue; // beside a zero, on either curve or on an axis
+                std::fabs(re) < 0.1 || (re > 1.5 && im > 1.1)) {
+                continue; // beside a zero, on either curve, on an axis or the colour wheel
             }
             const std::optional<Seen> s = seen(pixelAt(z));
             QVERIFY(s);

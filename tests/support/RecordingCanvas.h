@@ -9,7 +9,7 @@
 
 namespace recording {
 
-enum class Kind { Clear, Line, Text, State, EndDoc, KillDoc, Picture };
+enum class Kind { Clear, Line, Text, State, EndDoc, KillDoc, Picture, LineHalo, TextHalo };
 struct Op {
     Kind kind;
     QPointF from; // line start, text position or picture's top-left corner
@@ -65,6 +65,13 @@ protected:
     }
     void drawText(QPointF topLeft, const QString& text) override {
         ops.push_back({Kind::Text, topLeft, {}, 0, text});
+    }
+    // A halo keeps the colour of its stroke.
+    void drawLineHalo(QPointF from, QPointF to, Farbe color) override {
+        ops.push_back({Kind::LineHalo, from, to, color, {}});
+    }
+    void drawTextHalo(QPointF topLeft, const QString& text) override {
+        ops.push_back({Kind::TextHalo, topLeft, {}, 0, text});
     }
     void drawPicture(QRectF area, const typename Target::PictureMaker& make) override {
         ops.push_back({Kind::Picture, area.topLeft(), area.bottomRight(), 0, {}});

@@ -1,0 +1,44 @@
+#include "Halo.h"
+
+#include "PixelLine.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace halo {
+
+namespace {
+
+double linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c) {
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+constexpr QRgb white = 0xffffffff;
+constexpr QRgb black = 0xff000000;
+
+} // namespace
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb colourFor(QRgb stroke) {
+    return contrast(stroke, white) >= 3 ? white : black;
+}
+
+void drawPixelLineHalo(QImage& image, QPointF from, QPointF to, QRgb stroke, int width) {
+    // Two pixels wider, the square about each pixel reaches one further on
+    // every side, whatever the width.
+    drawPixelLine(image, from, to, colourFor(stroke), width + 2);
+}
+
+} // namespace halo
