@@ -1,6 +1,9 @@
 #include "MarkedSlider.h"
 
+#include "Presentation.h"
+
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -16,15 +19,24 @@ constexpr int thinnest = 2;
 constexpr int tipReach = 3;
 // How far a mark stands out above and below the groove.
 constexpr int overhang = 3;
+// How near a mark the dragged handle's centre snaps to it, at 100 %.
+constexpr double snapReach = 4;
 
 } // namespace
 
-MarkedSlider::MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+MarkedSlider::MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    // Emitted after the position moved and before the value follows it, so
+    // that a snapped move changes the value once.
+    connect(this, &QAbstractSlider::actionTriggered, this, &MarkedSlider::snap);
+}
 
 void MarkedSlider::setMarks(std::vector<Mark> marks) {
     // Marks that move by less than a pixel, as a circle dragged slowly moves
     // them, need no repaint.
     const std::vector<QRect> before = markRects();
+    if (marks != m_marks) {
+        m_snapped.reset();
+    }
     m_marks = std::move(marks);
     if (markRects() != before) {
         update();
@@ -86,6 +98,41 @@ bool MarkedSlider::event(QEvent* event) {
         }
     }
     return QSlider::event(event);
+}
+
+void MarkedSlider::mousePressEvent(QMouseEvent* event) {
+    m_snapped.reset();
+    m_free = event->modifiers() & Qt::AltModifier;
+    QSlider::mousePressEvent(event);
+}
+
+void MarkedSlider::mouseMoveEvent(QMouseEvent* event) {
+    m_free = event->modifiers() & Qt::AltModifier;
+    QSlider::mouseMoveEvent(event);
+}
+
+void MarkedSlider::snap(int action) {
+    m_snapped.reset();
+    if (action != SliderMove || !isSliderDown() || m_free) {
+        return;
+    }
+    // In the widget's own coordinates, which are device-independent pixels.
+    const Geometry shape = geometry();
+    const double centre = centreAt(shape, sliderPosition());
+    double nearest = snapReach * presentation::factor();
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        const QRect bar = markRect(shape, m_marks[i]);
+        const double away = std::max({bar.left() - centre, centre - (bar.right() + 1), 0.0});
+        if (away <= nearest) {
+            nearest = away;
+            m_snapped = i;
+        }
+    }
+    if (m_snapped) {
+        const Mark& mark = m_marks[*m_snapped];
+        setSliderPosition(static_cast<int>(std::lround(
+            std::clamp((mark.from + mark.to) / 2, double(minimum()), double(maximum())))));
+    }
 }
 
 void MarkedSlider::paintEvent(QPaintEvent*) {

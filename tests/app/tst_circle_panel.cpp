@@ -6,8 +6,11 @@
 #include "RadiusScale.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -154,8 +158,11 @@ private slots:
     void addsNothingToThePicture();
     void sliderStepIsAPromptedRadius_data();
     void sliderStepIsAPromptedRadius();
-    void slidingKeepsTheViewUntilReleased();
+    void slidingOnlyGrowsTheViewUntilReleased_data();
+    void slidingOnlyGrowsTheViewUntilReleased();
     void draggingAcrossAMarkChangesTheCount();
+    void snappedRadiusGoesThroughTheZero_data();
+    void snappedRadiusGoesThroughTheZero();
     void marksAtTheRadiiOfTheZeros();
     void typedValuesAreTheModels_data();
     void typedValuesAreTheModels();
@@ -165,8 +172,13 @@ private slots:
     void runningCount_data();
     void runningCount();
     void ringsMarkTheWalkOverThePicture();
+    void walkedPointRounded_data();
+    void walkedPointRounded();
     void playWalksToTheEnd();
     void spacePausesThePlay();
+    void speedChoice_data();
+    void speedChoice();
+    void loopStartsAgainAtTheEnd();
     void menuKeysWhereverThePanelHasTheFocus_data();
     void menuKeysWhereverThePanelHasTheFocus();
     void fieldsKeepCopyAndPasteInTheirMenu();
@@ -296,25 +308,60 @@ void CirclePanelTest::sliderStepIsAPromptedRadius() {
     QVERIFY(w->prompts.warned.empty());
 }
 
-void CirclePanelTest::slidingKeepsTheViewUntilReleased() {
+void CirclePanelTest::slidingOnlyGrowsTheViewUntilReleased_data() {
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Ausschnitt anpassen") << true;
+    QTest::newRow("view kept") << false;
+}
+
+// Ticked, the view grows with the slide as far as the curves need, never
+// shrinks under the hand, and fits exactly on release; unticked, it stays.
+void CirclePanelTest::slidingOnlyGrowsTheViewUntilReleased() {
+    QFETCH(bool, fits);
     const auto w = panelShown("0,5");
     QVERIFY(w);
+    w->control<QCheckBox>("chkAusschnitt")->setChecked(fits);
     MarkedSlider* slider = radiusSlider(*w);
     const modKomplex before = w->model;
+    const auto viewOf = [](const modKomplex& m) {
+        return std::array{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
+    };
+    const auto holds = [](const modKomplex& outer, const modKomplex& inner) {
+        return outer.RandLinks <= inner.RandLinks && outer.RandRechts >= inner.RandRechts &&
+               outer.RandUnten <= inner.RandUnten && outer.RandOben >= inner.RandOben;
+    };
     slider->setSliderDown(true);
-    slider->setValue(slider->value() + 200);
+    const int far = slider->value() + 200;
+    slider->setValue(far);
     const double radius = w->model.Radius;
     QVERIFY(radius > before.Radius);
-    QCOMPARE(w->model.RandLinks, before.RandLinks);
-    QCOMPARE(w->model.RandRechts, before.RandRechts);
-    QCOMPARE(w->model.RandOben, before.RandOben);
     // The counts follow every step.
     QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 2"));
+    const modKomplex grown = w->model;
+    if (fits) {
+        QVERIFY(holds(grown, before));
+        QVERIFY(viewOf(grown) != viewOf(before));
+    } else {
+        QCOMPARE(viewOf(grown), viewOf(before));
+    }
+    // Back to a smaller circle and out again, the view keeps its size.
+    slider->setValue(far - 100);
+    QVERIFY(w->model.Radius < radius);
+    QCOMPARE(viewOf(w->model), viewOf(grown));
+    slider->setValue(far);
+    QCOMPARE(w->model.Radius, radius);
+    QCOMPARE(viewOf(w->model), viewOf(grown));
     slider->setSliderDown(false);
     QCOMPARE(w->model.Radius, radius);
-    QVERIFY(w->model.RandLinks != before.RandLinks);
+    if (!fits) {
+        QCOMPARE(viewOf(w->model), viewOf(before));
+        return;
+    }
+    // The grown view held the curves the exact fit holds.
+    QVERIFY(holds(grown, w->model));
     const auto same = prompted(w->model);
     QVERIFY(same);
+    QCOMPARE(viewOf(w->model), viewOf(same->model));
     QCOMPARE(w->picture(), same->picture());
 }
 
@@ -336,6 +383,50 @@ void CirclePanelTest::draggingAcrossAMarkChangesTheCount() {
     QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 2"));
     QCOMPARE(w->text("umlaufzahl"), QString("Umlaufzahl um 0: 2"));
     QCOMPARE(w->fieldText("txtRadius"), QLocale().toString(w->model.Radius));
+}
+
+void CirclePanelTest::snappedRadiusGoesThroughTheZero_data() {
+    QTest::addColumn<std::vector<double>>("coefficients");
+    QTest::addColumn<double>("zeros");
+    QTest::addColumn<bool>("alt");
+    // The slider's own radii have three digits: 1 is one of them, 1,2345
+    // is none.
+    const std::vector<double> squareMinusOne{-1, 0, 1};
+    const std::vector<double> linear{-1.2345, 1};
+    QTest::newRow("z^2 - 1") << squareMinusOne << 1.0 << false;
+    QTest::newRow("z - 1,2345") << linear << 1.2345 << false;
+    QTest::newRow("z^2 - 1 with Alt") << squareMinusOne << 1.0 << true;
+    QTest::newRow("z - 1,2345 with Alt") << linear << 1.2345 << true;
+}
+
+void CirclePanelTest::snappedRadiusGoesThroughTheZero() {
+    QFETCH(std::vector<double>, coefficients);
+    QFETCH(double, zeros);
+    QFETCH(bool, alt);
+    const auto w = panelShown("0,5", "0", coefficients);
+    QVERIFY(w);
+    MarkedSlider* slider = radiusSlider(*w);
+    QCOMPARE(slider->marks().size(), std::size_t(1));
+    const QRect mark = slider->markRect(slider->marks().front());
+    const QPoint handle = handleOf(slider);
+    const Qt::KeyboardModifiers keys = alt ? Qt::AltModifier : Qt::NoModifier;
+    QTest::mousePress(slider, Qt::LeftButton, keys, handle);
+    // Three pixels short of the mark.
+    const QPoint near(mark.left() - 3, handle.y());
+    QTest::mouseEvent(QTest::MouseMove, slider, Qt::NoButton, keys, near);
+    if (alt) {
+        QVERIFY(w->model.Radius < zeros);
+        QCOMPARE(w->text("nullstellen"), QString("Nullstellen im Kreis: 0"));
+    } else {
+        // Exactly the zeros' radius, not that of the nearest position.
+        QVERIFY2(w->model.Radius == zeros, qPrintable(QString::number(w->model.Radius, 'g', 17)));
+        QCOMPARE(w->text("umlaufzahl"),
+                 QString("Umlaufzahl um 0: nicht definiert (Nullstelle auf dem Kreis)"));
+        QCOMPARE(w->fieldText("txtRadius"), QLocale().toString(zeros));
+    }
+    const double dragged = w->model.Radius;
+    QTest::mouseRelease(slider, Qt::LeftButton, keys, near);
+    QCOMPARE(w->model.Radius, dragged);
 }
 
 void CirclePanelTest::marksAtTheRadiiOfTheZeros() {
@@ -544,6 +635,37 @@ void CirclePanelTest::ringsMarkTheWalkOverThePicture() {
     QCOMPARE(w->plot->traversalRings(), std::nullopt);
 }
 
+void CirclePanelTest::walkedPointRounded_data() {
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QString>("shown");
+    // z(0,1) = 2 e^(0,2 pi i) = 1,618034 + 1,175571i, its image under
+    // z^2 - 1 is 0,236068 + 3,804226i.
+    QTest::newRow("a tenth of the way")
+        << "2"
+        << "0" << 100 << "t = 0,1    z(t) = 1,618 + 1,176i    f(z(t)) = 0,2361 + 3,804i";
+    // z(0,375) = 0,25 + 1,5 e^(0,75 pi i) = -0,8106602 + 1,0606602i.
+    QTest::newRow("below the real axis in the image")
+        << "1,5"
+        << "0,25" << 375 << "t = 0,375    z(t) = -0,8107 + 1,061i    f(z(t)) = -1,468 - 1,72i";
+    QTest::newRow("at the start") << "0,5"
+                                  << "1" << 0 << "t = 0    z(t) = 1,5 - 0i    f(z(t)) = 1,25 - 0i";
+}
+
+void CirclePanelTest::walkedPointRounded() {
+    QFETCH(QString, radius);
+    QFETCH(QString, centre);
+    QFETCH(int, t);
+    QFETCH(QString, shown);
+    const auto w = panelShown(radius, centre);
+    QVERIFY(w);
+    w->control<QSlider>("sldDurchlauf")->setValue(t);
+    QCOMPARE(w->text("lblPunkt"), shown);
+    // The exact circle stays in the fields.
+    QCOMPARE(w->fieldText("txtRadius"), radius);
+}
+
 void CirclePanelTest::playWalksToTheEnd() {
     const auto w = panelShown("2");
     QVERIFY(w);
@@ -578,6 +700,67 @@ void CirclePanelTest::spacePausesThePlay() {
     QVERIFY(paused < 1000);
 }
 
+void CirclePanelTest::speedChoice_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<double>("turnMs");
+    QTest::newRow("3 s") << 0 << 3000.0;
+    QTest::newRow("6 s, as at the start") << -1 << 6000.0;
+    QTest::newRow("12 s") << 2 << 12000.0;
+}
+
+// The walk goes no faster than the turn chosen, and faster than the next
+// slower choice would take it, however late the ticks come.
+void CirclePanelTest::speedChoice() {
+    QFETCH(int, choice);
+    QFETCH(double, turnMs);
+    const auto w = panelShown("2");
+    QVERIFY(w);
+    auto* speed = w->control<QComboBox>("cboTempo");
+    QCOMPARE(speed->count(), 3);
+    QCOMPARE(speed->currentText(), QString("6 s je Runde"));
+    if (choice >= 0) {
+        speed->setCurrentIndex(choice);
+    }
+    QCOMPARE(speed->currentText(), QString("%1 s je Runde").arg(turnMs / 1000));
+    auto* t = w->control<QSlider>("sldDurchlauf");
+    bool tooFast = false;
+    QElapsedTimer clock;
+    clock.start();
+    w->control<QToolButton>("cmdDurchlauf")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 const int value = t->value();
+                                 const double ms = clock.elapsed();
+                                 tooFast = tooFast || value > ms / turnMs * 1000 + 1;
+                                 return value >= 50 && value > ms / (2 * turnMs) * 1000;
+                             }()),
+                             10000);
+    QVERIFY(!tooFast);
+}
+
+void CirclePanelTest::loopStartsAgainAtTheEnd() {
+    const auto w = panelShown("2");
+    QVERIFY(w);
+    auto* loop = w->control<QToolButton>("cmdWiederholen");
+    QVERIFY(loop->isCheckable() && !loop->isChecked());
+    loop->click();
+    auto* t = w->control<QSlider>("sldDurchlauf");
+    t->setValue(900);
+    bool ended = false;
+    bool again = false;
+    QObject::connect(t, &QSlider::valueChanged, t, [&](int value) {
+        ended = ended || value == 1000;
+        again = again || (ended && value < 900);
+    });
+    QTest::keyClick(t, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(again, 10000);
+    auto* panel = w->window.findChild<CirclePanel*>();
+    QVERIFY(panel->isPlaying());
+    // Unticked, the walk stops at its next end.
+    loop->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isPlaying(), 10000);
+    QCOMPARE(t->value(), 1000);
+}
+
 void CirclePanelTest::menuKeysWhereverThePanelHasTheFocus_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("item");
@@ -590,7 +773,7 @@ void CirclePanelTest::menuKeysWhereverThePanelHasTheFocus_data() {
         {"menZentrum", "Ctrl+Z"},        {"menAusschnitt", "Ctrl+A"},
         {"menMarkierung", "Ctrl+M"},     {"menIndex", "F1"}};
     for (const char* control : {"txtRadius", "txtZentrumRe", "txtZentrumIm", "sldRadius",
-                                "sldDurchlauf", "cmdDurchlauf"}) {
+                                "sldDurchlauf", "cmdDurchlauf", "cmdWiederholen", "cboTempo"}) {
         for (const auto& [item, key] : items) {
             QTest::addRow("%s in %s", key, control) << control << item << QKeySequence(key);
         }

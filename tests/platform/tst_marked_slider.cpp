@@ -1,8 +1,11 @@
 #include "MarkedSlider.h"
+#include "Presentation.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -54,6 +57,8 @@ private slots:
     void keptInsideTheSlider();
     void tipOverAMark();
     void drawnUnderTheHandle();
+    void dragSnapsNearAMark_data();
+    void dragSnapsNearAMark();
 };
 
 void MarkedSliderTest::markStandsWhereTheHandleWouldBe_data() {
@@ -122,6 +127,63 @@ void MarkedSliderTest::drawnUnderTheHandle() {
     QVERIFY(inked(QPoint(free.center().x(), free.top())));
     // The handle stands over the mark at its own value.
     QVERIFY(!inked(covered.center()));
+}
+
+void MarkedSliderTest::dragSnapsNearAMark_data() {
+    QTest::addColumn<int>("beside");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("snaps");
+    QTest::addColumn<int>("percent");
+    // How far the handle's centre is dragged to beside the mark's bar, in
+    // the widget's pixels, whatever the pixel ratio.
+    QTest::newRow("on the mark") << 0 << false << true << 100;
+    QTest::newRow("3 px short of it") << -3 << false << true << 100;
+    QTest::newRow("3 px beyond it") << 3 << false << true << 100;
+    QTest::newRow("6 px short of it") << -6 << false << false << 100;
+    QTest::newRow("6 px beyond it") << 6 << false << false << 100;
+    QTest::newRow("3 px short with Alt") << -3 << true << false << 100;
+    QTest::newRow("on the mark with Alt") << 0 << true << false << 100;
+    // The reach grows with the presentation size.
+    QTest::newRow("6 px short at 200 %") << -6 << false << true << 200;
+    QTest::newRow("10 px short at 200 %") << -10 << false << false << 200;
+}
+
+void MarkedSliderTest::dragSnapsNearAMark() {
+    QFETCH(int, beside);
+    QFETCH(bool, alt);
+    QFETCH(bool, snaps);
+    QFETCH(int, percent);
+    presentation::setPercent(percent);
+    const auto designed = qScopeGuard([] { presentation::setPercent(100); });
+    Shown s;
+    s.slider.setMarks({{100, 100, {}}, {500.4, 500.4, {}}});
+    const QRect bar = s.slider.markRect(s.slider.marks()[1]);
+    const int target = beside < 0 ? bar.left() + beside : bar.right() + 1 + beside;
+    const int start = s.handleCentre(300);
+    const int y = s.slider.height() / 2;
+    const Qt::KeyboardModifiers keys = alt ? Qt::AltModifier : Qt::NoModifier;
+    QTest::mousePress(&s.slider, Qt::LeftButton, keys, QPoint(start, y));
+    QVERIFY(s.slider.isSliderDown());
+    // Up to beyond its reach, then in one move to the place asked for.
+    for (int x = start; x < bar.left() - 12; x += 7) {
+        QTest::mouseEvent(QTest::MouseMove, &s.slider, Qt::NoButton, keys, QPoint(x, y));
+    }
+    QSignalSpy changed(&s.slider, &QSlider::valueChanged);
+    QTest::mouseEvent(QTest::MouseMove, &s.slider, Qt::NoButton, keys,
+                      QPoint(beside == 0 ? bar.center().x() : target, y));
+    if (snaps) {
+        // At the mark's own place, reached in one change of the value.
+        QCOMPARE(s.slider.value(), 500);
+        QCOMPARE(s.slider.snappedMark(), std::optional<std::size_t>(1));
+        QCOMPARE(changed.count(), 1);
+    } else {
+        QVERIFY(s.slider.value() != 500);
+        QCOMPARE(s.slider.snappedMark(), std::nullopt);
+    }
+    QTest::mouseRelease(&s.slider, Qt::LeftButton, keys, QPoint(target, y));
+    // A value set from outside is no snap.
+    s.slider.setValue(200);
+    QCOMPARE(s.slider.snappedMark(), std::nullopt);
 }
 
 QTEST_MAIN(MarkedSliderTest)

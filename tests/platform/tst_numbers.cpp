@@ -253,6 +253,11 @@ void NumbersTest::rounded_data() {
         {"largest double at one digit", -DBL_MAX, 1, "-1E+308", "-1E+308"},
         {"zero", 0.0, 6, "0", "0"},
         {"negative zero", -0.0, 6, "0", "0"},
+        // Four digits, as the walk round the circle shows them.
+        {"third at four digits", 1.0 / 3, 4, "0.3333", "0,3333"},
+        {"carried to the next decade", 9.99951, 4, "10", "10"},
+        {"five whole digits at four", -12345.6, 4, "-1.235E+04", "-1,235E+04"},
+        {"tiny at four digits", 1.2246467991473532e-16, 4, "1.225E-16", "1,225E-16"},
         {"fifteen digits", 1.0 / 3, 15, "0.333333333333333", "0,333333333333333"},
         {"too many digits asked for", 1.0 / 3, 40, "0.333333333333333", "0,333333333333333"},
         {"too few digits asked for", 1.0 / 3, 0, "0.3", "0,3"},

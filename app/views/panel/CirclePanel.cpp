@@ -3,6 +3,7 @@
 #include "Numbers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,8 +19,10 @@
 
 namespace {
 
-// One turn of the walk takes this long when played.
-constexpr double playedTurnMs = 6000;
+// The lengths of a played turn to choose from, in seconds; the middle one
+// at the start.
+constexpr int turnSeconds[] = {3, 6, 12};
+constexpr int firstTurnChoice = 1;
 constexpr int frameMs = 16;
 constexpr int tSteps = 1000;
 
@@ -100,11 +103,28 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
         longest = std::max(longest, m_turns->fontMetrics().horizontalAdvance(text));
     }
     m_turns->setMinimumWidth(longest);
+    m_loop = new QToolButton(this);
+    m_loop->setObjectName("cmdWiederholen");
+    m_loop->setCheckable(true);
+    m_loop->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_loop->setToolTip(tr("Durchlauf wiederholen: am Ende beginnt er von vorn"));
+    m_speed = new QComboBox(this);
+    m_speed->setObjectName("cboTempo");
+    m_speed->setToolTip(tr("Dauer einer Runde des Durchlaufs"));
+    for (const int seconds : turnSeconds) {
+        m_speed->addItem(tr("%1 s je Runde").arg(seconds), seconds * 1000.0);
+    }
+    m_speed->setCurrentIndex(firstTurnChoice);
     auto* walkRow = new QHBoxLayout;
     walkRow->addWidget(m_playButton);
+    walkRow->addWidget(m_loop);
     walkRow->addWidget(m_tSlider, 1);
     walkRow->addWidget(m_turns);
+    walkRow->addWidget(m_speed);
     grid->addLayout(walkRow, 2, 1);
+    m_point = new QLabel(this);
+    m_point->setObjectName("lblPunkt");
+    grid->addWidget(m_point, 3, 1);
     grid->setColumnStretch(1, 1);
     showPlaying();
     for (QLineEdit* edit : {m_radius, m_centreRe, m_centreIm}) {
@@ -112,7 +132,10 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     }
 
     connect(m_radiusSlider, &QSlider::valueChanged, this, [this](int position) {
-        emit radiusSlid(m_scale.radiusAt(position));
+        // Snapped to a mark, the circle goes through its zeros, not through
+        // the radius of the nearest slider position.
+        const std::optional<std::size_t> mark = m_radiusSlider->snappedMark();
+        emit radiusSlid(mark ? m_markRadii[*mark] : m_scale.radiusAt(position));
         if (!m_radiusSlider->isSliderDown()) {
             emit radiusSettled();
         }
@@ -131,6 +154,13 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     // The hand on the slider takes over from the player.
     connect(m_tSlider, &QSlider::sliderPressed, this, [this] { setPlaying(false); });
     connect(m_playButton, &QToolButton::clicked, this, [this] { setPlaying(!isPlaying()); });
+    // A speed chosen while playing goes on from where the walk is.
+    connect(m_speed, &QComboBox::currentIndexChanged, this, [this] {
+        if (isPlaying()) {
+            m_playFrom = t();
+            m_playClock.start();
+        }
+    });
     m_play.setInterval(frameMs);
     connect(&m_play, &QTimer::timeout, this, &CirclePanel::advance);
 }
@@ -174,11 +204,13 @@ void CirclePanel::restoreFields() {
 void CirclePanel::showMarks(const std::vector<RadiusMark>& marks) {
     m_marks = marks;
     std::vector<MarkedSlider::Mark> shown;
+    m_markRadii.clear();
     for (const RadiusMark& mark : marks) {
         const double from = m_scale.positionOf(mark.low);
         const double to = m_scale.positionOf(mark.high);
         if (to >= 0 && from <= RadiusScale::steps) {
             shown.push_back({from, to, markTip(mark)});
+            m_markRadii.push_back(mark.distance);
         }
     }
     m_radiusSlider->setMarks(std::move(shown));
@@ -186,6 +218,10 @@ void CirclePanel::showMarks(const std::vector<RadiusMark>& marks) {
 
 void CirclePanel::showTurns(const QString& text) {
     m_turns->setText(text);
+}
+
+void CirclePanel::showPoint(const QString& text) {
+    m_point->setText(text);
 }
 
 double CirclePanel::t() const {
@@ -292,13 +328,23 @@ void CirclePanel::showPlaying() {
                                      : tr("Durchlauf abspielen (Leertaste)"));
 }
 
+double CirclePanel::turnMs() const {
+    return m_speed->currentData().toDouble();
+}
+
 void CirclePanel::advance() {
-    const double t = std::min(1.0, m_playFrom + m_playClock.elapsed() / playedTurnMs);
+    const double t = std::min(1.0, m_playFrom + m_playClock.elapsed() / turnMs());
     const int step = static_cast<int>(std::lround(t * tSteps));
     m_tSlider->setValue(step);
     // A tick just short of the end already shows the last step: the walk is
-    // there, and the next tick would only stop it.
-    if (step >= tSteps) {
+    // there, and the next tick would only stop it, or start it anew.
+    if (step < tSteps) {
+        return;
+    }
+    if (m_loop->isChecked()) {
+        m_playFrom = 0;
+        m_playClock.start();
+    } else {
         setPlaying(false);
     }
 }

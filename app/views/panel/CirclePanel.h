@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
@@ -20,8 +21,9 @@ class QToolButton;
 // The controls below the plot: the radius on a logarithmic slider, marked
 // at the radii where the count of zeros inside changes, and as a number; the
 // centre's two parts; and the walk round the circle, a parameter t from 0 to
-// 1 that a button plays, with the turns the image has made so far. The
-// panel only shows and reports; what a change does is its owner's.
+// 1 that a button plays at the speed chosen, once or over and over, with the
+// point, its image and the turns the image has made so far. The panel only
+// shows and reports; what a change does is its owner's.
 class CirclePanel : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ public:
     void restoreFields();
     void showMarks(const std::vector<RadiusMark>& marks);
     void showTurns(const QString& text);
+    void showPoint(const QString& text);
 
     const RadiusScale& scale() const { return m_scale; }
     double t() const;
@@ -68,6 +71,8 @@ private:
     void typed(QLineEdit* field, double shown, void (CirclePanel::*signal)(const QString&));
     void showPlaying();
     void advance();
+    // How long a turn of the played walk takes, as chosen.
+    double turnMs() const;
 
     MarkedSlider* m_radiusSlider;
     QLineEdit* m_radius;
@@ -75,10 +80,15 @@ private:
     QLineEdit* m_centreIm;
     QSlider* m_tSlider;
     QToolButton* m_playButton;
+    QToolButton* m_loop;
+    QComboBox* m_speed;
     QLabel* m_turns;
+    QLabel* m_point;
     RadiusScale m_scale = RadiusScale::around(1, 1);
     std::optional<Shown> m_shown;
     std::vector<RadiusMark> m_marks;
+    // The radius of each mark on the slider, in the slider's order.
+    std::vector<double> m_markRadii;
     QTimer m_play;
     QElapsedTimer m_playClock;
     double m_playFrom = 0;

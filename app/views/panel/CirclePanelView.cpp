@@ -9,9 +9,11 @@
 #include "Document.h"
 #include "Numbers.h"
 #include "PlotArea.h"
+#include "PointerText.h"
 #include "RadiusMarks.h"
 #include "RememberedView.h"
 #include "RunningCount.h"
+#include "View.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,12 +25,34 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Enough to follow the walk from the back row; the fields hold the exact
+// circle.
+constexpr int walkDigits = 4;
+
+// The view shown, widened as far as needed to hold the fitted one; the one
+// shown itself, with its steps, when it holds it already.
+plane::View grownOver(const plane::View& shown, const plane::View& fitted) {
+    const plane::Window& a = shown.window;
+    const plane::Window& b = fitted.window;
+    const plane::Window both{std::min(a.left, b.left), std::max(a.right, b.right),
+                             std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
+    if (both == a) {
+        return shown;
+    }
+    return {both, modKomplex::Raster(both.left, both.right),
+            modKomplex::Raster(both.bottom, both.top)};
+}
+
+} // namespace
+
 CirclePanelView::CirclePanelView(const WindowParts& parts)
     : QObject(&parts.window), m_parts(parts), m_picGraph(parts.picGraph),
       m_model(parts.document.model()),
       m_dragTool(
           parts.picGraph, m_model,
-          [this](const CircleDragTool::Change& change) { step(change, false); },
+          [this](const CircleDragTool::Change& change) { step(change, View::Kept); },
           [this] { settle(); }) {}
 
 void CirclePanelView::addItems(const Menus& menus) {
@@ -51,10 +75,21 @@ bool CirclePanelView::fits() const {
     return m_parts.captions.ausschnitt->isChecked();
 }
 
-void CirclePanelView::addTo(ZeichnenExtras& extras, bool) {
+void CirclePanelView::addTo(ZeichnenExtras& extras, bool fit) {
     m_samplesKnown = false;
     if (!isOn()) {
         return;
+    }
+    if (m_growing && fit) {
+        // Grown before any other view shapes it, as a fitted view would be.
+        extras.shape = [this, then = std::move(extras.shape)](const plane::View& fitted,
+                                                              double width, double height) {
+            const modKomplex& m = m_model;
+            const plane::View grown = grownOver(
+                {{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben}, m.RasterRe, m.RasterIm},
+                fitted);
+            return then ? then(grown, width, height) : grown;
+        };
     }
     extras.drawn = [this, shown = std::move(extras.drawn)](const plot::Samples& samples) {
         if (shown) {
@@ -94,7 +129,7 @@ void CirclePanelView::show(bool on) {
                         model.Radius = radius;
                         return true;
                     },
-                    false);
+                    fits() ? View::Grown : View::Kept);
             });
         });
         connect(m_panel, &CirclePanel::radiusSettled, this,
@@ -122,12 +157,13 @@ void CirclePanelView::show(bool on) {
     m_picGraph.setTraversalRings(std::nullopt);
 }
 
-void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
+void CirclePanelView::step(const CircleDragTool::Change& change, View view) {
     modKomplex before = m_model;
+    const QScopedValueRollback growing(m_growing, view == View::Grown);
     try {
         if (change(m_model)) {
             m_parts.captions.showCircle(m_model);
-            m_parts.document.redraw(fit);
+            m_parts.document.redraw(view != View::Kept);
             return;
         }
     } catch (const ArithmeticError&) {
@@ -141,7 +177,7 @@ void CirclePanelView::step(const CircleDragTool::Change& change, bool fit) {
 void CirclePanelView::settle() {
     if (fits()) {
         const QScopedValueRollback settling(m_settling, true);
-        step([](modKomplex&) { return true; }, true);
+        step([](modKomplex&) { return true; }, View::Fitted);
     }
 }
 
@@ -188,6 +224,7 @@ void CirclePanelView::showWalk() {
     const modKomplex& m = m_model;
     if (m.Grad == 0 || !m_picGraph.isUserScale()) {
         m_panel->showTurns(QString());
+        m_panel->showPoint(QString());
         m_picGraph.setTraversalRings(std::nullopt);
         return;
     }
@@ -199,6 +236,20 @@ void CirclePanelView::showWalk() {
             ? circlePointRings(m, (modKomplex::Pi() + modKomplex::Pi()) * t)
             : std::nullopt);
     m_panel->showTurns(turnsText());
+    m_panel->showPoint(pointText(t));
+}
+
+QString CirclePanelView::pointText(double t) const {
+    const modKomplex& m = m_model;
+    const double angle = (modKomplex::Pi() + modKomplex::Pi()) * t;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    double re, im;
+    const bool finite = m.Bilder(&c, &s, 1, &re, &im) == 1;
+    return tr("t = %1    z(t) = %2    f(z(t)) = %3")
+        .arg(numbers::rounded(t, walkDigits),
+             complexText(m.Radius * c + m.ZentrumRe, m.Radius * s + m.ZentrumIm, walkDigits),
+             finite ? complexText(re, im, walkDigits) : tr("Überlauf"));
 }
 
 QString CirclePanelView::turnsText() {

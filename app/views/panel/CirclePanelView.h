@@ -22,7 +22,10 @@ class QToolBar;
 // circle; while it is shown, Shift and Ctrl drags on the plot move the
 // circle and set its radius. Every change redraws at once without fitting,
 // as a prompt would redraw otherwise; the view is refitted, when
-// "Ausschnitt anpassen" is ticked, once a slide or drag comes to rest.
+// "Ausschnitt anpassen" is ticked, once a slide or drag comes to rest. While
+// the radius slides it only grows, as far as the curves need: the picture
+// does not jitter, and the curves stay in it. A drag on the plot keeps the
+// view, as the pointer's numbers would otherwise move under the hand.
 class CirclePanelView : public QObject, public Feature {
     Q_OBJECT
 public:
@@ -40,11 +43,13 @@ public:
 
 private:
     void show(bool on);
+    // What a step does with the view.
+    enum class View { Kept, Grown, Fitted };
     // One step of a slide or a drag, inside the transaction of the event
     // that made it. A step the picture cannot follow is left out without a
     // word, as a resize leaves the picture: a box on every step would stop
     // the hand.
-    void step(const CircleDragTool::Change& change, bool fit);
+    void step(const CircleDragTool::Change& change, View view);
     // A slide or drag came to rest, also inside its event's transaction.
     void settle();
     void typed(const Judged& answer, const QString& title, Input input,
@@ -53,6 +58,8 @@ private:
     void follow();
     void showWalk();
     QString turnsText();
+    // t, the point z(t) and its image, rounded for reading at a glance.
+    QString pointText(double t) const;
     bool isOn() const;
     // A circle command refits the view while "Ausschnitt anpassen" is ticked.
     bool fits() const;
@@ -77,4 +84,6 @@ private:
     };
     std::optional<KeptScale> m_keptScale;
     bool m_settling = false;
+    // The redraw under way fits a view that only grows.
+    bool m_growing = false;
 };
