@@ -649,6 +649,10 @@ void CirclePanelTest::walkedPointRounded_data() {
     QTest::newRow("below the real axis in the image")
         << "1,5"
         << "0,25" << 375 << "t = 0,375    z(t) = -0,8107 + 1,061i    f(z(t)) = -1,468 - 1,72i";
+    // The cosine of a quarter turn is 6E-17: z(0,25) = 1E-16 + 1,5i.
+    QTest::newRow("a quarter of the way")
+        << "1,5"
+        << "0" << 250 << "t = 0,25    z(t) = 0 + 1,5i    f(z(t)) = -3,25 - 0i";
     QTest::newRow("at the start") << "0,5"
                                   << "1" << 0 << "t = 0    z(t) = 1,5 - 0i    f(z(t)) = 1,25 - 0i";
 }

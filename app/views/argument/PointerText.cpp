@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The complex number at plot point (x, y).
@@ -29,6 +32,14 @@ QString complexText(double re, double im, int digits) {
         text += " - " + numbers::rounded(-im, digits);
     }
     return text + "i";
+}
+
+QString computedComplexText(double re, double im, int digits) {
+    const double lastDigit = std::max(std::fabs(re), std::fabs(im)) * std::pow(10.0, -digits);
+    const auto shown = [lastDigit](double part) {
+        return std::fabs(part) < lastDigit ? 0.0 : part;
+    };
+    return complexText(shown(re), shown(im), digits);
 }
 
 QString pointerText(const modKomplex& model, float x, float y) {

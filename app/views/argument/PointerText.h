@@ -9,6 +9,11 @@
 // magnitude on and below the real axis.
 QString complexText(double re, double im, int digits = 15);
 
+// The same for a number computed along the circle, whose parts carry the
+// noise of its sine and cosine (the cosine of a quarter turn is 6E-17, not
+// 0): a part below the last digit that the larger part shows reads as 0.
+QString computedComplexText(double re, double im, int digits);
+
 // The complex number at plot point (x, y), as the pointer's tooltip shows it.
 QString pointerText(const modKomplex& model, float x, float y);
 

@@ -247,9 +247,10 @@ QString CirclePanelView::pointText(double t) const {
     double re, im;
     const bool finite = m.Bilder(&c, &s, 1, &re, &im) == 1;
     return tr("t = %1    z(t) = %2    f(z(t)) = %3")
-        .arg(numbers::rounded(t, walkDigits),
-             complexText(m.Radius * c + m.ZentrumRe, m.Radius * s + m.ZentrumIm, walkDigits),
-             finite ? complexText(re, im, walkDigits) : tr("Überlauf"));
+        .arg(
+            numbers::rounded(t, walkDigits),
+            computedComplexText(m.Radius * c + m.ZentrumRe, m.Radius * s + m.ZentrumIm, walkDigits),
+            finite ? computedComplexText(re, im, walkDigits) : tr("Überlauf"));
 }
 
 QString CirclePanelView::turnsText() {
