@@ -11,6 +11,11 @@
 #include <functional>
 #include <vector>
 
+// The texts of this file, under one context for the translators.
+class ParameterPrompts {
+    Q_DECLARE_TR_FUNCTIONS(ParameterPrompts)
+};
+
 namespace {
 
 struct Rule {
@@ -47,24 +52,19 @@ void ask(Prompts& prompts, const QString& prompt, const QString& title, double& 
 // Made when asked, so that their warnings are in the texts of the moment.
 std::vector<Rule> radiusRules() {
     return {{[](double x) { return x > 0; },
-             QCoreApplication::translate("ParameterPrompts",
-                                         "Der Radius muß eine positive Zahl sein.")}};
+             ParameterPrompts::tr("Der Radius muß eine positive Zahl sein.")}};
 }
 
 std::vector<Rule> centreReRules() {
-    return {{nullptr, QCoreApplication::translate(
-                          "ParameterPrompts", "Der Realteil des Zentrums muß numerisch sein.")}};
+    return {{nullptr, ParameterPrompts::tr("Der Realteil des Zentrums muß numerisch sein.")}};
 }
 
 std::vector<Rule> centreImRules() {
-    return {{nullptr,
-             QCoreApplication::translate("ParameterPrompts",
-                                         "Der Imaginärteil des Zentrums muß numerisch sein.")}};
+    return {{nullptr, ParameterPrompts::tr("Der Imaginärteil des Zentrums muß numerisch sein.")}};
 }
 
 QString tickCapWarning(const QString& axis) {
-    return QCoreApplication::translate(
-               "ParameterPrompts",
+    return ParameterPrompts::tr(
                "Mit diesem Raster hätte die %1 Achse mehr als %2 Teilstriche. Wählen Sie ein "
                "größeres Raster.")
         .arg(axis)
@@ -74,112 +74,91 @@ QString tickCapWarning(const QString& axis) {
 } // namespace
 
 QString radiusTitle() {
-    return QCoreApplication::translate("ParameterPrompts", "Radius");
+    return ParameterPrompts::tr("Radius");
 }
 
 QString centreTitle() {
-    return QCoreApplication::translate("ParameterPrompts", "Zentrum");
+    return ParameterPrompts::tr("Zentrum");
 }
 
 void askViewWindow(modKomplex& m, Prompts& prompts) {
-    const QString title = QCoreApplication::translate("ParameterPrompts", "Ausschnitt");
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Linker Rand:"), title,
-        m.RandLinks,
-        {{nullptr,
-          QCoreApplication::translate("ParameterPrompts", "Der linke Rand muß numerisch sein.")},
-         {leavesRoomAbove, QCoreApplication::translate(
-                               "ParameterPrompts",
-                               "Der linke Rand muß kleiner als die größte darstellbare Zahl sein, "
+    const QString title = ParameterPrompts::tr("Ausschnitt");
+    ask(prompts, ParameterPrompts::tr("Linker Rand:"), title, m.RandLinks,
+        {{nullptr, ParameterPrompts::tr("Der linke Rand muß numerisch sein.")},
+         {leavesRoomAbove,
+          ParameterPrompts::tr("Der linke Rand muß kleiner als die größte darstellbare Zahl sein, "
                                "damit rechts von ihm noch ein rechter Rand Platz hat.")}});
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Rechter Rand:"), title,
-        m.RandRechts,
+    ask(prompts, ParameterPrompts::tr("Rechter Rand:"), title, m.RandRechts,
         {{[&](double x) { return x > m.RandLinks; },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Der rechte Rand muß numerisch und größer als der linke Rand sein.")},
          {[&](double x) { return finiteSpan(m.RandLinks, x); },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Der rechte Rand liegt zu weit vom linken Rand entfernt: Die Breite des Ausschnitts "
               "übersteigt den Zahlenbereich.")},
          {[&](double x) { return leavesRoomForStep(m.RandLinks, x); },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Der Ausschnitt ist zu schmal: Zwischen 0 und seiner Breite gibt es kein Raster.")}});
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Unterer Rand:"), title,
-        m.RandUnten,
-        {{nullptr,
-          QCoreApplication::translate("ParameterPrompts", "Der untere Rand muß numerisch sein.")},
-         {leavesRoomAbove, QCoreApplication::translate(
-                               "ParameterPrompts",
-                               "Der untere Rand muß kleiner als die größte darstellbare Zahl sein, "
+    ask(prompts, ParameterPrompts::tr("Unterer Rand:"), title, m.RandUnten,
+        {{nullptr, ParameterPrompts::tr("Der untere Rand muß numerisch sein.")},
+         {leavesRoomAbove,
+          ParameterPrompts::tr("Der untere Rand muß kleiner als die größte darstellbare Zahl sein, "
                                "damit über ihm noch ein oberer Rand Platz hat.")}});
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Oberer Rand:"), title, m.RandOben,
+    ask(prompts, ParameterPrompts::tr("Oberer Rand:"), title, m.RandOben,
         {{[&](double x) { return x > m.RandUnten; },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Der obere Rand muß numerisch und größer als der untere Rand sein.")},
          {[&](double x) { return finiteSpan(m.RandUnten, x); },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Der obere Rand liegt zu weit vom unteren Rand entfernt: Die Höhe des Ausschnitts "
               "übersteigt den Zahlenbereich.")},
          {[&](double x) { return leavesRoomForStep(m.RandUnten, x); },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Der Ausschnitt ist zu niedrig: Zwischen 0 und seiner Höhe gibt es kein Raster.")}});
     // A step of 0 or less would leave the tick loops without a direction.
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Raster reale Achse:"), title,
-        m.RasterRe,
+    ask(prompts, ParameterPrompts::tr("Raster reale Achse:"), title, m.RasterRe,
         {{[&](double x) { return m.RandRechts - m.RandLinks > x; },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Das Raster der realen Achse muß numerisch und kleiner als die Breite sein.")},
          {[](double x) { return x > 0; },
-          QCoreApplication::translate("ParameterPrompts",
-                                      "Das Raster der realen Achse muß größer als 0 sein.")},
+          ParameterPrompts::tr("Das Raster der realen Achse muß größer als 0 sein.")},
          {[&](double x) { return ticks::fitsCap(m.RandLinks, m.RandRechts, x); },
-          tickCapWarning(QCoreApplication::translate("ParameterPrompts", "reale"))}});
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Raster imaginäre Achse:"), title,
-        m.RasterIm,
+          tickCapWarning(ParameterPrompts::tr("reale"))}});
+    ask(prompts, ParameterPrompts::tr("Raster imaginäre Achse:"), title, m.RasterIm,
         {{[&](double x) { return m.RandOben - m.RandUnten > x; },
-          QCoreApplication::translate(
-              "ParameterPrompts",
+          ParameterPrompts::tr(
               "Das Raster der imaginären Achse muß numerisch und kleiner als die Breite sein.")},
          {[](double x) { return x > 0; },
-          QCoreApplication::translate("ParameterPrompts",
-                                      "Das Raster der imaginären Achse muß größer als 0 sein.")},
+          ParameterPrompts::tr("Das Raster der imaginären Achse muß größer als 0 sein.")},
          {[&](double x) { return ticks::fitsCap(m.RandUnten, m.RandOben, x); },
-          tickCapWarning(QCoreApplication::translate("ParameterPrompts", "imaginäre"))}});
+          tickCapWarning(ParameterPrompts::tr("imaginäre"))}});
 }
 
 void askCurveWidth(int& pixels, Prompts& prompts) {
     double width = pixels;
     ask(prompts,
-        QCoreApplication::translate("ParameterPrompts", "Breite der Kurven in Pixeln (%1 bis %2):")
+        ParameterPrompts::tr("Breite der Kurven in Pixeln (%1 bis %2):")
             .arg(curveWidth::least)
             .arg(curveWidth::most),
-        QCoreApplication::translate("ParameterPrompts", "Kurvenbreite"), width,
+        ParameterPrompts::tr("Kurvenbreite"), width,
         {{[](double x) {
               return x == std::floor(x) && x >= curveWidth::least && x <= curveWidth::most;
           },
-          QCoreApplication::translate("ParameterPrompts",
-                                      "Die Kurvenbreite muß eine ganze Zahl von %1 bis %2 sein.")
+          ParameterPrompts::tr("Die Kurvenbreite muß eine ganze Zahl von %1 bis %2 sein.")
               .arg(curveWidth::least)
               .arg(curveWidth::most)}});
     pixels = static_cast<int>(width);
 }
 
 void askRadius(modKomplex& m, Prompts& prompts) {
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Neuer Radius:"), radiusTitle(),
-        m.Radius, radiusRules());
+    ask(prompts, ParameterPrompts::tr("Neuer Radius:"), radiusTitle(), m.Radius, radiusRules());
 }
 
 void askCentre(modKomplex& m, Prompts& prompts) {
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Realteil des Zentrums:"),
-        centreTitle(), m.ZentrumRe, centreReRules());
-    ask(prompts, QCoreApplication::translate("ParameterPrompts", "Imäginärteil des Zentrums:"),
-        centreTitle(), m.ZentrumIm, centreImRules());
+    ask(prompts, ParameterPrompts::tr("Realteil des Zentrums:"), centreTitle(), m.ZentrumRe,
+        centreReRules());
+    ask(prompts, ParameterPrompts::tr("Imäginärteil des Zentrums:"), centreTitle(), m.ZentrumIm,
+        centreImRules());
 }
 
 Judged judgeRadius(const QString& text) {
@@ -195,11 +174,10 @@ Judged judgeCentreIm(const QString& text) {
 }
 
 QString radiusCaption(const modKomplex& m) {
-    return QCoreApplication::translate("ParameterPrompts", "Radius des Urbildkreises: ") +
-           numbers::text(m.Radius);
+    return ParameterPrompts::tr("Radius des Urbildkreises: ") + numbers::text(m.Radius);
 }
 
 QString centreCaption(const modKomplex& m) {
-    return QCoreApplication::translate("ParameterPrompts", "Zentrum des Urbidkreises: ") +
-           numbers::text(m.ZentrumRe) + " + " + numbers::text(m.ZentrumIm) + "i";
+    return ParameterPrompts::tr("Zentrum des Urbidkreises: ") + numbers::text(m.ZentrumRe) + " + " +
+           numbers::text(m.ZentrumIm) + "i";
 }

@@ -7,6 +7,11 @@
 
 #include <sys/stat.h>
 
+// The texts of this file, under one context for the translators.
+class FileSaving {
+    Q_DECLARE_TR_FUNCTIONS(FileSaving)
+};
+
 namespace {
 
 QString shown(const QString& fileName) {
@@ -21,16 +26,16 @@ QString notAFile(const QString& fileName) {
         return {};
     }
     if (S_ISDIR(status.st_mode)) {
-        return QCoreApplication::translate("FileSaving", "ein Ordner");
+        return FileSaving::tr("ein Ordner");
     }
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        return QCoreApplication::translate("FileSaving", "ein Gerät");
+        return FileSaving::tr("ein Gerät");
     }
     if (S_ISFIFO(status.st_mode)) {
-        return QCoreApplication::translate("FileSaving", "eine Pipe (FIFO)");
+        return FileSaving::tr("eine Pipe (FIFO)");
     }
     if (S_ISSOCK(status.st_mode)) {
-        return QCoreApplication::translate("FileSaving", "ein Socket");
+        return FileSaving::tr("ein Socket");
     }
     return {};
 }
@@ -49,34 +54,28 @@ QString linkEnd(const QString& fileName) {
 QString creationRefusal(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.absoluteDir().exists()) {
-        return QCoreApplication::translate("FileSaving", "Den Ordner „%1“ gibt es nicht.")
-            .arg(shown(info.absolutePath()));
+        return FileSaving::tr("Den Ordner „%1“ gibt es nicht.").arg(shown(info.absolutePath()));
     }
     // The save puts its file where a link leads.
     if (info.isSymLink()) {
         const QFileInfo end(linkEnd(fileName));
         if (!end.absoluteDir().exists()) {
-            return QCoreApplication::translate(
-                       "FileSaving", "„%1“ verweist auf „%2“, und den Ordner „%3“ gibt es nicht.")
+            return FileSaving::tr("„%1“ verweist auf „%2“, und den Ordner „%3“ gibt es nicht.")
                 .arg(shown(fileName), shown(end.filePath()), shown(end.absolutePath()));
         }
     }
-    return QCoreApplication::translate("FileSaving",
-                                       "Keine Berechtigung, die Datei „%1“ zu schreiben.")
-        .arg(shown(fileName));
+    return FileSaving::tr("Keine Berechtigung, die Datei „%1“ zu schreiben.").arg(shown(fileName));
 }
 
 // What went wrong once the file was open.
 QString writeRefusal(const QSaveFile& file) {
     switch (file.error()) {
     case QFileDevice::ResourceError:
-        return QCoreApplication::translate("FileSaving", "Der Datenträger ist voll.");
+        return FileSaving::tr("Der Datenträger ist voll.");
     case QFileDevice::RenameError:
-        return QCoreApplication::translate("FileSaving",
-                                           "Die vorhandene Datei konnte nicht ersetzt werden.");
+        return FileSaving::tr("Die vorhandene Datei konnte nicht ersetzt werden.");
     default:
-        return QCoreApplication::translate("FileSaving",
-                                           "Die Datei konnte nicht geschrieben werden.");
+        return FileSaving::tr("Die Datei konnte nicht geschrieben werden.");
     }
 }
 
@@ -87,13 +86,11 @@ void openForSaving(QSaveFile& file, DeviceError::Code code) {
     // The save would rename its new file over what the name leads to.
     if (const QString kind = notAFile(fileName); !kind.isEmpty()) {
         const QFileInfo info(fileName);
-        throw DeviceError(
-            code, info.isSymLink()
-                      ? QCoreApplication::translate("FileSaving",
-                                                    "„%1“ verweist auf „%2“, und das ist %3.")
-                            .arg(shown(fileName), shown(info.canonicalFilePath()), kind)
-                      : QCoreApplication::translate("FileSaving", "„%1“ ist %2.")
-                            .arg(shown(fileName), kind));
+        throw DeviceError(code,
+                          info.isSymLink()
+                              ? FileSaving::tr("„%1“ verweist auf „%2“, und das ist %3.")
+                                    .arg(shown(fileName), shown(info.canonicalFilePath()), kind)
+                              : FileSaving::tr("„%1“ ist %2.").arg(shown(fileName), kind));
     }
     if (!file.open(QIODevice::WriteOnly)) {
         throw DeviceError(code, creationRefusal(fileName));
@@ -112,8 +109,7 @@ void commitSaving(QSaveFile& file, DeviceError::Code code) {
 
 void saveWholeFile(const QString& fileName, const QByteArray& contents, DeviceError::Code code) {
     if (fileName.isEmpty()) {
-        throw DeviceError(
-            code, QCoreApplication::translate("FileSaving", "Es wurde kein Dateiname angegeben."));
+        throw DeviceError(code, FileSaving::tr("Es wurde kein Dateiname angegeben."));
     }
     QSaveFile file(fileName);
     openForSaving(file, code);

@@ -21,6 +21,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+// The texts of this file, under one context for the translators.
+class SessionFile {
+    Q_DECLARE_TR_FUNCTIONS(SessionFile)
+};
+
 namespace {
 
 const QString formatName = "orbiskop-sitzung";
@@ -84,8 +89,7 @@ QString quoted(const QString& key) {
 QJsonValue required(const QJsonObject& session, const QString& key) {
     const QJsonValue value = session.value(key);
     if (value.isUndefined()) {
-        refuse(
-            QCoreApplication::translate("SessionFile", "Der Eintrag %1 fehlt.").arg(quoted(key)));
+        refuse(SessionFile::tr("Der Eintrag %1 fehlt.").arg(quoted(key)));
     }
     return value;
 }
@@ -97,33 +101,30 @@ double numberOf(const QJsonValue& value, const QString& what) {
         return value.toDouble();
     }
     if (!value.isString()) {
-        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Zahl.").arg(what));
+        refuse(SessionFile::tr("%1 ist keine Zahl.").arg(what));
     }
     const std::string text = value.toString().trimmed().toStdString();
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error == std::errc::result_out_of_range) {
-        refuse(QCoreApplication::translate("SessionFile", "%1 liegt außerhalb des Zahlenbereichs.")
-                   .arg(what));
+        refuse(SessionFile::tr("%1 liegt außerhalb des Zahlenbereichs.").arg(what));
     }
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Zahl.").arg(what));
+        refuse(SessionFile::tr("%1 ist keine Zahl.").arg(what));
     }
     if (!std::isfinite(number)) {
-        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine endliche Zahl.").arg(what));
+        refuse(SessionFile::tr("%1 ist keine endliche Zahl.").arg(what));
     }
     return number;
 }
 
 std::vector<double> numberList(const QJsonValue& value, const QString& key, qsizetype count) {
     if (!value.isArray()) {
-        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Liste von Zahlen.")
-                   .arg(quoted(key)));
+        refuse(SessionFile::tr("%1 ist keine Liste von Zahlen.").arg(quoted(key)));
     }
     const QJsonArray list = value.toArray();
     if (list.size() != count) {
-        refuse(QCoreApplication::translate("SessionFile",
-                                           "Zum Grad %1 gehören in %2 %3 Zahlen; die Datei hat %4.")
+        refuse(SessionFile::tr("Zum Grad %1 gehören in %2 %3 Zahlen; die Datei hat %4.")
                    .arg(count - 1)
                    .arg(quoted(key))
                    .arg(count)
@@ -132,17 +133,14 @@ std::vector<double> numberList(const QJsonValue& value, const QString& key, qsiz
     std::vector<double> numbers;
     for (qsizetype k = 0; k < list.size(); ++k) {
         numbers.push_back(
-            numberOf(list[k], QCoreApplication::translate("SessionFile", "Der Eintrag %1 von %2")
-                                  .arg(k)
-                                  .arg(quoted(key))));
+            numberOf(list[k], SessionFile::tr("Der Eintrag %1 von %2").arg(k).arg(quoted(key))));
     }
     return numbers;
 }
 
 bool flagOf(const QJsonValue& value, const QString& what) {
     if (!value.isBool()) {
-        refuse(
-            QCoreApplication::translate("SessionFile", "%1 muss true oder false sein.").arg(what));
+        refuse(SessionFile::tr("%1 muss true oder false sein.").arg(what));
     }
     return value.toBool();
 }
@@ -155,8 +153,7 @@ Farbe colourOf(const QJsonValue& value, const QString& key) {
     }
     const uint rgb = ok ? text.mid(1).toUInt(&ok, 16) : 0;
     if (!ok) {
-        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Farbe der Form #rrggbb.")
-                   .arg(quoted(key)));
+        refuse(SessionFile::tr("%1 ist keine Farbe der Form #rrggbb.").arg(quoted(key)));
     }
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
@@ -207,35 +204,31 @@ QByteArray fileContents(const QString& fileName) {
     const QByteArray name = systemName(fileName);
     struct stat status {};
     if (stat(name.constData(), &status) != 0) {
-        refuse(QCoreApplication::translate("SessionFile", "Die Datei gibt es nicht."));
+        refuse(SessionFile::tr("Die Datei gibt es nicht."));
     }
     if (S_ISDIR(status.st_mode)) {
-        refuse(QCoreApplication::translate("SessionFile", "Das ist ein Ordner, keine Datei."));
+        refuse(SessionFile::tr("Das ist ein Ordner, keine Datei."));
     }
     // Reading a pipe or a device could wait for ever or never end.
     if (!S_ISREG(status.st_mode)) {
-        refuse(QCoreApplication::translate("SessionFile", "Das ist keine gewöhnliche Datei."));
+        refuse(SessionFile::tr("Das ist keine gewöhnliche Datei."));
     }
     if (status.st_size > largestFile) {
-        refuse(QCoreApplication::translate("SessionFile",
-                                           "Die Datei ist viel zu groß für eine Sitzung."));
+        refuse(SessionFile::tr("Die Datei ist viel zu groß für eine Sitzung."));
     }
     QFile file;
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     // Opened by the system's name, which Qt's own would not reach.
     if (descriptor < 0 ||
         !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        refuse(
-            QCoreApplication::translate("SessionFile", "Keine Berechtigung, die Datei zu lesen."));
+        refuse(SessionFile::tr("Keine Berechtigung, die Datei zu lesen."));
     }
     const QByteArray contents = file.read(largestFile + 1);
     if (file.error() != QFileDevice::NoError) {
-        refuse(
-            QCoreApplication::translate("SessionFile", "Die Datei konnte nicht gelesen werden."));
+        refuse(SessionFile::tr("Die Datei konnte nicht gelesen werden."));
     }
     if (contents.size() > largestFile) {
-        refuse(QCoreApplication::translate("SessionFile",
-                                           "Die Datei ist viel zu groß für eine Sitzung."));
+        refuse(SessionFile::tr("Die Datei ist viel zu groß für eine Sitzung."));
     }
     return contents;
 }
@@ -246,26 +239,22 @@ QJsonObject sessionObject(const QByteArray& contents) {
     if (error.error != QJsonParseError::NoError) {
         // A JSON object that breaks off or breaks down: a session, damaged.
         const bool session = contents.trimmed().startsWith('{');
-        refuse(session ? QCoreApplication::translate(
-                             "SessionFile",
-                             "Die Datei ist beschädigt: Ihr Text bricht bei Zeichen %1 ab "
-                             "oder ist dort fehlerhaft.")
-                             .arg(error.offset)
-                       : QCoreApplication::translate("SessionFile",
-                                                     "Die Datei ist keine Orbiskop-Sitzung."));
+        refuse(session
+                   ? SessionFile::tr("Die Datei ist beschädigt: Ihr Text bricht bei Zeichen %1 ab "
+                                     "oder ist dort fehlerhaft.")
+                         .arg(error.offset)
+                   : SessionFile::tr("Die Datei ist keine Orbiskop-Sitzung."));
     }
     const QJsonObject session = document.object();
     if (!document.isObject() || session.value("format") != formatName) {
-        refuse(QCoreApplication::translate("SessionFile", "Die Datei ist keine Orbiskop-Sitzung."));
+        refuse(SessionFile::tr("Die Datei ist keine Orbiskop-Sitzung."));
     }
     const std::optional<int> version = wholeNumber(session.value("version"));
     if (!version || *version < 1) {
-        refuse(QCoreApplication::translate(
-            "SessionFile", "Die Formatversion der Sitzung fehlt oder ist ungültig."));
+        refuse(SessionFile::tr("Die Formatversion der Sitzung fehlt oder ist ungültig."));
     }
     if (*version > sessionVersion) {
-        refuse(QCoreApplication::translate(
-                   "SessionFile",
+        refuse(SessionFile::tr(
                    "Die Sitzung stammt aus einer neueren Orbiskop-Version (Format %1); diese "
                    "Version liest Sitzungen bis Format %2.")
                    .arg(*version)
@@ -278,8 +267,7 @@ QJsonObject sessionObject(const QByteArray& contents) {
 // prompts do: "links", "rechts" and "linke", "rechte".
 QString edgesProblem(const QString& axis, const QString& lowWhere, const QString& highWhere,
                      const QString& lowWhich, const QString& highWhich, double low, double high) {
-    return QCoreApplication::translate(
-               "SessionFile",
+    return SessionFile::tr(
                "Die Ränder der %1 Achse (%2 %3, %4 %5) ergeben keinen Ausschnitt: Der %6 "
                "Rand muss größer als der %7 sein, und der Abstand beider muss im "
                "Zahlenbereich bleiben.")
@@ -288,8 +276,7 @@ QString edgesProblem(const QString& axis, const QString& lowWhere, const QString
 }
 
 QString stepProblem(const QString& axis, double step) {
-    return QCoreApplication::translate(
-               "SessionFile",
+    return SessionFile::tr(
                "Das Raster der %1 Achse (%2) muss größer als 0 und kleiner als die Breite "
                "des Ausschnitts sein und darf höchstens %3 Teilstriche ergeben.")
         .arg(axis, numbers::text(step))
@@ -309,30 +296,22 @@ void requireAccepted(const modKomplex& m) {
         // Read and checked one by one before; these cannot come back here.
         break;
     case RefusedValue::Radius:
-        refuse(QCoreApplication::translate("SessionFile",
-                                           "Der Radius muss größer als 0 sein; die Datei hat %1.")
+        refuse(SessionFile::tr("Der Radius muss größer als 0 sein; die Datei hat %1.")
                    .arg(numbers::text(m.Radius)));
     case RefusedValue::EdgesRe:
-        refuse(edgesProblem(QCoreApplication::translate("SessionFile", "realen"),
-                            QCoreApplication::translate("SessionFile", "links"),
-                            QCoreApplication::translate("SessionFile", "rechts"),
-                            QCoreApplication::translate("SessionFile", "linke"),
-                            QCoreApplication::translate("SessionFile", "rechte"), m.RandLinks,
-                            m.RandRechts));
+        refuse(edgesProblem(SessionFile::tr("realen"), SessionFile::tr("links"),
+                            SessionFile::tr("rechts"), SessionFile::tr("linke"),
+                            SessionFile::tr("rechte"), m.RandLinks, m.RandRechts));
     case RefusedValue::EdgesIm:
-        refuse(edgesProblem(QCoreApplication::translate("SessionFile", "imaginären"),
-                            QCoreApplication::translate("SessionFile", "unten"),
-                            QCoreApplication::translate("SessionFile", "oben"),
-                            QCoreApplication::translate("SessionFile", "untere"),
-                            QCoreApplication::translate("SessionFile", "obere"), m.RandUnten,
-                            m.RandOben));
+        refuse(edgesProblem(SessionFile::tr("imaginären"), SessionFile::tr("unten"),
+                            SessionFile::tr("oben"), SessionFile::tr("untere"),
+                            SessionFile::tr("obere"), m.RandUnten, m.RandOben));
     case RefusedValue::StepRe:
-        refuse(stepProblem(QCoreApplication::translate("SessionFile", "realen"), m.RasterRe));
+        refuse(stepProblem(SessionFile::tr("realen"), m.RasterRe));
     case RefusedValue::StepIm:
-        refuse(stepProblem(QCoreApplication::translate("SessionFile", "imaginären"), m.RasterIm));
+        refuse(stepProblem(SessionFile::tr("imaginären"), m.RasterIm));
     }
-    refuse(
-        QCoreApplication::translate("SessionFile", "Die Werte der Sitzung passen nicht zusammen."));
+    refuse(SessionFile::tr("Die Werte der Sitzung passen nicht zusammen."));
 }
 
 Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
@@ -341,9 +320,7 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     m = current;
     const std::optional<int> degree = wholeNumber(required(json, "Grad"));
     if (!degree || *degree < 1 || *degree > maxDegree) {
-        refuse(QCoreApplication::translate("SessionFile",
-                                           "Der Grad muss eine ganze Zahl von 1 bis %1 sein.")
-                   .arg(maxDegree));
+        refuse(SessionFile::tr("Der Grad muss eine ganze Zahl von 1 bis %1 sein.").arg(maxDegree));
     }
     m.setDegree(static_cast<std::int16_t>(*degree));
     m.KoeffRe = numberList(required(json, "KoeffRe"), "KoeffRe", *degree + 1);
@@ -359,21 +336,18 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     }
     const QJsonValue views = json.value("Ansicht");
     if (!views.isUndefined() && !views.isObject()) {
-        refuse(QCoreApplication::translate("SessionFile", "%1 ist keine Liste von Ansichten.")
-                   .arg(quoted("Ansicht")));
+        refuse(SessionFile::tr("%1 ist keine Liste von Ansichten.").arg(quoted("Ansicht")));
     }
     const QJsonObject shown = views.toObject();
     for (auto view = shown.begin(); view != shown.end(); ++view) {
         session.views.emplace_back(
             view.key(),
-            flagOf(view.value(), QCoreApplication::translate("SessionFile", "Die Ansicht %1")
-                                     .arg(quoted(view.key()))));
+            flagOf(view.value(), SessionFile::tr("Die Ansicht %1").arg(quoted(view.key()))));
     }
     if (json.contains("Kurvenbreite")) {
         const std::optional<int> width = wholeNumber(json.value("Kurvenbreite"));
         if (!width || *width < curveWidth::least || *width > curveWidth::most) {
-            refuse(QCoreApplication::translate("SessionFile",
-                                               "%1 muss eine ganze Zahl von %2 bis %3 sein.")
+            refuse(SessionFile::tr("%1 muss eine ganze Zahl von %2 bis %3 sein.")
                        .arg(quoted("Kurvenbreite"))
                        .arg(curveWidth::least)
                        .arg(curveWidth::most));

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -22,6 +23,11 @@
 #include <cstring>
 #include <limits>
 #include <new>
+
+// The texts of this file, under one context for the translators.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 namespace {
 
@@ -157,48 +163,39 @@ bool runsWithoutWindow(int argc, char** argv) {
 
 int runProgram(QApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine",
+    parser.setApplicationDescription(CommandLine::tr(
         "Orbiskop zeigt, wie ein komplexes Polynom einen Kreis der komplexen Zahlenebene "
         "abbildet."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "DATEI"),
-        QCoreApplication::translate(
-            "CommandLine", "Eine Orbiskop-Sitzung (.orbiskop), die beim Start geöffnet oder "
-                           "mit --export als Bild geschrieben wird."));
+        CommandLine::tr("DATEI"),
+        CommandLine::tr("Eine Orbiskop-Sitzung (.orbiskop), die beim Start geöffnet oder "
+                        "mit --export als Bild geschrieben wird."));
     const QCommandLineOption exportOption(
         "export",
-        QCoreApplication::translate(
-            "CommandLine", "Schreibt das Bild der Sitzung DATEI in die Datei BILD, ohne ein "
-                           "Fenster zu zeigen, und endet. Das Format folgt der "
-                           "Endung: .png, .svg oder .pdf."),
-        QCoreApplication::translate("CommandLine", "BILD"));
+        CommandLine::tr("Schreibt das Bild der Sitzung DATEI in die Datei BILD, ohne ein "
+                        "Fenster zu zeigen, und endet. Das Format folgt der "
+                        "Endung: .png, .svg oder .pdf."),
+        CommandLine::tr("BILD"));
     const QCommandLineOption sizeOption(
         "size",
-        QCoreApplication::translate(
-            "CommandLine", "Die Größe des Bildes: bei PNG in Pixeln (Vorgabe 1800x1200), bei "
-                           "SVG und PDF in Zentimetern (Vorgabe 15x10)."),
-        QCoreApplication::translate("CommandLine", "BREITExHOEHE"));
+        CommandLine::tr("Die Größe des Bildes: bei PNG in Pixeln (Vorgabe 1800x1200), bei "
+                        "SVG und PDF in Zentimetern (Vorgabe 15x10)."),
+        CommandLine::tr("BREITExHOEHE"));
     const QCommandLineOption dpiOption(
-        "dpi",
-        QCoreApplication::translate("CommandLine", "Die Auflösung eines PNG-Bildes (Vorgabe 300)."),
-        QCoreApplication::translate("CommandLine", "DPI"));
-    const QCommandLineOption formulaOption(
-        "formula",
-        QCoreApplication::translate("CommandLine", "Schreibt die Formel unter das Bild."));
+        "dpi", CommandLine::tr("Die Auflösung eines PNG-Bildes (Vorgabe 300)."),
+        CommandLine::tr("DPI"));
+    const QCommandLineOption formulaOption("formula",
+                                           CommandLine::tr("Schreibt die Formel unter das Bild."));
     const QCommandLineOption countsOption(
-        "counts",
-        QCoreApplication::translate(
-            "CommandLine", "Schreibt Umlaufzahl und Nullstellen im Kreis unter das Bild."));
+        "counts", CommandLine::tr("Schreibt Umlaufzahl und Nullstellen im Kreis unter das Bild."));
     parser.addOptions({exportOption, sizeOption, dpiOption, formulaOption, countsOption});
     parser.process(app);
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        say(QCoreApplication::translate("CommandLine",
-                                        "Es lässt sich nur eine Sitzung auf einmal öffnen."));
+        say(CommandLine::tr("Es lässt sich nur eine Sitzung auf einmal öffnen."));
         return 1;
     }
     const QString session = files.value(0);
@@ -207,8 +204,7 @@ int runProgram(QApplication& app) {
         for (const QCommandLineOption* option :
              {&sizeOption, &dpiOption, &formulaOption, &countsOption}) {
             if (parser.isSet(*option)) {
-                say(QCoreApplication::translate("CommandLine",
-                                                "Die Option --%1 gilt nur zusammen mit --export.")
+                say(CommandLine::tr("Die Option --%1 gilt nur zusammen mit --export.")
                         .arg(option->names().constFirst()));
                 return 1;
             }
@@ -225,31 +221,27 @@ int runProgram(QApplication& app) {
 
     const QString picture = parser.value(exportOption);
     if (session.isEmpty()) {
-        say(QCoreApplication::translate(
-            "CommandLine", "Zu --export gehört die Sitzung, deren Bild geschrieben wird."));
+        say(CommandLine::tr("Zu --export gehört die Sitzung, deren Bild geschrieben wird."));
         return 1;
     }
     PictureSettings settings;
     const std::optional<PictureFormat> format = formatOfFile(picture);
     if (!format) {
-        say(QCoreApplication::translate("CommandLine",
-                                        "Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
-                                        "auf .png, .svg oder .pdf enden.")
+        say(CommandLine::tr("Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
+                            "auf .png, .svg oder .pdf enden.")
                 .arg(QDir::toNativeSeparators(picture)));
         return 1;
     }
     settings.format = *format;
     if (parser.isSet(sizeOption) && !readSize(parser.value(sizeOption), settings)) {
-        say(QCoreApplication::translate("CommandLine",
-                                        "„%1“ ist keine Größe der Form BREITExHOEHE, etwa %2.")
+        say(CommandLine::tr("„%1“ ist keine Größe der Form BREITExHOEHE, etwa %2.")
                 .arg(parser.value(sizeOption),
                      settings.format == PictureFormat::Png ? "3000x2000" : "15x10"));
         return 1;
     }
     if (parser.isSet(dpiOption) && settings.format != PictureFormat::Png) {
-        say(QCoreApplication::translate(
-                "CommandLine", "Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines "
-                               "%1-Bildes steht in Zentimetern.")
+        say(CommandLine::tr("Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines "
+                            "%1-Bildes steht in Zentimetern.")
                 .arg(suffixOf(settings.format).toUpper()));
         return 1;
     }
@@ -257,8 +249,7 @@ int runProgram(QApplication& app) {
         bool ok = false;
         settings.dpi = parser.value(dpiOption).toInt(&ok);
         if (!ok) {
-            say(QCoreApplication::translate("CommandLine", "„%1“ ist keine Auflösung in dpi.")
-                    .arg(parser.value(dpiOption)));
+            say(CommandLine::tr("„%1“ ist keine Auflösung in dpi.").arg(parser.value(dpiOption)));
             return 1;
         }
     }
