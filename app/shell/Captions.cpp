@@ -4,6 +4,7 @@
 #include "ReadableView.h"
 
 #include <QLabel>
+#include <QVariant>
 
 namespace {
 

@@ -24,8 +24,8 @@ struct Captions {
     // when the view is switched off.
     void showFormula(const QString& designed) const;
     QString designedFormula() const;
-    // The formula caption as it is now, both forms, for a command to put back
-    // before the model is: what was shown stays shown.
+    // The formula caption as it is now, in both forms: a failed command puts
+    // back what was shown, whether or not the model is back yet.
     struct Formula {
         QString designed;
         QString shown;
