@@ -62,27 +62,42 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int line
     const int sx = x < x1 ? 1 : -1;
     const int sy = y < y1 ? 1 : -1;
     int error = dx + dy;
-    uchar* bits = image.bits();
+    uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (;;) {
-        for (int row = std::max(0, y - before); row <= std::min(height - 1, y + after); ++row) {
-            QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
-            for (int column = std::max(0, x - before); column <= std::min(width - 1, x + after);
-                 ++column) {
-                pixels[column] = color;
-            }
-        }
-        if (x == x1 && y == y1) {
+    // The pixels of columns left..right in rows top..bottom, as far as they
+    // lie in the image.
+    const auto fill = [&](int left, int right, int top, int bottom) {
+        left = std::max(0, left);
+        right = std::min(width - 1, right);
+        if (left > right) {
             return;
         }
+        for (int row = std::max(0, top); row <= std::min(height - 1, bottom); ++row) {
+            QRgb* const pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+            std::fill(pixels + left, pixels + right + 1, color);
+        }
+    };
+    fill(x - before, x + after, y - before, y + after);
+    // Each step's square shares all but its leading column and row with the
+    // one before: only those are new.
+    while (x != x1 || y != y1) {
         const int twice = 2 * error;
-        if (twice >= dy) {
+        const bool across = twice >= dy;
+        const bool down = twice <= dx;
+        if (across) {
             error += dy;
             x += sx;
+            const int column = sx > 0 ? x + after : x - before;
+            fill(column, column, y - before + (down ? sy : 0), y + after + (down ? sy : 0));
         }
-        if (twice <= dx) {
+        if (down) {
             error += dx;
             y += sy;
+            const int row = sy > 0 ? y + after : y - before;
+            // The leading column's pixel of this row is set already.
+            const int left = x - before + (across && sx < 0 ? 1 : 0);
+            const int right = x + after - (across && sx > 0 ? 1 : 0);
+            fill(left, right, row, row);
         }
     }
 }
