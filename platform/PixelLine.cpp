@@ -64,20 +64,31 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int line
     int error = dx + dy;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    // The pixels of columns left..right in rows top..bottom, as far as they
-    // lie in the image.
-    const auto fill = [&](int left, int right, int top, int bottom) {
-        left = std::max(0, left);
-        right = std::min(width - 1, right);
-        if (left > right) {
+    // Rows top..bottom of one column, and columns left..right of one row, as
+    // far as they lie in the image.
+    const auto column = [&](int x, int top, int bottom) {
+        if (x < 0 || x >= width) {
             return;
         }
-        for (int row = std::max(0, top); row <= std::min(height - 1, bottom); ++row) {
-            QRgb* const pixels = reinterpret_cast<QRgb*>(bits + row * stride);
-            std::fill(pixels + left, pixels + right + 1, color);
+        top = std::max(0, top);
+        bottom = std::min(height - 1, bottom);
+        uchar* at = bits + top * stride + x * qsizetype(sizeof(QRgb));
+        for (int row = top; row <= bottom; ++row, at += stride) {
+            *reinterpret_cast<QRgb*>(at) = color;
         }
     };
-    fill(x - before, x + after, y - before, y + after);
+    const auto row = [&](int y, int left, int right) {
+        if (y < 0 || y >= height) {
+            return;
+        }
+        QRgb* const pixels = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = std::max(0, left); x <= std::min(width - 1, right); ++x) {
+            pixels[x] = color;
+        }
+    };
+    for (int top = y - before; top <= y + after; ++top) {
+        row(top, x - before, x + after);
+    }
     // Each step's square shares all but its leading column and row with the
     // one before: only those are new.
     while (x != x1 || y != y1) {
@@ -87,17 +98,15 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int line
         if (across) {
             error += dy;
             x += sx;
-            const int column = sx > 0 ? x + after : x - before;
-            fill(column, column, y - before + (down ? sy : 0), y + after + (down ? sy : 0));
+            const int shift = down ? sy : 0;
+            column(sx > 0 ? x + after : x - before, y - before + shift, y + after + shift);
         }
         if (down) {
             error += dx;
             y += sy;
-            const int row = sy > 0 ? y + after : y - before;
             // The leading column's pixel of this row is set already.
-            const int left = x - before + (across && sx < 0 ? 1 : 0);
-            const int right = x + after - (across && sx > 0 ? 1 : 0);
-            fill(left, right, row, row);
+            row(sy > 0 ? y + after : y - before, x - before + (across && sx < 0 ? 1 : 0),
+                x + after - (across && sx > 0 ? 1 : 0));
         }
     }
 }
