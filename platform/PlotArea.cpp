@@ -318,11 +318,19 @@ void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
     // Hinted glyphs may reach a pixel past their metrics.
     const int reach = 2 + int(std::ceil(ratio));
     const QRect bounds = metrics.boundingRect(text).translated(0, metrics.ascent());
-    const QPoint origin(int(std::floor((at.x() + bounds.left()) * ratio)) - reach,
-                        int(std::floor((at.y() + bounds.top()) * ratio)) - reach);
-    const QSize size(int(std::ceil(bounds.width() * ratio)) + 2 * reach + 1,
-                     int(std::ceil(bounds.height() * ratio)) + 2 * reach + 1);
+    const QRectF shown(QPointF(at + bounds.topLeft()) * ratio, QSizeF(bounds.size()) * ratio);
+    // Whatever halo a label far outside would have, none of it shows.
+    if (!shown.adjusted(-reach, -reach, reach, reach).intersects(QRectF(image.rect()))) {
+        return;
+    }
+    const QPoint origin(int(std::floor(shown.left())) - reach,
+                        int(std::floor(shown.top())) - reach);
+    const QSize size(int(std::ceil(shown.width())) + 2 * reach + 1,
+                     int(std::ceil(shown.height())) + 2 * reach + 1);
     QPainter& mask = labelMask(size);
+    if (!mask.isActive()) {
+        return;
+    }
     // Only this label's part is cleared; the rest holds the last ones.
     const qsizetype maskStride = m_labelMask.bytesPerLine();
     uchar* const maskBits = m_labelMask.bits();
