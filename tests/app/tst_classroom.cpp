@@ -6,9 +6,13 @@
 
 #include <QLocale>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -120,6 +124,52 @@ template <typename Member> std::vector<QRect> parts(QSize size, Member member) {
     return boxes;
 }
 
+// `image` a `times` smaller, each pixel the mean of those it covers, as a
+// photo of the whole screen would take them.
+QImage shrunkBy(const QImage& image, int times) {
+    QImage small(image.size() / times, QImage::Format_RGB32);
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            int sum[3] = {};
+            for (int k = 0; k < times * times; ++k) {
+                const QRgb p = image.pixel(x * times + k % times, y * times + k / times);
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+            }
+            const int n = times * times;
+            small.setPixel(x, y,
+                           qRgb((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
+        }
+    }
+    return small;
+}
+
+// What tesseract reads in `image`, German, as scattered pieces of text; empty
+// when it fails.
+QString readByTesseract(const QString& tesseract, const QImage& image) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("text.png");
+    if (!image.save(file)) {
+        return {};
+    }
+    QProcess run;
+    run.start(tesseract, {file, "stdout", "-l", "deu", "--psm", "11"});
+    if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit ||
+        run.exitCode() != 0) {
+        qWarning("tesseract: %s", run.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+// The characters alone: where the pieces break and how wide a blank is, is
+// the layout's, not the reading's.
+QString withoutBlanks(QString text) {
+    text.remove(QRegularExpression("\\s"));
+    return text;
+}
+
 } // namespace
 
 class ClassroomTest : public QObject {
@@ -134,6 +184,8 @@ private slots:
     void curvesAtLeastThreePixelsWide();
     void arrowheadsReadFromTheBack();
     void strokesStandOutOfThePortrait();
+    void statusBarReadByMachine_data();
+    void statusBarReadByMachine();
 
 private:
     QRect plotRect() const { return inWindow(*m_w, *m_w->plot, m_w->plot->contentsRect()); }
@@ -347,6 +399,38 @@ void ClassroomTest::strokesStandOutOfThePortrait() {
     const double least = leastStrokeContrast(shown, stroke);
     qInfo("least contrast of a stroke pixel against its border: %.2f", least);
     QVERIFY(least >= 3);
+}
+
+void ClassroomTest::statusBarReadByMachine_data() {
+    QTest::addColumn<int>("shrunk");
+    QTest::addColumn<QByteArray>("field");
+    for (const int shrunk : {1, 3}) {
+        const char* size = shrunk == 1 ? "full size" : "a third";
+        for (const char* field : {"umlaufzahl", "nullstellen", "zeiger"}) {
+            QTest::addRow("%s: %s", size, field) << shrunk << QByteArray(field);
+        }
+    }
+}
+
+void ClassroomTest::statusBarReadByMachine() {
+    QFETCH(int, shrunk);
+    QFETCH(QByteArray, field);
+    const QString tesseract = QStandardPaths::findExecutable("tesseract");
+    if (tesseract.isEmpty()) {
+        QSKIP("tesseract is missing (scripts/install-packages test installs it)");
+    }
+    const QWidget* bar = m_w->control<QWidget>("statusBar");
+    const QString read = readByTesseract(
+        tesseract, shrunkBy(m_shot.copy(inWindow(*m_w, *bar, bar->rect())), shrunk));
+    const QString shown = m_w->control<QLabel>(field.constData())->text();
+    qInfo("shown: %s; read: %s", qPrintable(shown), qPrintable(read.simplified()));
+    if (shrunk > 1 && field == "zeiger") {
+        // A third of 300 % is the designed size: its 8 px digits in the narrow
+        // face are read with "z" as "2" and "(" as "f" or "l", and a digit or
+        // a comma lost.
+        QEXPECT_FAIL("", "the pointer row at a third is not read exactly", Abort);
+    }
+    QVERIFY2(withoutBlanks(read).contains(withoutBlanks(shown)), qPrintable(shown));
 }
 
 QTEST_MAIN(ClassroomTest)
