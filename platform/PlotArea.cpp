@@ -29,6 +29,9 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? PlotArea::AltMask : 0);
 }
 
+// The picture box's 3D border, two pixels at 100 %.
+constexpr int designedFrame = 2;
+
 // Beyond the plot, or on a plot shrunk since, a scale near the
 // single-precision limit would carry a position to an infinity; it stops at
 // the largest number instead.
@@ -41,7 +44,8 @@ float withinSingle(double value) {
 
 PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
+    setLineWidth(designedFrame);
+    fitFrame();
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer's complex number follows it without a button held.
@@ -53,11 +57,33 @@ PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
 
 PlotArea::~PlotArea() {
     finishPainting();
+    delete m_outerFrame;
 }
 
 QImage PlotArea::image() {
     finishPainting();
     return m_image;
+}
+
+void PlotArea::fitFrame() {
+    const int beyond = twips::toPixels(designedFrame * twips::perPixel) - designedFrame;
+    if (beyond > 0 && !m_outerFrame && parentWidget()) {
+        m_outerFrame = new QFrame(parentWidget());
+        m_outerFrame->setFrameStyle(frameStyle());
+    }
+    if (m_outerFrame) {
+        m_outerFrame->setLineWidth(beyond);
+        m_outerFrame->setVisible(beyond > 0);
+        placeOuterFrame();
+    }
+}
+
+void PlotArea::placeOuterFrame() {
+    if (m_outerFrame) {
+        const int beyond = m_outerFrame->lineWidth();
+        m_outerFrame->setGeometry(geometry().adjusted(-beyond, -beyond, beyond, beyond));
+        m_outerFrame->stackUnder(this);
+    }
 }
 
 QSizeF PlotArea::innerSize() const {
@@ -296,11 +322,18 @@ void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
     const QColor colour =
         QColor::fromRgb(halo::colourFor(palette().color(QPalette::WindowText).rgb()));
     const QPointF at = toPixels(topLeft);
-    const qreal pixel = 1 / target().devicePixelRatio();
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) {
-                drawTextIn(colour, at + QPointF(dx, dy) * pixel, text);
+    const qreal ratio = target().devicePixelRatio();
+    const qreal pixel = 1 / ratio;
+    // As deep as a line is wide. Every step of the way, not just the last:
+    // a glyph's stroke narrower than the reach would otherwise keep pixels
+    // beside it that no moved copy covers.
+    const int reach = presentation::lineWidth(ratio);
+    for (int step = 1; step <= reach; ++step) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx != 0 || dy != 0) {
+                    drawTextIn(colour, at + QPointF(dx, dy) * (step * pixel), text);
+                }
             }
         }
     }
@@ -356,8 +389,14 @@ void PlotArea::paintEvent(QPaintEvent* event) {
     paintPlaced(p, m_rings.rings ? m_rings : m_traversal);
 }
 
+void PlotArea::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    placeOuterFrame();
+}
+
 void PlotArea::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    placeOuterFrame();
     finishPainting();
     const qreal ratio = devicePixelRatioF();
     const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));
