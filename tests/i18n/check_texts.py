@@ -52,8 +52,8 @@ def literals(code):
             continue
         raw = RAW_LITERAL.match(code, i)
         if raw:
-            end = code.index(")" + raw.group(1) + '"', i + raw.end())
-            text = code[i + raw.end():end]
+            end = code.index(")" + raw.group(1) + '"', raw.end())
+            text = code[raw.end():end]
             i = end + len(raw.group(1)) + 2
         elif c == '"' or PREFIXED_LITERAL.match(code, i):
             i = code.index('"', i) + 1
