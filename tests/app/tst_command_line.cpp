@@ -275,7 +275,7 @@ void CommandLineTest::refused_data() {
                                      << "Die Datei gibt es nicht." << QByteArray();
     QTest::newRow("unknown format")
         << QStringList{"--export", "bild.jpg", "@session"}
-        << "ist unbekannt: Die Datei muss auf .png, .svg oder .pdf enden." << QByteArray();
+        << "ist unbekannt: Die Datei muss auf .png, .svg, .pdf oder .tex enden." << QByteArray();
     QTest::newRow("unwritable target") << QStringList{"--export", "fehlt/bild.png", "@session"}
                                        << "konnte nicht als" << QByteArray();
     QTest::newRow("size not a size")
