@@ -21,11 +21,11 @@ constexpr double pointsPerCentimetre = 72.27 / 2.54;
 constexpr double centimetresPerInch = 2.54;
 
 QString centimetres(double value) {
-    return numbers::portable(value, centimetreDecimals);
+    return numbers::pointFixed(value, centimetreDecimals);
 }
 
 QString points(double value) {
-    return numbers::portable(value, centimetreDecimals) + "pt";
+    return numbers::pointFixed(value, centimetreDecimals) + "pt";
 }
 
 // What a superscript digit stands for, or 0.
@@ -382,7 +382,7 @@ QByteArray TikzCanvas::document(const QString& comment, const QString& picturesF
                  points(m_geometry.lineWidth * scale * pointsPerCentimetre) +
                  ",every node/.style={anchor=base west,inner sep=0pt,"
                  "font=\\sffamily\\fontsize{" +
-                 numbers::portable(size, 2) + "}{" + numbers::portable(size * 1.2, 2) +
+                 numbers::pointFixed(size, 2) + "}{" + numbers::pointFixed(size * 1.2, 2) +
                  "}\\selectfont}]";
     lines << "\\useasboundingbox (0.0,0.0) rectangle (" +
                  centimetres(m_geometry.centimetres.width()) + "," +

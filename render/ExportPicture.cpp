@@ -148,9 +148,9 @@ TikzExport exportTikz(const modKomplex& model, const ZeichnenExtras& extras,
     QString comment = QCoreApplication::translate(
                           "ExportPicture", "Orbiskop, TikZ-Bild %1 x %2 cm, Linienbreite %3 mm, "
                                            "Formel darunter: %4, Zählungen darunter: %5")
-                          .arg(numbers::portable(settings.centimetres.width(), 2),
-                               numbers::portable(settings.centimetres.height(), 2),
-                               numbers::portable(settings.lineMillimetres, 2),
+                          .arg(numbers::pointFixed(settings.centimetres.width(), 2),
+                               numbers::pointFixed(settings.centimetres.height(), 2),
+                               numbers::pointFixed(settings.lineMillimetres, 2),
                                yesOrNo(settings.formula), yesOrNo(settings.counts));
     if (!pictures.isNull()) {
         comment += QCoreApplication::translate("ExportPicture", ", Phasenportrait in %1")
