@@ -131,6 +131,31 @@ QString fixed(double value, int decimals) {
     return locale.toDouble(shown) == 0 ? locale.toString(0.0, 'f', decimals) : shown;
 }
 
+QString pointFixed(double value, int decimals) {
+    constexpr int significant = 6;
+    QString shown;
+    for (int d = std::max(decimals, 0);; --d) {
+        // QString::number writes the C locale's form.
+        shown = QString::number(value, 'f', d);
+        int digits = 0;
+        for (const QChar c : shown) {
+            if (c.isDigit() && (digits > 0 || c != '0')) {
+                ++digits;
+            }
+        }
+        if (digits <= significant || d == 0) {
+            break;
+        }
+    }
+    if (!shown.contains('.')) {
+        shown += ".0";
+    }
+    while (shown.endsWith('0') && !shown.endsWith(".0")) {
+        shown.chop(1);
+    }
+    return shown == "-0.0" ? QString("0.0") : shown;
+}
+
 QString printForm(double value) {
     return (value < 0 ? "" : " ") + text(value) + " ";
 }

@@ -37,6 +37,12 @@ QString rounded(double value, int digits);
 // value that shows as zero is written without a sign.
 QString fixed(double value, int decimals);
 
+// For a file another program reads, such as a LaTeX picture: the point as
+// the decimal separator and never an exponent, whatever the locale; at most
+// `decimals` digits after the point and six significant digits in all, but
+// always one digit after the point; a value that shows as zero has no sign.
+QString pointFixed(double value, int decimals);
+
 // How tick labels are written: a blank in front unless negative, one behind.
 QString printForm(double value);
 

@@ -180,12 +180,12 @@ int runProgram(QApplication& app) {
         "export",
         CommandLine::tr("Schreibt das Bild der Sitzung DATEI in die Datei BILD, ohne ein "
                         "Fenster zu zeigen, und endet. Das Format folgt der "
-                        "Endung: .png, .svg oder .pdf."),
+                        "Endung: .png, .svg, .pdf oder .tex (TikZ)."),
         CommandLine::tr("BILD"));
     const QCommandLineOption sizeOption(
         "size",
         CommandLine::tr("Die Größe des Bildes: bei PNG in Pixeln (Vorgabe 1800x1200), bei "
-                        "SVG und PDF in Zentimetern (Vorgabe 15x10)."),
+                        "SVG, PDF und TikZ in Zentimetern (Vorgabe 15x10)."),
         CommandLine::tr("BREITExHOEHE"));
     const QCommandLineOption dpiOption(
         "dpi", CommandLine::tr("Die Auflösung eines PNG-Bildes (Vorgabe 300)."),
@@ -232,7 +232,7 @@ int runProgram(QApplication& app) {
     const std::optional<PictureFormat> format = formatOfFile(picture);
     if (!format) {
         say(CommandLine::tr("Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
-                            "auf .png, .svg oder .pdf enden.")
+                            "auf .png, .svg, .pdf oder .tex enden.")
                 .arg(QDir::toNativeSeparators(picture)));
         return 1;
     }

@@ -115,6 +115,8 @@ private slots:
     void beforeThePolynomialWarns();
     void failedWriteKeepsTheOlderFile();
     void partlyFullDiskSaysSo();
+    void tikzFailureLeavesNeitherFile_data();
+    void tikzFailureLeavesNeitherFile();
     void zerosComeAlong();
     void notesHoldFormulaAndCounts_data();
     void notesHoldFormulaAndCounts();
@@ -128,6 +130,7 @@ void ExportCommandTest::formats_data() {
     QTest::newRow("PNG") << int(PictureFormat::Png) << QByteArray("\x89PNG");
     QTest::newRow("SVG") << int(PictureFormat::Svg) << QByteArray("<?xml");
     QTest::newRow("PDF") << int(PictureFormat::Pdf) << QByteArray("%PDF");
+    QTest::newRow("TikZ") << int(PictureFormat::Tikz) << QByteArray("% Orbiskop");
 }
 
 void ExportCommandTest::formats() {
@@ -279,6 +282,28 @@ void ExportCommandTest::partlyFullDiskSaysSo() {
                  .arg(QDir::toNativeSeparators(disk.olderFile())));
     QCOMPARE(contents(disk.olderFile()), FullDisk::olderContents());
     QCOMPARE(disk.entries(), QStringList{"alt"});
+}
+
+void ExportCommandTest::tikzFailureLeavesNeitherFile_data() {
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("the document") << "blatt.tex";
+    QTest::newRow("the portrait beside it") << "blatt-phase.png";
+}
+
+void ExportCommandTest::tikzFailureLeavesNeitherFile() {
+    QFETCH(QString, refused);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir, everyView);
+    // A folder of that name takes no file.
+    QVERIFY(QDir(dir.path()).mkdir(refused));
+    const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    QVERIFY(exportAs(w, dir.filePath("blatt.tex"),
+                     [](ExportDialog& d) { chooseFormat(d, PictureFormat::Tikz); }));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QVERIFY2(w.prompts.warned[0].text.contains("ein Ordner"), qPrintable(w.prompts.warned[0].text));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
 }
 
 void ExportCommandTest::zerosComeAlong() {

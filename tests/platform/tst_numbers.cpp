@@ -61,6 +61,8 @@ private slots:
     void shortest();
     void shortestReadsBackBitForBit_data();
     void shortestReadsBackBitForBit();
+    void pointFixed_data();
+    void pointFixed();
 };
 
 void NumbersTest::parse_data() {
@@ -385,6 +387,46 @@ void NumbersTest::fixed() {
 
     QLocale::setDefault(locale);
     QCOMPARE(numbers::fixed(value, decimals), expected);
+}
+
+void NumbersTest::pointFixed_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        double value;
+        int decimals;
+        const char* expected;
+    } rows[] = {
+        {"whole number keeps its point", 3, 4, "3.0"},
+        {"zeros dropped", 2.5, 4, "2.5"},
+        {"rounded to the decimals", 14.99237, 4, "14.9924"},
+        {"six significant digits in all", 123.45678, 4, "123.457"},
+        {"rounding up adds no digit", 99.99996, 4, "100.0"},
+        {"small value without an exponent", 1.5e-7, 4, "0.0"},
+        {"negative value showing as zero", -0.00001, 4, "0.0"},
+        {"negative", -0.5, 4, "-0.5"},
+        {"no grouping", 12345.6, 4, "12345.6"},
+    };
+    for (const auto& row : rows) {
+        for (const QLocale& locale : {english, german}) {
+            QTest::addRow("%s %s", qPrintable(locale.name()), row.name)
+                << locale << row.value << row.decimals << QString(row.expected);
+        }
+    }
+}
+
+void NumbersTest::pointFixed() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::pointFixed(value, decimals), expected);
 }
 
 // Values whose texts are easy to get wrong: drift, long fractions, the ends of the range.
