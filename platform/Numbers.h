@@ -21,6 +21,14 @@ std::optional<double> parseEitherSeparator(const QString& text);
 // At most 15 significant digits, the locale's decimal separator, no grouping.
 QString text(double value);
 
+// The same with the point as the decimal separator under every locale, for a
+// text another program reads.
+QString pointText(double value);
+
+// The shortest text that `parse` reads back to the same double, in the
+// locale's form: for a text the user gets to edit without losing a bit.
+QString shortest(double value);
+
 // The same rounded to at most `digits` significant digits (1 to 15), for a
 // read-out that people read at a glance rather than type back.
 QString rounded(double value, int digits);
