@@ -204,7 +204,7 @@ private:
             if (isMinus(c)) {
                 negate(t);
             }
-            s = add(s, t, at);
+            add(s, t, at);
         }
     }
 
@@ -399,22 +399,22 @@ private:
         }
     }
 
-    Poly add(const Poly& a, const Poly& b, std::size_t at) {
-        spend(std::max(a.size(), b.size()) * (largestBits(a) + largestBits(b) + 64) / 32, at);
-        Poly s(std::max(a.size(), b.size()));
-        for (std::size_t k = 0; k < s.size(); ++k) {
-            if (k < a.size()) {
-                s[k].re += a[k].re;
-                s[k].im += a[k].im;
+    // In place: a sum of many terms copies none of them.
+    void add(Poly& s, const Poly& t, std::size_t at) {
+        spend(std::max(s.size(), t.size()) * (largestBits(s) + largestBits(t) + 64) / 32, at);
+        if (s.size() < t.size()) {
+            s.resize(t.size());
+        }
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (sgn(t[k].re) != 0) {
+                s[k].re += t[k].re;
             }
-            if (k < b.size()) {
-                s[k].re += b[k].re;
-                s[k].im += b[k].im;
+            if (sgn(t[k].im) != 0) {
+                s[k].im += t[k].im;
             }
         }
         trim(s);
         checkSize(s, at);
-        return s;
     }
 
     Poly multiply(const Poly& a, const Poly& b, std::size_t at) {
@@ -426,10 +426,29 @@ private:
         }
         spend(a.size() * b.size() * ((largestBits(a) + largestBits(b) + 64) / 32), at);
         Poly p(a.size() + b.size() - 1);
+        // Powers of z and real or imaginary numbers are mostly zeros.
+        mpq_class product;
+        const auto addProduct = [&product](mpq_class& sum, const mpq_class& x, const mpq_class& y,
+                                           bool subtract) {
+            if (sgn(x) != 0 && sgn(y) != 0) {
+                mpq_mul(product.get_mpq_t(), x.get_mpq_t(), y.get_mpq_t());
+                if (subtract) {
+                    sum -= product;
+                } else {
+                    sum += product;
+                }
+            }
+        };
         for (std::size_t j = 0; j < a.size(); ++j) {
+            if (a[j].isZero()) {
+                continue;
+            }
             for (std::size_t k = 0; k < b.size(); ++k) {
-                p[j + k].re += a[j].re * b[k].re - a[j].im * b[k].im;
-                p[j + k].im += a[j].re * b[k].im + a[j].im * b[k].re;
+                Gauss& c = p[j + k];
+                addProduct(c.re, a[j].re, b[k].re, false);
+                addProduct(c.re, a[j].im, b[k].im, true);
+                addProduct(c.im, a[j].re, b[k].im, false);
+                addProduct(c.im, a[j].im, b[k].re, false);
             }
         }
         trim(p);
@@ -462,6 +481,16 @@ private:
         if (degree(base) == 0 && !base.empty() &&
             double(largestBits(base)) * double(n) > double(maxBits)) {
             fail(Fault::TooLarge, at);
+        }
+        if (base.size() > 1 &&
+            std::all_of(base.begin(), base.end() - 1, [](const Gauss& c) { return c.isZero(); })) {
+            // c z^d: only c is raised, and z^66 takes no 66-term products.
+            const std::size_t d = base.size() - 1;
+            Poly c{std::move(base.back())};
+            c = power(std::move(c), n, at);
+            Poly result(d * std::size_t(n) + 1);
+            result.back() = std::move(c[0]);
+            return result;
         }
         Poly result{{1, 0}};
         for (; n > 0; n >>= 1) {
