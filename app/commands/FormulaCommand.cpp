@@ -84,10 +84,10 @@ void FormulaCommand::formel() {
             continue;
         }
         auto f = std::get<formula::Polynomial>(read);
-        if (f.re == model.KoeffRe && f.im == model.KoeffIm) {
-            return;
-        }
-        if (m_circle.setPolynomial(std::move(f.re), std::move(f.im))) {
+        if ((f.re == model.KoeffRe && f.im == model.KoeffIm) ||
+            m_circle.setPolynomial(std::move(f.re), std::move(f.im))) {
+            // Kept for a session, as typed.
+            m_parts.document.setFormula(text);
             return;
         }
         cursor = int(text.size());

@@ -1,11 +1,16 @@
 #include "CompareBits.h"
 #include "CompareModels.h"
+#include "Document.h"
+#include "FileContents.h"
 #include "Formula.h"
 #include "FormulaCaption.h"
 #include "MainWindowFixture.h"
 #include "Numbers.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -70,6 +75,7 @@ private slots:
     void refused();
     void cancelled();
     void offeredLineChangesNothing();
+    void sessionKeepsTheFormula();
     void readsItsOwnTexts_data();
     void readsItsOwnTexts();
 };
@@ -213,6 +219,36 @@ void FormulaCommandTest::offeredLineChangesNothing() {
     w->trigger("menFormel");
     QCOMPARE(w->prompts.warned.size(), std::size_t(0));
     compareShown(shown(*w), before);
+}
+
+// The formula goes into a session as typed and comes back with it, while it
+// still describes f; a change through the coefficient dialog drops it.
+void FormulaCommandTest::sessionKeepsTheFormula() {
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("getippt.orbiskop");
+    const QString changed = dir.filePath("geaendert.orbiskop");
+    const QString formula = "(z − 0,5)²(z + i)";
+    const auto entryOf = [](const QString& file) {
+        return QJsonDocument::fromJson(contents(file)).object().value("Formel");
+    };
+
+    const auto w = drawn();
+    w->prompts.answers = {formula};
+    w->trigger("menFormel");
+    w->cdg.saveAnswers = {typed};
+    w->trigger("menSitzungSichern");
+    QCOMPARE(entryOf(typed).toString(), formula);
+
+    QVERIFY(w->enterPolynomial("3", boxes(3, {{"txtRe(3)", "1"}})));
+    w->cdg.saveAnswers = {changed};
+    w->trigger("menSitzungSichern");
+    QVERIFY(entryOf(changed).isUndefined());
+
+    w->openSession(typed);
+    QCOMPARE(w->window.document().formula(), formula);
+    w->openSession(changed);
+    QCOMPARE(w->window.document().formula(), QString());
+    QCOMPARE(w->prompts.warned.size(), std::size_t(0));
 }
 
 void FormulaCommandTest::readsItsOwnTexts_data() {
