@@ -17,14 +17,14 @@ bool CircleCommands::fits() const {
 }
 
 PolynomHooks CircleCommands::polynomHooks() {
-    const QString shown = m_captions.polynom->text();
+    const Captions::Formula shown = m_captions.formula();
     return {[this](const QString& formula) { m_captions.showFormula(formula); },
             [this, shown] {
                 if (m_guard.run(Input::Polynom, [this] { m_document.redraw(true); })) {
                     return true;
                 }
                 // The formula shown belongs to the picture, which stayed.
-                m_captions.showFormula(shown);
+                m_captions.putBack(shown);
                 return false;
             }};
 }

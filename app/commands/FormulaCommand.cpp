@@ -15,7 +15,7 @@ FormulaCommand::FormulaCommand(const WindowParts& parts)
       m_circle(&parts.window, parts.document, parts.prompts, parts.guard, parts.captions) {}
 
 void FormulaCommand::addItems(const Menus& menus) {
-    menus.bearbeiten->addSeparator();
+    separateAdditions(menus.bearbeiten);
     addGuardedCommand(
         menus.bearbeiten, "menFormel", tr("&Formel..."), m_parts.guard, [this] { formel(); },
         QKeySequence("Ctrl+F"));

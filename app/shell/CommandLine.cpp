@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "PictureSettings.h"
 #include "PlotDrawing.h"
+#include "ReadableView.h"
 #include "RememberedSettings.h"
 #include "SessionCommands.h"
 #include "SessionFile.h"
@@ -87,7 +88,9 @@ QString exportSession(const QString& fileName, const QString& picture,
     }
     Document document(model);
     document.setCurveWidth(reading.session->curveWidth);
-    for (const QString& key : exportedViews()) {
+    QStringList views = exportedViews();
+    views << ReadableView::key;
+    for (const QString& key : views) {
         bool shown = remembered.isShown(key);
         for (const auto& [named, on] : reading.session->views) {
             if (named == key) {
@@ -97,9 +100,10 @@ QString exportSession(const QString& fileName, const QString& picture,
         document.addView(key, shown);
     }
     try {
-        return writePicture(exportedPicture(document),
-                            pictureNotes(document, formulaCaption(model), settings), settings,
-                            QApplication::font(), picture);
+        return writePicture(
+            exportedPicture(document),
+            pictureNotes(document, shownFormula(document, formulaCaption(model)), settings),
+            settings, QApplication::font(), picture);
     } catch (const std::bad_alloc&) {
         return outOfMemoryMessage();
     } catch (const std::exception& error) {

@@ -30,8 +30,9 @@ const QLocale german(QLocale::German, QLocale::Germany);
 
 // Every view there is, all of them shown.
 const std::vector<std::pair<QString, bool>> everyView{
-    {"menStatusleiste", true},  {"menNullstellen", true}, {"menGleicherMassstab", true},
-    {"menDurchlaufsinn", true}, {"menRegler", true},      {"menPhasenportrait", true}};
+    {"menStatusleiste", true},        {"menNullstellen", true}, {"menGleicherMassstab", true},
+    {"menDurchlaufsinn", true},       {"menRegler", true},      {"menPhasenportrait", true},
+    {"menEinfacheSchreibweise", true}};
 
 // The session of squareMinusOne() written into `dir` with `views` and opened
 // as a teacher would; the session's file.
@@ -115,6 +116,7 @@ private slots:
     void failedWriteKeepsTheOlderFile();
     void partlyFullDiskSaysSo();
     void zerosComeAlong();
+    void notesHoldFormulaAndCounts_data();
     void notesHoldFormulaAndCounts();
     void menuAndCommandLineAgree_data();
     void menuAndCommandLineAgree();
@@ -302,14 +304,24 @@ void ExportCommandTest::zerosComeAlong() {
     QVERIFY(dark >= 3);
 }
 
+void ExportCommandTest::notesHoldFormulaAndCounts_data() {
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("designed") << false << "w = f(z) = (1 + 0i) * z^2 + (0 + 0i) * z^1 + (-1 + 0i)";
+    QTest::newRow("readable") << true << "w = f(z) = z² − 1";
+}
+
 void ExportCommandTest::notesHoldFormulaAndCounts() {
+    QFETCH(bool, readable);
+    QFETCH(QString, formula);
     if (!Poppler::available()) {
         QSKIP("poppler-utils are missing (scripts/install-packages test installs them)");
     }
     MainWindowFixture w;
     QVERIFY(w.show());
     QTemporaryDir dir;
-    openSquareMinusOne(w, dir);
+    openSquareMinusOne(w, dir, {{"menNullstellen", true}, {"menEinfacheSchreibweise", readable}});
+    QCOMPARE(w.caption("lblPolynom"), formula);
     const QString file = dir.filePath("blatt.pdf");
     QVERIFY(exportAs(w, file, [](ExportDialog& d) {
         chooseFormat(d, PictureFormat::Pdf);

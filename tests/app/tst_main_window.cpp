@@ -275,6 +275,7 @@ void MainWindowTest::menuBar() {
         // Beyond the designed menu, after a separator.
         "  separator",
         "  menFormel | &Formel... | Ctrl+F",
+        "  menLatexKopieren | Formel als &LaTeX kopieren | ",
         "menAnsicht | &Ansicht | ",
         "  menAusschnitt | Aus&schnitt... | Ctrl+A",
         "  menMarkierung | &Markierung vergrößern | Ctrl+M | disabled",
@@ -291,6 +292,7 @@ void MainWindowTest::menuBar() {
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
+        "  menEinfacheSchreibweise | &Einfache Schreibweise |  | checkable or hidden",
         // Then how the window is presented, after a second separator: its
         // size, and the full screen.
         "  separator",
