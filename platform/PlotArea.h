@@ -80,6 +80,8 @@ protected:
 
 private:
     void drawTextIn(const QColor& color, QPointF at, const QString& text);
+    // The plot's font, in whole pixels over a background that needs halos.
+    void useLayerFont(QPainter& p) const;
     // The scale in force, to tell whether the rectangle's values still read
     // back as they were set.
     struct ScaleState {
@@ -104,6 +106,8 @@ private:
     void beginDrawing();
     QPainter& painter();
     void finishPainting();
+    // The painter of the label mask, at least `size` device pixels large.
+    QPainter& labelMask(QSize size);
 
     QImage m_image;
     // Kept between frames, so a redraw allocates nothing; every redraw
@@ -115,6 +119,9 @@ private:
     // Kept open across the lines of one redraw; closed before the image is
     // shown, resized or handed out.
     QPainter m_painter;
+    // Where a label's glyphs are drawn for its halo, kept like the painter.
+    QImage m_labelMask;
+    QPainter m_maskPainter;
 
     bool m_rahmenVisible = false;
     Rahmen m_rahmen;

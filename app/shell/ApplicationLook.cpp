@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -13,7 +14,18 @@ void applyApplicationFont() {
     // 16 pixels, " )*z^66" in 32. It grows with the controls.
     QFont font("Liberation Sans Narrow");
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25 * presentation::factor());
+    constexpr double designedPoints = 8.25;
+    font.setPointSizeF(designedPoints);
+    // The designed capitals are 8 px, hinted up from 7.6; the points times
+    // the factor alone would give 23 px at 300 % where the class needs three
+    // times 8. The step scales what the eye sees: the capitals' height.
+    const double capitals = QFontMetrics(font).capHeight() * presentation::factor();
+    double points = designedPoints * presentation::factor();
+    font.setPointSizeF(points);
+    while (QFontMetrics(font).capHeight() < capitals) {
+        points += 0.25;
+        font.setPointSizeF(points);
+    }
     QApplication::setFont(font);
 }
 

@@ -14,5 +14,5 @@ QSize clientSize(const QMainWindow& window, const QWidget& client, QSize designe
 
 // Resizes the window so that it holds a client area of `client` with every
 // bar it shows: the menu bar, the panels below the client area and the
-// status bar.
+// status bar. A full-screen or maximised window stays as it is.
 void fitAroundClient(QMainWindow& window, QSize client);

@@ -67,11 +67,9 @@ void PresentationSize::apply(int percent) {
     placeAgain(&m_parts.client);
     QMainWindow& window = m_parts.window;
     const QSize before = m_parts.client.size();
-    // A full-screen or maximised window keeps its size; the controls in it
-    // grow all the same.
-    if (!(window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
-        fitAroundClient(window, m_parts.designedClient());
-    }
+    // Full screen or maximised, the window keeps its size and the controls in
+    // it grow all the same.
+    fitAroundClient(window, m_parts.designedClient());
     // A window that took its new size has laid itself out and redrawn on it.
     if (m_parts.client.size() == before) {
         m_parts.layOut();
