@@ -31,6 +31,9 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? PlotArea::AltMask : 0);
 }
 
+// The picture box's 3D border, two pixels at 100 %.
+constexpr int designedFrame = 2;
+
 // Beyond the plot, or on a plot shrunk since, a scale near the
 // single-precision limit would carry a position to an infinity; it stops at
 // the largest number instead.
@@ -43,7 +46,8 @@ float withinSingle(double value) {
 
 PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
+    setLineWidth(designedFrame);
+    fitFrame();
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer's complex number follows it without a button held.
@@ -55,11 +59,33 @@ PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
 
 PlotArea::~PlotArea() {
     finishPainting();
+    delete m_outerFrame;
 }
 
 QImage PlotArea::image() {
     finishPainting();
     return m_image;
+}
+
+void PlotArea::fitFrame() {
+    const int beyond = twips::toPixels(designedFrame * twips::perPixel) - designedFrame;
+    if (beyond > 0 && !m_outerFrame && parentWidget()) {
+        m_outerFrame = new QFrame(parentWidget());
+        m_outerFrame->setFrameStyle(frameStyle());
+    }
+    if (m_outerFrame) {
+        m_outerFrame->setLineWidth(beyond);
+        m_outerFrame->setVisible(beyond > 0);
+        placeOuterFrame();
+    }
+}
+
+void PlotArea::placeOuterFrame() {
+    if (m_outerFrame) {
+        const int beyond = m_outerFrame->lineWidth();
+        m_outerFrame->setGeometry(geometry().adjusted(-beyond, -beyond, beyond, beyond));
+        m_outerFrame->stackUnder(this);
+    }
 }
 
 QSizeF PlotArea::innerSize() const {
@@ -307,9 +333,8 @@ void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
         return;
     }
     const QRgb colour = halo::colourFor(palette().color(QPalette::WindowText).rgb());
-    // The glyphs are drawn once, into a mask: the halo is every pixel that
-    // borders one of them, the text moved by a device pixel each way, at the
-    // cost of one text instead of eight.
+    // The glyphs are drawn once, into a mask: the halo is every pixel near
+    // one of them, at the cost of one text however deep it is.
     const qreal ratio = image.devicePixelRatio();
     const QPointF at = toPixels(topLeft);
     QPainter& p = painter();
@@ -319,8 +344,12 @@ void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
     const int reach = 2 + int(std::ceil(ratio));
     const QRect bounds = metrics.boundingRect(text).translated(0, metrics.ascent());
     const QRectF shown(QPointF(at + bounds.topLeft()) * ratio, QSizeF(bounds.size()) * ratio);
+    // As deep as a line is wide, all round each glyph pixel however thin the
+    // stroke there.
+    const int depth = presentation::lineWidth(ratio);
     // Whatever halo a label far outside would have, none of it shows.
-    if (!shown.adjusted(-reach, -reach, reach, reach).intersects(QRectF(image.rect()))) {
+    const int far = reach + depth;
+    if (!shown.adjusted(-far, -far, far, far).intersects(QRectF(image.rect()))) {
         return;
     }
     const QPoint origin(int(std::floor(shown.left())) - reach,
@@ -353,9 +382,11 @@ void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
             }
             const int x = origin.x() + column;
             const int y = origin.y() + row;
-            for (int haloY = std::max(0, y - 1); haloY <= std::min(height - 1, y + 1); ++haloY) {
+            for (int haloY = std::max(0, y - depth); haloY <= std::min(height - 1, y + depth);
+                 ++haloY) {
                 auto* pixels = reinterpret_cast<QRgb*>(bits + haloY * stride);
-                for (int haloX = std::max(0, x - 1); haloX <= std::min(width - 1, x + 1); ++haloX) {
+                for (int haloX = std::max(0, x - depth); haloX <= std::min(width - 1, x + depth);
+                     ++haloX) {
                     if (haloX != x || haloY != y) {
                         pixels[haloX] = colour;
                     }
@@ -432,8 +463,14 @@ void PlotArea::paintEvent(QPaintEvent* event) {
     paintPlaced(p, m_rings.rings ? m_rings : m_traversal);
 }
 
+void PlotArea::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    placeOuterFrame();
+}
+
 void PlotArea::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    placeOuterFrame();
     finishPainting();
     const qreal ratio = devicePixelRatioF();
     const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));

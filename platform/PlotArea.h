@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 
 #include <optional>
 
@@ -26,6 +27,12 @@ public:
 
     // The picture as drawn, for saving and copying.
     QImage image();
+
+    // The designed sunken frame, as wide as the presentation size in force
+    // makes it. What it gains beyond the designed two pixels lies outside
+    // the area, in the margin around it, so that the picture keeps the size
+    // the step gives it.
+    void fitFrame();
 
     // The marking rectangle stays where it is on screen when the scale
     // changes; read back in an unchanged scale it gives exactly what was set.
@@ -74,11 +81,13 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void placeOuterFrame();
     void drawTextIn(const QColor& color, QPointF at, const QString& text);
     // The plot's font, in whole pixels over a background that needs halos.
     void useLayerFont(QPainter& p) const;
@@ -122,6 +131,9 @@ private:
     // Where a label's glyphs are drawn for its halo, kept like the painter.
     QImage m_labelMask;
     QPainter m_maskPainter;
+
+    // The frame's part beyond the designed one, behind the area.
+    QPointer<QFrame> m_outerFrame;
 
     bool m_rahmenVisible = false;
     Rahmen m_rahmen;

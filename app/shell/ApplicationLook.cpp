@@ -1,11 +1,13 @@
 #include "ApplicationLook.h"
 
 #include "Presentation.h"
+#include "PresentationStyle.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLibraryInfo>
+#include <QStyle>
 #include <QTranslator>
 
 void applyApplicationFont() {
@@ -31,6 +33,8 @@ void applyApplicationFont() {
 
 void applyApplicationLook(QApplication& app) {
     applyApplicationFont();
+    // The check boxes, sliders and scroll bars grow with the captions.
+    QApplication::setStyle(new PresentationStyle(QApplication::style()->name()));
 
     // The program speaks German, so Qt's own dialogs do too.
     auto* qtTexts = new QTranslator(&app);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The window as a class at the back of the room sees it: 300 % in full screen
@@ -127,7 +128,8 @@ template <typename Member> std::vector<QRect> parts(QSize size, Member member) {
 // `image` a `times` smaller, each pixel the mean of those it covers, as a
 // photo of the whole screen would take them.
 QImage shrunkBy(const QImage& image, int times) {
-    QImage small(image.size() / times, QImage::Format_RGB32);
+    // Whole blocks only: QSize rounds a quotient to the nearest.
+    QImage small(image.width() / times, image.height() / times, QImage::Format_RGB32);
     for (int y = 0; y < small.height(); ++y) {
         for (int x = 0; x < small.width(); ++x) {
             int sum[3] = {};
@@ -146,21 +148,31 @@ QImage shrunkBy(const QImage& image, int times) {
 }
 
 // What tesseract reads in `image`, German, as scattered pieces of text; empty
-// when it fails.
-QString readByTesseract(const QString& tesseract, const QImage& image) {
+// when it fails. A shrunk picture is enlarged three times first (Lanczos, by
+// ImageMagick), as a reader's eye does no worse: tesseract reads capitals from
+// about 20 px, and the enlarging adds nothing the shrunk picture lacks.
+QString readByTesseract(const QString& tesseract, const QImage& image, bool enlarge) {
     QTemporaryDir dir;
     const QString file = dir.filePath("text.png");
     if (!image.save(file)) {
         return {};
     }
-    QProcess run;
-    run.start(tesseract, {file, "stdout", "-l", "deu", "--psm", "11"});
-    if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit ||
-        run.exitCode() != 0) {
-        qWarning("tesseract: %s", run.readAllStandardError().constData());
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            qWarning("%s: %s", qPrintable(program), process.readAllStandardError().constData());
+            return std::optional<QByteArray>();
+        }
+        return std::optional(process.readAllStandardOutput());
+    };
+    if (enlarge && !run("convert", {file, "-filter", "Lanczos", "-resize", "300%", file})) {
         return {};
     }
-    return QString::fromUtf8(run.readAllStandardOutput());
+    const std::optional<QByteArray> read =
+        run(tesseract, {file, "stdout", "-l", "deu", "--psm", "11"});
+    return read ? QString::fromUtf8(*read) : QString();
 }
 
 // The characters alone: where the pieces break and how wide a blank is, is
@@ -421,15 +433,9 @@ void ClassroomTest::statusBarReadByMachine() {
     }
     const QWidget* bar = m_w->control<QWidget>("statusBar");
     const QString read = readByTesseract(
-        tesseract, shrunkBy(m_shot.copy(inWindow(*m_w, *bar, bar->rect())), shrunk));
+        tesseract, shrunkBy(m_shot.copy(inWindow(*m_w, *bar, bar->rect())), shrunk), shrunk > 1);
     const QString shown = m_w->control<QLabel>(field.constData())->text();
     qInfo("shown: %s; read: %s", qPrintable(shown), qPrintable(read.simplified()));
-    if (shrunk > 1 && field == "zeiger") {
-        // A third of 300 % is the designed size: its 8 px digits in the narrow
-        // face are read with "z" as "2" and "(" as "f" or "l", and a digit or
-        // a comma lost.
-        QEXPECT_FAIL("", "the pointer row at a third is not read exactly", Abort);
-    }
     QVERIFY2(withoutBlanks(read).contains(withoutBlanks(shown)), qPrintable(shown));
 }
 

@@ -21,7 +21,8 @@ FOLDERS = ["app", "dialogs", "platform", "render", "document"]
 
 # Literals that look like words but are never shown as text.
 NOT_USER_TEXTS = {
-    "Liberation Sans Narrow",  # a font family
+    "Liberation Sans Narrow",  # font families
+    "Liberation Sans",
     "dialog cancelled",  # what() of the cancel, which is always caught
 }
 

@@ -1,7 +1,9 @@
 #include "PixelLine.h"
 #include "PlotArea.h"
+#include "Presentation.h"
 
 #include <QFontMetrics>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -63,6 +65,8 @@ private slots:
     void textIsNotScaled();
     void labelHaloBordersEachGlyphPixel_data();
     void labelHaloBordersEachGlyphPixel();
+    void textHaloIsAsDeepAsALineIsWide_data();
+    void textHaloIsAsDeepAsALineIsWide();
     void resizeKeepsTheDrawingAndFillsNewPartsWithTheBackground();
     void emptyAreaIgnoresDrawing();
     void hugeCoordinatesStillDrawTheVisiblePart();
@@ -295,6 +299,62 @@ void PlotAreaTest::textHangsDownRightOfThePosition() {
         }
     }
     QVERIFY(dark > 0);
+}
+
+void PlotAreaTest::textHaloIsAsDeepAsALineIsWide_data() {
+    QTest::addColumn<int>("percent");
+    // A designed one-pixel line's width there, in the window's pixels.
+    QTest::addColumn<int>("width");
+    QTest::newRow("100 %") << 100 << 1;
+    QTest::newRow("200 %") << 200 << 2;
+    QTest::newRow("300 %") << 300 << 3;
+    QTest::newRow("400 %") << 400 << 4;
+}
+
+void PlotAreaTest::textHaloIsAsDeepAsALineIsWide() {
+    QFETCH(int, percent);
+    QFETCH(int, width);
+    presentation::setPercent(percent);
+    const auto designed = qScopeGuard([] { presentation::setPercent(100); });
+    useUnitScale();
+    m_area->setBackColor(blueFarbe);
+    m_area->clear();
+    m_area->lineBy(0.4, 0.4, 0, 0, blueFarbe);
+    m_area->setLayer(Canvas::Layer::Halo);
+    m_area->print("8W");
+    m_area->setLayer(Canvas::Layer::Outlined);
+    m_area->print("8W");
+    const QImage image = m_area->image();
+
+    QRect text;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == Qt::black) {
+                text |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(!text.isEmpty());
+    // The designed hairline's one device pixel at 100 %.
+    const int reach = percent == 100 ? 1 : width * int(ratio());
+    QCOMPARE(drawnRect(image, blue), text.adjusted(-reach, -reach, reach, reach));
+    // Nothing but the label and its halo, and the halo all round each of
+    // its pixels, however thin the glyph's stroke there.
+    QCOMPARE(count(image, blue) + count(image, Qt::black) + count(image, white),
+             image.width() * image.height());
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+            if (image.pixelColor(x, y) != Qt::black) {
+                continue;
+            }
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    QVERIFY2(image.pixelColor(x + dx, y + dy) != blue,
+                             qPrintable(QString("beside %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
 }
 
 void PlotAreaTest::textIsNotScaled() {
