@@ -79,6 +79,10 @@ std::optional<double> parse(const QString& text) {
     return read(text, locale, locale.decimalPoint());
 }
 
+bool decimalComma() {
+    return QLocale().decimalPoint() == ",";
+}
+
 std::optional<double> parseEitherSeparator(const QString& text) {
     return read(text, QLocale::c(), ",");
 }

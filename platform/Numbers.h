@@ -18,6 +18,10 @@ std::optional<double> parse(const QString& text);
 // separator, whatever the user's locale.
 std::optional<double> parseEitherSeparator(const QString& text);
 
+// Whether the locale's decimal separator is the comma, which the number test
+// then reads beside the point.
+bool decimalComma();
+
 // At most 15 significant digits, the locale's decimal separator, no grouping.
 QString text(double value);
 

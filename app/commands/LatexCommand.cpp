@@ -10,17 +10,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include <algorithm>
-
 LatexCommand::LatexCommand(const WindowParts& parts) : m_parts(parts) {}
 
 void LatexCommand::addItems(const Menus& menus) {
-    // The additions to the menu share one separator, whichever comes first.
-    const QList<QAction*> items = menus.bearbeiten->actions();
-    if (std::none_of(items.begin(), items.end(),
-                     [](const QAction* item) { return item->isSeparator(); })) {
-        menus.bearbeiten->addSeparator();
-    }
+    separateAdditions(menus.bearbeiten);
     addGuardedCommand(menus.bearbeiten, "menLatexKopieren", tr("Formel als &LaTeX kopieren"),
                       m_parts.guard, [this] { kopieren(); });
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -59,6 +60,14 @@ bool CommandGuard::runWith(const Failure& failure, const std::function<void()>& 
     m_document.end();
     m_prompts.warning(message, title);
     return false;
+}
+
+void separateAdditions(QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    if (std::none_of(items.begin(), items.end(),
+                     [](const QAction* item) { return item->isSeparator(); })) {
+        menu->addSeparator();
+    }
 }
 
 QAction* addGuardedCommand(QMenu* menu, const char* name, const QString& caption,

@@ -7,6 +7,7 @@
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
 #include "ExportCommand.h"
+#include "FormulaCommand.h"
 #include "FullScreenView.h"
 #include "HelpFile.h"
 #include "LatexCommand.h"
@@ -212,6 +213,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<PresentationSize>(parts));
     add(std::make_unique<FullScreenView>(parts));
     add(std::make_unique<CurveWidthCommand>(parts));
+    add(std::make_unique<FormulaCommand>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {

@@ -274,6 +274,7 @@ void MainWindowTest::menuBar() {
         "  menZentrum | &Zentrum... | Ctrl+Z",
         // Beyond the designed menu, after a separator.
         "  separator",
+        "  menFormel | &Formel... | Ctrl+F",
         "  menLatexKopieren | Formel als &LaTeX kopieren | ",
         "menAnsicht | &Ansicht | ",
         "  menAusschnitt | Aus&schnitt... | Ctrl+A",
@@ -542,6 +543,7 @@ void MainWindowTest::shortcutsReachTheirItems_data() {
     QTest::newRow("Ctrl+R") << "menRadius" << int(Qt::Key_R) << ctrl;
     QTest::newRow("Ctrl+Z") << "menZentrum" << int(Qt::Key_Z) << ctrl;
     QTest::newRow("Ctrl+A") << "menAusschnitt" << int(Qt::Key_A) << ctrl;
+    QTest::newRow("Ctrl+F") << "menFormel" << int(Qt::Key_F) << ctrl;
     QTest::newRow("F1") << "menIndex" << int(Qt::Key_F1) << Qt::KeyboardModifiers();
 }
 
