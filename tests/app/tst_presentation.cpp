@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -348,6 +349,9 @@ void PresentationTest::controlsFollowTheStep() {
     QCOMPARE(w.control<QLineEdit>("txtZentrumIm")->width(), fieldWidth());
     QCOMPARE(w.control<QLabel>("lblDurchlauf")->minimumWidth(),
              made.findChild<QLabel*>("lblDurchlauf")->minimumWidth());
+    QCOMPARE(w.control<QWidget>("regler")->layout()->contentsMargins(),
+             made.layout()->contentsMargins());
+    QVERIFY(made.layout()->contentsMargins().left() > 4);
 
     w.trigger("menOriginalgroesse");
     QCoreApplication::processEvents();

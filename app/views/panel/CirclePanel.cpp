@@ -1,6 +1,7 @@
 #include "CirclePanel.h"
 
 #include "Numbers.h"
+#include "Presentation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,8 +51,6 @@ QString markTip(const RadiusMark& mark) {
 CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("regler");
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setVerticalSpacing(2);
     const auto caption = [&](const QString& text, int row) {
         grid->addWidget(new QLabel(text, this), row, 0);
     };
@@ -154,6 +153,13 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
 }
 
 void CirclePanel::fitToFont() {
+    // The margins at 100 %, in pixels, grown with the step like the rest.
+    const auto scaled = [](int pixels) {
+        return static_cast<int>(std::lround(pixels * presentation::factor()));
+    };
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setContentsMargins(scaled(4), scaled(2), scaled(4), scaled(2));
+    grid->setVerticalSpacing(scaled(2));
     // Room for a radius such as 0,000125 or a centre such as -12,5.
     const int fieldWidth = fontMetrics().horizontalAdvance("-0,0000000000") +
                            style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 4;
