@@ -160,7 +160,7 @@ void ArgumentBarTest::texts_data() {
     QTest::addColumn<QString>("winding");
     QTest::addColumn<QString>("zeros");
     const QString onCircle = "nicht definiert (Nullstelle auf dem Kreis)";
-    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    const QString tooMuchWork = "nicht bestimmbar (zu viel Rechenaufwand)";
     QTest::newRow("both proved") << int(ArgumentCounts::Proved) << 3 << "Umlaufzahl um 0: 3"
                                  << "Nullstellen im Kreis: 3";
     QTest::newRow("from the zeros")
@@ -172,9 +172,14 @@ void ArgumentBarTest::texts_data() {
     QTest::newRow("a zero on the circle")
         << int(ArgumentCounts::OnCircle) << 0 << "Umlaufzahl um 0: " + onCircle
         << "Nullstellen im Kreis: " + onCircle;
-    QTest::newRow("undecided") << int(ArgumentCounts::Undecided) << 0
-                               << "Umlaufzahl um 0: " + undecided
-                               << "Nullstellen im Kreis: " + undecided;
+    QTest::newRow("exact count running")
+        << int(ArgumentCounts::Undecided) << 0 << "Umlaufzahl um 0: wird berechnet …"
+        << "Nullstellen im Kreis: wird berechnet …";
+    QTest::newRow("exact count") << int(ArgumentCounts::Exact) << 4 << "Umlaufzahl um 0: 4"
+                                 << "Nullstellen im Kreis: 4";
+    QTest::newRow("exact count past its limit")
+        << int(ArgumentCounts::TooMuchWork) << 0 << "Umlaufzahl um 0: " + tooMuchWork
+        << "Nullstellen im Kreis: " + tooMuchWork;
     QTest::newRow("zero polynomial") << int(ArgumentCounts::ZeroPolynomial) << 0
                                      << "Umlaufzahl um 0: " + onCircle << "f ist das Nullpolynom";
 }
@@ -250,7 +255,7 @@ void ArgumentBarTest::classConfigurations() {
     QVERIFY(showsWhole(w, "nullstellen", zeros));
 }
 
-// Where neither count can be decided, both fields say so in full at the
+// Where the exact count passes its limit, both fields say so in full at the
 // designed width, the longest texts of the bar.
 void ArgumentBarTest::longestTextsShowWhole() {
     MainWindowFixture w;
@@ -259,8 +264,8 @@ void ArgumentBarTest::longestTextsShowWhole() {
     circle(w, "0.5");
     auto* bar = w.window.findChild<ArgumentBar*>();
     QVERIFY(bar);
-    bar->showCounts(std::nullopt, {ZeroCount::Uncertain, 0});
-    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    bar->showCounts({ArgumentCounts::TooMuchWork, 0});
+    const QString undecided = "nicht bestimmbar (zu viel Rechenaufwand)";
     QCOMPARE(field(w, "umlaufzahl"), "Umlaufzahl um 0: " + undecided);
     QCOMPARE(field(w, "nullstellen"), "Nullstellen im Kreis: " + undecided);
     QVERIFY(showsWhole(w, "umlaufzahl", field(w, "umlaufzahl")));
