@@ -1,5 +1,6 @@
 #include "ApplicationLook.h"
 #include "ArgumentBar.h"
+#include "ArgumentView.h"
 #include "MainWindowFixture.h"
 #include "PointerRow.h"
 #include "TwipsOracle.h"
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QThreadPool>
 
 #include <cmath>
 #include <vector>
@@ -60,6 +62,9 @@ private slots:
     void texts();
     void classConfigurations_data();
     void classConfigurations();
+    void exactCount_data();
+    void exactCount();
+    void newCircleCancelsExactCount();
     void longestTextsShowWhole();
     void zeroPolynomial();
     void pointerField();
@@ -253,6 +258,58 @@ void ArgumentBarTest::classConfigurations() {
     QCOMPARE(field(w, "nullstellen"), zeros);
     QVERIFY(showsWhole(w, "umlaufzahl", winding));
     QVERIFY(showsWhole(w, "nullstellen", zeros));
+}
+
+// z^n - a with a a rounding beside 1: the zeros lie closer to the unit
+// circle than floating point can tell, on the side of a. The exact count
+// decides in the background; meanwhile the bar says it is computing.
+void ArgumentBarTest::exactCount_data() {
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<int>("inside");
+    QTest::newRow("z^18 - (1 + 2^-52)") << 18 << 1 + 0x1p-52 << 0;
+    QTest::newRow("z^66 - (1 - 2^-53)") << 66 << 1 - 0x1p-53 << 66;
+}
+
+void ArgumentBarTest::exactCount() {
+    QFETCH(int, degree);
+    QFETCH(double, a);
+    QFETCH(int, inside);
+    std::vector<double> re(degree + 1);
+    re[0] = -a;
+    re[degree] = 1;
+    MainWindowFixture w;
+    w.setPolynomial(re);
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, "1");
+    QCOMPARE(field(w, "umlaufzahl"), QString("Umlaufzahl um 0: wird berechnet …"));
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: wird berechnet …"));
+    const QString winding = QString("Umlaufzahl um 0: %1").arg(inside);
+    QTRY_COMPARE(field(w, "umlaufzahl"), winding);
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: %1").arg(inside));
+    // The export's notes decide at once.
+    QCOMPARE(countTexts(w.window.document()), QStringList({winding, field(w, "nullstellen")}));
+}
+
+// A count that a new circle overtook never reaches the bar, even when it
+// ends after the new circle's counts are shown.
+void ArgumentBarTest::newCircleCancelsExactCount() {
+    std::vector<double> re(67);
+    re[0] = -(1 - 0x1p-53);
+    re[66] = 1;
+    MainWindowFixture w;
+    w.setPolynomial(re);
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, "1");
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: wird berechnet …"));
+    circle(w, "0.5");
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: 0"));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(field(w, "umlaufzahl"), QString("Umlaufzahl um 0: 0"));
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: 0"));
 }
 
 // Where the exact count passes its limit, both fields say so in full at the
