@@ -282,7 +282,11 @@ void ArgumentBarTest::exactCount() {
     w.setPolynomial(re);
     QVERIFY(w.show());
     w.trigger("menStatusleiste");
-    circle(w, "1");
+    circle(w, "0.9");
+    QCOMPARE(field(w, "umlaufzahl"), QString("Umlaufzahl um 0: 0"));
+    // The radius alone, a change that the count it starts outlives.
+    w.prompts.answers = {"1"};
+    w.trigger("menRadius");
     QCOMPARE(field(w, "umlaufzahl"), QString("Umlaufzahl um 0: wird berechnet …"));
     QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: wird berechnet …"));
     const QString winding = QString("Umlaufzahl um 0: %1").arg(inside);

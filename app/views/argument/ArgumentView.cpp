@@ -42,10 +42,11 @@ ZeroCount zerosInside(Document& document) {
 ArgumentView::ArgumentView(const WindowParts& parts)
     : QObject(&parts.window), m_parts(parts), m_exact(new ExactDecision(this)) {
     m_parts.picGraph.installEventFilter(this);
-    // A count for another function or circle is no longer worth waiting for.
+    // A count for another function or circle is no longer worth waiting for;
+    // the redraw inside the change may have asked for the new one already.
     connect(&m_parts.document, &Document::changed, this, [this](Document::Changes changes) {
         if (changes & (Document::Change::Function | Document::Change::Circle)) {
-            m_exact->cancel();
+            m_exact->keepOnly(m_parts.document.model());
         }
     });
     connect(m_exact, &ExactDecision::decided, this, [this] {

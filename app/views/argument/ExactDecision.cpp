@@ -12,13 +12,17 @@ ExactDecision::~ExactDecision() {
     cancel();
 }
 
-std::optional<ArgumentCounts> ExactDecision::verdict(const modKomplex& model) {
+ExactDecision::Question ExactDecision::questionOf(const modKomplex& model) {
     const std::size_t terms = model.termCount();
-    Question question{{model.KoeffRe.begin(), model.KoeffRe.begin() + terms},
-                      {model.KoeffIm.begin(), model.KoeffIm.begin() + terms},
-                      model.ZentrumRe,
-                      model.ZentrumIm,
-                      model.Radius};
+    return {{model.KoeffRe.begin(), model.KoeffRe.begin() + terms},
+            {model.KoeffIm.begin(), model.KoeffIm.begin() + terms},
+            model.ZentrumRe,
+            model.ZentrumIm,
+            model.Radius};
+}
+
+std::optional<ArgumentCounts> ExactDecision::verdict(const modKomplex& model) {
+    Question question = questionOf(model);
     if (m_question == question) {
         return m_verdict;
     }
@@ -41,6 +45,12 @@ std::optional<ArgumentCounts> ExactDecision::verdict(const modKomplex& model) {
                           question.radius, exactZerosWork, cancelled.get());
     }));
     return std::nullopt;
+}
+
+void ExactDecision::keepOnly(const modKomplex& model) {
+    if (m_question && *m_question != questionOf(model)) {
+        cancel();
+    }
 }
 
 void ExactDecision::cancel() {

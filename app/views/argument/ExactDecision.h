@@ -24,6 +24,8 @@ public:
     // The verdict for the model as it is now, once decided; until then none,
     // and the count runs (decided() says when it is there).
     std::optional<ArgumentCounts> verdict(const modKomplex& model);
+    // Cancels a count for another function or circle than the model's.
+    void keepOnly(const modKomplex& model);
     void cancel();
 
 signals:
@@ -38,6 +40,7 @@ private:
         double radius;
         bool operator==(const Question&) const = default;
     };
+    static Question questionOf(const modKomplex& model);
 
     std::optional<Question> m_question;
     std::optional<ArgumentCounts> m_verdict;
