@@ -1,6 +1,7 @@
 #include "QtCommonDialog.h"
 
 #include "Colors.h"
+#include "HelpBrowser.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <QTextBrowser>
 
 namespace {
 
@@ -139,13 +139,10 @@ bool QtCommonDialog::ShowHelp() {
         return false;
     }
     if (!m_help) {
-        m_help = new QTextBrowser(m_owner);
-        m_help->setObjectName("helpWindow");
-        m_help->setWindowFlag(Qt::Window);
+        m_help = new HelpBrowser(m_owner);
         m_help->setWindowTitle(tr("Orbiskop – Hilfe"));
-        m_help->resize(720, 640);
     }
-    m_help->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    m_help->showFile(file.absoluteFilePath());
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

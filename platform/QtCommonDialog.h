@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class QTextBrowser;
+class HelpBrowser;
 class QWidget;
 
 // Qt's own file, colour and print dialogs, in German through the Qt
@@ -27,5 +27,5 @@ private:
     // Outlives every dialog whose file lists it serves.
     NameOnlyIconProvider m_fileIcons;
     // One help window, closed with its owner; reopening it only raises it.
-    QPointer<QTextBrowser> m_help;
+    QPointer<HelpBrowser> m_help;
 };

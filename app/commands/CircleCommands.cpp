@@ -16,7 +16,7 @@ bool CircleCommands::fits() const {
 }
 
 void CircleCommands::polynom() {
-    const QString shown = m_captions.polynom->text();
+    const Captions::Formula shown = m_captions.formula();
     runPolynomCommand(m_owner, m_model, m_prompts,
                       {[this](const QString& formula) { m_captions.showFormula(formula); },
                        [this, shown] {
@@ -24,7 +24,7 @@ void CircleCommands::polynom() {
                                return true;
                            }
                            // The formula shown belongs to the picture, which stayed.
-                           m_captions.showFormula(shown);
+                           m_captions.putBack(shown);
                            return false;
                        }});
 }

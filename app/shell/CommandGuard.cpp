@@ -10,7 +10,7 @@
 namespace {
 
 struct Shown {
-    QString polynom;
+    Captions::Formula polynom;
     QString zentrum;
     QString radius;
     bool ausschnitt;
@@ -32,8 +32,8 @@ bool CommandGuard::run(std::optional<Input> input, const std::function<void()>& 
 
 bool CommandGuard::runWith(const Failure& failure, const std::function<void()>& command) {
     Document::Snapshot before = m_document.snapshot();
-    const Shown shown{m_captions.polynom->text(), m_captions.zentrum->text(),
-                      m_captions.radius->text(), m_captions.ausschnitt->isChecked()};
+    const Shown shown{m_captions.formula(), m_captions.zentrum->text(), m_captions.radius->text(),
+                      m_captions.ausschnitt->isChecked()};
     QString message;
     QString title = "Orbiskop";
     m_document.begin();
@@ -52,7 +52,7 @@ bool CommandGuard::runWith(const Failure& failure, const std::function<void()>& 
         return true;
     }
     m_document.restore(std::move(before));
-    Captions::set(m_captions.polynom, shown.polynom);
+    m_captions.putBack(shown.polynom);
     Captions::set(m_captions.zentrum, shown.zentrum);
     Captions::set(m_captions.radius, shown.radius);
     m_captions.ausschnitt->setChecked(shown.ausschnitt);

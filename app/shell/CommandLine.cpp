@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "PictureSettings.h"
 #include "PlotDrawing.h"
+#include "ReadableView.h"
 #include "RememberedSettings.h"
 #include "SessionCommands.h"
 #include "SessionFile.h"
@@ -87,7 +88,9 @@ QString exportSession(const QString& fileName, const QString& picture,
     }
     Document document(model);
     document.setCurveWidth(reading.session->curveWidth);
-    for (const QString& key : exportedViews()) {
+    QStringList views = exportedViews();
+    views << ReadableView::key;
+    for (const QString& key : views) {
         bool shown = remembered.isShown(key);
         for (const auto& [named, on] : reading.session->views) {
             if (named == key) {
@@ -97,9 +100,10 @@ QString exportSession(const QString& fileName, const QString& picture,
         document.addView(key, shown);
     }
     try {
-        return writePicture(exportedPicture(document),
-                            pictureNotes(document, formulaCaption(model), settings), settings,
-                            QApplication::font(), picture);
+        return writePicture(
+            exportedPicture(document),
+            pictureNotes(document, shownFormula(document, formulaCaption(model)), settings),
+            settings, QApplication::font(), picture);
     } catch (const std::bad_alloc&) {
         return outOfMemoryMessage();
     } catch (const std::exception& error) {
@@ -176,12 +180,12 @@ int runProgram(QApplication& app) {
         "export",
         CommandLine::tr("Schreibt das Bild der Sitzung DATEI in die Datei BILD, ohne ein "
                         "Fenster zu zeigen, und endet. Das Format folgt der "
-                        "Endung: .png, .svg oder .pdf."),
+                        "Endung: .png, .svg, .pdf oder .tex (TikZ)."),
         CommandLine::tr("BILD"));
     const QCommandLineOption sizeOption(
         "size",
         CommandLine::tr("Die Größe des Bildes: bei PNG in Pixeln (Vorgabe 1800x1200), bei "
-                        "SVG und PDF in Zentimetern (Vorgabe 15x10)."),
+                        "SVG, PDF und TikZ in Zentimetern (Vorgabe 15x10)."),
         CommandLine::tr("BREITExHOEHE"));
     const QCommandLineOption dpiOption(
         "dpi", CommandLine::tr("Die Auflösung eines PNG-Bildes (Vorgabe 300)."),
@@ -228,7 +232,7 @@ int runProgram(QApplication& app) {
     const std::optional<PictureFormat> format = formatOfFile(picture);
     if (!format) {
         say(CommandLine::tr("Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
-                            "auf .png, .svg oder .pdf enden.")
+                            "auf .png, .svg, .pdf oder .tex enden.")
                 .arg(QDir::toNativeSeparators(picture)));
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "ExportCommand.h"
 #include "FullScreenView.h"
 #include "HelpFile.h"
+#include "LatexCommand.h"
 #include "MarkingCommand.h"
 #include "Navigation.h"
 #include "PhaseView.h"
@@ -18,6 +19,7 @@
 #include "PresentationSize.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
+#include "ReadableView.h"
 #include "SessionCommands.h"
 #include "TraversalView.h"
 #include "Twips.h"
@@ -80,6 +82,7 @@ void frmKomplex::buildControls() {
     m_client->installEventFilter(this);
 
     m_captions.polynom = designedLabel(m_client, "lblPolynom", "w = f(z) =", {});
+    m_captions.document = &m_document;
     placeDesigned(m_captions.polynom, {120, 120, 5895, 255});
     m_captions.zentrum =
         designedLabel(m_client, "lblZentrum", tr("Zentrum des Urbidkreises: 0 + 0i"), {});
@@ -204,6 +207,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<TraversalView>(parts));
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
+    add(std::make_unique<ReadableView>(parts));
     add(std::make_unique<Navigation>(parts));
     add(std::make_unique<PresentationSize>(parts));
     add(std::make_unique<FullScreenView>(parts));
@@ -214,6 +218,8 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
             feature->addTo(picture);
         }
     }));
+    // Last: its item ends "&Bearbeiten".
+    add(std::make_unique<LatexCommand>(parts));
 }
 
 bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {

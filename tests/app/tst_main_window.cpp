@@ -272,6 +272,9 @@ void MainWindowTest::menuBar() {
         "  menPolynom | &Polynom... | Ctrl+Y",
         "  menRadius | &Radius... | Ctrl+R",
         "  menZentrum | &Zentrum... | Ctrl+Z",
+        // Beyond the designed menu, after a separator.
+        "  separator",
+        "  menLatexKopieren | Formel als &LaTeX kopieren | ",
         "menAnsicht | &Ansicht | ",
         "  menAusschnitt | Aus&schnitt... | Ctrl+A",
         "  menMarkierung | &Markierung vergrößern | Ctrl+M | disabled",
@@ -288,6 +291,7 @@ void MainWindowTest::menuBar() {
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
+        "  menEinfacheSchreibweise | &Einfache Schreibweise |  | checkable or hidden",
         // Then how the window is presented, after a second separator: its
         // size, and the full screen.
         "  separator",

@@ -1,5 +1,7 @@
 #include "FileContents.h"
+#include "HelpBrowser.h"
 #include "ModalDriver.h"
+#include "Presentation.h"
 #include "QtCommonDialog.h"
 #include "StepLog.h"
 
@@ -13,6 +15,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <functional>
 
@@ -107,6 +110,9 @@ private slots:
     void saveDialogListsWithoutReading();
     void printDialogListsWithoutReading_data();
     void printDialogListsWithoutReading();
+    void helpSizesGrowWithThePresentation_data();
+    void helpSizesGrowWithThePresentation();
+    void helpWindowReadsAgainAtANewStep();
 };
 
 void QtCommonDialogTest::saveDialogListsWithoutReading_data() {
@@ -213,6 +219,55 @@ void QtCommonDialogTest::printDialogListsWithoutReading() {
     QVERIFY(listed);
     const QStringList read = opened.names();
     QVERIFY2(read.isEmpty(), qPrintable("opened: " + read.join(", ")));
+}
+
+void QtCommonDialogTest::helpSizesGrowWithThePresentation_data() {
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("scaled");
+    const QString page = "<style>body { font-size: 10pt; }\nh2 { margin-top: 20px; }</style>"
+                         "<p>3000 px breit, 12pt</p><img src=\"a.png\" width=\"584\" "
+                         "height=\"449\"><table cellpadding=\"4\" width=\"100%\">";
+    QTest::newRow("100 % is the page as written") << 1.0 << page << page;
+    QTest::newRow("300 %: the style sheet and the tags' own sizes, not the text")
+        << 3.0 << page
+        << "<style>body { font-size: 30pt; }\nh2 { margin-top: 60px; }</style>"
+           "<p>3000 px breit, 12pt</p><img src=\"a.png\" width=\"1752\" "
+           "height=\"1347\"><table cellpadding=\"12\" width=\"100%\">";
+    QTest::newRow("125 %: fractions of a point") << 1.25 << "<style>p { font-size: 9pt; }</style>"
+                                                 << "<style>p { font-size: 11.3pt; }</style>";
+}
+
+void QtCommonDialogTest::helpSizesGrowWithThePresentation() {
+    QFETCH(double, factor);
+    QFETCH(QString, html);
+    QFETCH(QString, scaled);
+    QCOMPARE(scaledHelpText(html, factor), scaled);
+}
+
+void QtCommonDialogTest::helpWindowReadsAgainAtANewStep() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Orbiskop.html");
+    QVERIFY(writeFile(file, "<html><head><style>p { font-size: 10pt; }</style></head>"
+                            "<body><p>Hilfe</p></body></html>"));
+    QWidget owner;
+    HelpBrowser help(&owner);
+    const auto shownPoints = [&help] {
+        return help.document()->firstBlock().charFormat().fontPointSize();
+    };
+    help.showFile(file);
+    QCOMPARE(shownPoints(), 10.0);
+    const QSize designed = help.size();
+    help.resize(designed / 2);
+    help.showFile(file);
+    QCOMPARE(help.size(), designed / 2);
+
+    presentation::setPercent(300);
+    help.showFile(file);
+    presentation::setPercent(100);
+    QCOMPARE(shownPoints(), 30.0);
+    const QSize screen = owner.screen()->availableGeometry().size();
+    QCOMPARE(help.size(), (designed * 3).boundedTo(screen));
 }
 
 QTEST_MAIN(QtCommonDialogTest)

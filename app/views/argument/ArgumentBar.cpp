@@ -1,5 +1,6 @@
 #include "ArgumentBar.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,6 +46,12 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     m_winding = field(fields, "umlaufzahl");
     m_zeros = field(fields, "nullstellen");
     m_pointer = field(fields, "zeiger");
+    // Digits, brackets and "z" packed narrow run together from the back of a
+    // classroom ("f(z)" reads "flz"); the row has the room for the regular
+    // face. Only the face is set, so the size still follows the step.
+    QFont regular;
+    regular.setFamily("Liberation Sans");
+    m_pointer->setFont(regular);
     grid->addWidget(m_winding, 0, 0);
     grid->addWidget(m_zeros, 0, 1);
     grid->addWidget(m_pointer, 1, 0, 1, 2);
