@@ -158,9 +158,14 @@ void frmPolynom::accept() {
         return;
     }
     const std::int16_t drawn = m_model.Grad;
+    // The coefficient dialog sets a polynomial: q = 1.
+    std::vector<double> nennerRe;
+    std::vector<double> nennerIm;
     m_model.Grad = m_degree;
     std::swap(m_model.KoeffRe, re);
     std::swap(m_model.KoeffIm, im);
+    std::swap(m_model.NennerRe, nennerRe);
+    std::swap(m_model.NennerIm, nennerIm);
     m_hooks.showFormula(formula());
     hide();
     if (!m_hooks.redrawFitted()) {
@@ -169,6 +174,8 @@ void frmPolynom::accept() {
         m_model.Grad = drawn;
         std::swap(m_model.KoeffRe, re);
         std::swap(m_model.KoeffIm, im);
+        std::swap(m_model.NennerRe, nennerRe);
+        std::swap(m_model.NennerIm, nennerIm);
         // Hiding has ended the modal loop; the command shows the dialog again.
         setResult(RedrawFailed);
         return;

@@ -31,6 +31,23 @@ void trim(Poly& p) {
     }
 }
 
+bool isOne(const Poly& p) {
+    return p.size() == 1 && p[0].re == 1 && sgn(p[0].im) == 0;
+}
+
+bool same(const Poly& a, const Poly& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const Gauss& x, const Gauss& y) {
+               return x.re == y.re && x.im == y.im;
+           });
+}
+
+// f = num / den on the way; den is never 0, and 1 while f is a polynomial.
+struct Ratio {
+    Poly num;
+    Poly den{{1, 0}};
+};
+
 // 0 for the constants, 0 included.
 int degree(const Poly& p) {
     return p.empty() ? 0 : static_cast<int>(p.size()) - 1;
@@ -99,14 +116,21 @@ class Parser {
 public:
     Parser(std::u32string_view text, bool decimalComma) : m_text(text), m_comma(decimalComma) {}
 
-    Poly formula() {
+    Ratio formula() {
         prefix();
-        Poly f = sum(0);
+        Ratio f = sum(0);
         blanks();
         if (!atEnd()) {
             fail(Fault::UnexpectedCharacter, m_pos);
         }
         return f;
+    }
+
+    void spend(std::uint64_t words, std::size_t at) {
+        m_work += words;
+        if (m_work > workBudget) {
+            fail(Fault::TooLarge, at);
+        }
     }
 
     [[noreturn]] void fail(Fault fault, std::size_t at) const {
@@ -179,7 +203,7 @@ private:
         functionOfZ();
     }
 
-    Poly sum(int depth) {
+    Ratio sum(int depth) {
         if (depth > maxNesting) {
             fail(Fault::TooDeep, m_pos);
         }
@@ -189,9 +213,9 @@ private:
             negative = isMinus(peek());
             ++m_pos;
         }
-        Poly s = term(depth);
+        Ratio s = term(depth);
         if (negative) {
-            negate(s);
+            negate(s.num);
         }
         for (;;) {
             blanks();
@@ -200,16 +224,16 @@ private:
                 return s;
             }
             const std::size_t at = m_pos++;
-            Poly t = term(depth);
+            Ratio t = term(depth);
             if (isMinus(c)) {
-                negate(t);
+                negate(t.num);
             }
             add(s, t, at);
         }
     }
 
-    Poly term(int depth) {
-        Poly t = factor(depth);
+    Ratio term(int depth) {
+        Ratio t = factor(depth);
         for (;;) {
             blanks();
             const char32_t c = peek();
@@ -230,8 +254,8 @@ private:
         }
     }
 
-    Poly factor(int depth) {
-        Poly base = primary(depth);
+    Ratio factor(int depth) {
+        Ratio base = primary(depth);
         blanks();
         if (peek() != U'^' && !isSuperscript(peek())) {
             return base;
@@ -245,13 +269,13 @@ private:
         return power(std::move(base), n, at);
     }
 
-    Poly primary(int depth) {
+    Ratio primary(int depth) {
         blanks();
         const char32_t c = peek();
         const std::size_t at = m_pos;
         if (c == U'(') {
             ++m_pos;
-            Poly inner = sum(depth + 1);
+            Ratio inner = sum(depth + 1);
             blanks();
             if (atEnd()) {
                 fail(Fault::MissingBracket, m_pos);
@@ -264,15 +288,15 @@ private:
         }
         if (c == U'i') {
             ++m_pos;
-            return {{0, 1}};
+            return {{{0, 1}}};
         }
         if (c == U'z') {
             ++m_pos;
-            return {{0, 0}, {1, 0}};
+            return {{{0, 0}, {1, 0}}};
         }
         if (isDigit(c) || (isSeparator(c) && m_pos + 1 < end() && isDigit(m_text[m_pos + 1]))) {
-            Poly n{{number(), 0}};
-            trim(n);
+            Ratio n{{{number(), 0}}};
+            trim(n.num);
             return n;
         }
         fail(atEnd() ? Fault::UnexpectedEnd : Fault::UnexpectedCharacter, at);
@@ -380,12 +404,6 @@ private:
         return negative ? -*n : *n;
     }
 
-    void spend(std::uint64_t words, std::size_t at) {
-        m_work += words;
-        if (m_work > workBudget) {
-            fail(Fault::TooLarge, at);
-        }
-    }
     void checkSize(const Poly& p, std::size_t at) const {
         if (largestBits(p) > maxBits) {
             fail(Fault::TooLarge, at);
@@ -397,6 +415,53 @@ private:
             c.re = -c.re;
             c.im = -c.im;
         }
+    }
+
+    // A common denominator only where the two differ, so that a sum of
+    // polynomials stays one with denominator 1 and takes no products.
+    void add(Ratio& s, const Ratio& t, std::size_t at) {
+        if (same(s.den, t.den)) {
+            add(s.num, t.num, at);
+            return;
+        }
+        Poly num = multiply(s.num, t.den, at);
+        add(num, multiply(t.num, s.den, at), at);
+        s.den = multiply(s.den, t.den, at);
+        s.num = std::move(num);
+    }
+
+    Ratio multiply(const Ratio& a, const Ratio& b, std::size_t at) {
+        return {multiply(a.num, b.num, at), multiplyDen(a.den, b.den, at)};
+    }
+
+    Ratio divide(const Ratio& a, const Ratio& b, std::size_t at) {
+        if (b.num.empty()) {
+            fail(Fault::DivisionByZero, at);
+        }
+        return {multiply(a.num, b.den, at), multiplyDen(a.den, b.num, at)};
+    }
+
+    // Polynomials keep denominator 1 without a product for it.
+    Poly multiplyDen(const Poly& a, const Poly& b, std::size_t at) {
+        if (isOne(a)) {
+            return b;
+        }
+        if (isOne(b)) {
+            return a;
+        }
+        return multiply(a, b, at);
+    }
+
+    Ratio power(Ratio base, std::int64_t n, std::size_t at) {
+        if (n < 0) {
+            if (base.num.empty()) {
+                fail(Fault::DivisionByZero, at);
+            }
+            std::swap(base.num, base.den);
+            n = -n;
+        }
+        Poly den = isOne(base.den) ? std::move(base.den) : power(std::move(base.den), n, at);
+        return {power(std::move(base.num), n, at), std::move(den)};
     }
 
     // In place: a sum of many terms copies none of them.
@@ -456,25 +521,8 @@ private:
         return p;
     }
 
-    Poly divide(const Poly& a, const Poly& b, std::size_t at) {
-        if (degree(b) > 0) {
-            fail(Fault::NotPolynomial, at);
-        }
-        if (b.empty()) {
-            fail(Fault::DivisionByZero, at);
-        }
-        const mpq_class norm = b[0].re * b[0].re + b[0].im * b[0].im;
-        return multiply(a, {{b[0].re / norm, -b[0].im / norm}}, at);
-    }
-
+    // n >= 0.
     Poly power(Poly base, std::int64_t n, std::size_t at) {
-        if (n < 0) {
-            if (degree(base) > 0) {
-                fail(Fault::NotPolynomial, at);
-            }
-            base = divide({{1, 0}}, base, at);
-            n = -n;
-        }
         if (degree(base) > 0 && n > maxDegree / degree(base)) {
             fail(Fault::DegreeTooHigh, at);
         }
@@ -512,24 +560,117 @@ private:
 
 } // namespace
 
+namespace {
+
+Gauss times(const Gauss& a, const Gauss& b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+Gauss inverse(const Gauss& a) {
+    const mpq_class norm = a.re * a.re + a.im * a.im;
+    return {a.re / norm, -a.im / norm};
+}
+
+void scale(Poly& p, const Gauss& c) {
+    for (Gauss& x : p) {
+        x = times(x, c);
+    }
+}
+
+// a = quotient * b + remainder, b monic and not constant 0; a is left as
+// the remainder.
+Poly divideMonic(Poly& a, const Poly& b) {
+    if (a.size() < b.size()) {
+        return {};
+    }
+    Poly quotient(a.size() - b.size() + 1);
+    for (std::size_t shift = quotient.size(); shift-- > 0;) {
+        const Gauss c = a[shift + b.size() - 1];
+        quotient[shift] = c;
+        if (!c.isZero()) {
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                const Gauss t = times(c, b[k]);
+                a[shift + k].re -= t.re;
+                a[shift + k].im -= t.im;
+            }
+        }
+    }
+    trim(a);
+    return quotient;
+}
+
+void makeMonic(Poly& p) {
+    scale(p, inverse(p.back()));
+}
+
+// The monic greatest common divisor, by Euclid's algorithm on monic
+// remainders; `spend` is charged for the work of each step.
+template <class Spend> Poly gcd(Poly a, Poly b, const Spend& spend) {
+    makeMonic(a);
+    makeMonic(b);
+    if (a.size() < b.size()) {
+        std::swap(a, b);
+    }
+    while (b.size() > 1) {
+        spend(a.size() * b.size() * ((largestBits(a) + largestBits(b) + 64) / 32));
+        divideMonic(a, b);
+        if (a.empty()) {
+            return b;
+        }
+        makeMonic(a);
+        std::swap(a, b);
+    }
+    // b is 1 (a constant not 0) or 0 (then a divides the other).
+    return b.empty() ? a : Poly{{1, 0}};
+}
+
+} // namespace
+
 std::variant<Polynomial, Error> parse(std::u32string_view text, bool decimalComma) {
     Parser parser(text, decimalComma);
     try {
-        const Poly f = parser.formula();
-        Polynomial rounded;
-        for (const Gauss& c : f) {
-            rounded.re.push_back(nearest(c.re));
-            rounded.im.push_back(nearest(c.im));
-            if (!std::isfinite(rounded.re.back()) || !std::isfinite(rounded.im.back())) {
-                parser.fail(Fault::CoefficientOutOfRange, parser.end());
+        Ratio f = parser.formula();
+        if (f.num.empty()) {
+            parser.fail(Fault::Constant, parser.end());
+        }
+        if (degree(f.den) > 0 && degree(f.num) > 0) {
+            // Cancelled exactly before rounding: rounded, common factors would
+            // leave a pole and a zero a rounding apart.
+            const Poly common = gcd(f.num, f.den, [&](std::uint64_t words) {
+                parser.spend(words, parser.end());
+            });
+            if (common.size() > 1) {
+                divideMonic(f.num, common).swap(f.num);
+                divideMonic(f.den, common).swap(f.den);
             }
         }
-        // A coefficient too small for any double leaves the lower degree.
-        while (!rounded.re.empty() && rounded.re.back() == 0 && rounded.im.back() == 0) {
-            rounded.re.pop_back();
-            rounded.im.pop_back();
-        }
-        if (rounded.re.size() < 2) {
+        // q monic, so that q = 1 for a polynomial.
+        const Gauss lead = inverse(f.den.back());
+        scale(f.num, lead);
+        scale(f.den, lead);
+        const auto round = [&](const Poly& exact, std::vector<double>& re,
+                               std::vector<double>& im) {
+            for (const Gauss& c : exact) {
+                re.push_back(nearest(c.re));
+                im.push_back(nearest(c.im));
+                if (!std::isfinite(re.back()) || !std::isfinite(im.back())) {
+                    parser.fail(Fault::CoefficientOutOfRange, parser.end());
+                }
+            }
+            // A coefficient too small for any double leaves the lower degree.
+            while (!re.empty() && re.back() == 0 && im.back() == 0) {
+                re.pop_back();
+                im.pop_back();
+            }
+        };
+        Polynomial rounded;
+        round(f.num, rounded.re, rounded.im);
+        if (degree(f.den) > 0) {
+            round(f.den, rounded.denominatorRe, rounded.denominatorIm);
+            if (rounded.re.empty()) {
+                parser.fail(Fault::CoefficientOutOfRange, parser.end());
+            }
+        } else if (rounded.re.size() < 2) {
             parser.fail(Fault::Constant, parser.end());
         }
         return rounded;

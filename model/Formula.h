@@ -22,8 +22,6 @@ enum class Fault {
     PowerOfPower,
     // "^" without a whole number after it.
     NoWholePower,
-    // A negative power of z, or a division by z.
-    NotPolynomial,
     DivisionByZero,
     DegreeTooHigh,
     Constant,
@@ -45,13 +43,17 @@ struct Error {
     char32_t character = 0;
 };
 
-// The coefficient of z^k at k, the highest one not zero.
+// f = p/q: the coefficient of z^k at k, the highest one not zero; q is
+// monic and shares no factor with p, and is empty where f is a polynomial.
 struct Polynomial {
     std::vector<double> re;
     std::vector<double> im;
+    std::vector<double> denominatorRe;
+    std::vector<double> denominatorIm;
 };
 
-// Degree 1 to maxDegree (ParameterRules.h). The point is always a decimal separator, the comma too
+// p and q each of degree 0 to maxDegree (ParameterRules.h), p not 0, and a
+// polynomial of degree 1 at least where q = 1. The point is always a decimal separator, the comma too
 // where `decimalComma` says so (as under a German locale).
 std::variant<Polynomial, Error> parse(std::u32string_view text, bool decimalComma);
 

@@ -59,6 +59,7 @@ void modKomplex::setView(double left, double right, double bottom, double top, d
 
 void modKomplex::setDegree(std::int16_t degree) {
     Grad = degree;
+    clearDenominator();
     KoeffIm.assign(static_cast<std::size_t>(degree) + 1, 0.0);
     KoeffRe.assign(static_cast<std::size_t>(degree) + 1, 0.0);
 }
@@ -107,21 +108,107 @@ double modKomplex::BildIm(double t) const {
     return im;
 }
 
+void modKomplex::clearDenominator() {
+    NennerRe.clear();
+    NennerIm.clear();
+}
+
+namespace {
+
+// modKomplex::block, which is private.
+constexpr std::size_t blockSize = 256;
+
+// Power by power over a block of points: every point follows the scalar
+// recurrence and summation order exactly, and the inner loops have no
+// dependence between points, so the compiler can vectorise them.
+void polynomialBlock(const double* x, const double* y, std::size_t n, const double* coeffRe,
+                     const double* coeffIm, std::size_t terms, double* sumRe, double* sumIm) {
+    double p[blockSize], q[blockSize];
+    for (std::size_t i = 0; i < n; ++i) {
+        p[i] = 1.0;
+        q[i] = 0.0;
+        sumRe[i] = 0.0;
+        sumIm[i] = 0.0;
+    }
+    for (std::size_t k = 0; k < terms; ++k) {
+        const double a = coeffRe[k];
+        const double b = coeffIm[k];
+        if (k > 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                nextPower(x[i], y[i], p[i], q[i]);
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            sumRe[i] = modKomplex::ProduktRe(a, p[i], b, q[i]) + sumRe[i];
+            sumIm[i] = modKomplex::ProduktIm(a, p[i], b, q[i]) + sumIm[i];
+        }
+    }
+}
+
+// (a + bi) / (c + di) by Smith's scaling, so that a large denominator does
+// not overflow on the way; a zero one gives NaN.
+void divideBy(double& a, double& b, double c, double d) {
+    double re, im;
+    if (std::fabs(c) >= std::fabs(d)) {
+        const double r = d / c;
+        const double den = c + d * r;
+        re = (a + b * r) / den;
+        im = (b - a * r) / den;
+    } else {
+        const double r = c / d;
+        const double den = c * r + d;
+        re = (a * r + b) / den;
+        im = (b * r - a) / den;
+    }
+    a = re;
+    b = im;
+}
+
+} // namespace
+
+void modKomplex::circleBlock(const double* cosT, const double* sinT, std::size_t n,
+                             double (&x)[block], double (&y)[block]) const {
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = Radius * cosT[i] + ZentrumRe;
+        y[i] = Radius * sinT[i] + ZentrumIm;
+    }
+}
+
 std::size_t modKomplex::Bilder(const double* cosT, const double* sinT, std::size_t count,
                                double* re, double* im) const {
     double x[block], y[block];
     for (std::size_t start = 0; start < count; start += block) {
         const std::size_t n = std::min(block, count - start);
-        for (std::size_t i = 0; i < n; ++i) {
-            x[i] = Radius * cosT[start + i] + ZentrumRe;
-            y[i] = Radius * sinT[start + i] + ZentrumIm;
-        }
+        circleBlock(cosT + start, sinT + start, n, x, y);
         const std::size_t finite = werteBlock(x, y, n, re + start, im + start);
         if (finite < n) {
             return start + finite;
         }
     }
     return count;
+}
+
+std::size_t modKomplex::BilderMitLuecken(const double* cosT, const double* sinT,
+                                         std::size_t count, double* re, double* im) const {
+    double x[block], y[block];
+    std::size_t finite = 0;
+    for (std::size_t start = 0; start < count; start += block) {
+        const std::size_t n = std::min(block, count - start);
+        circleBlock(cosT + start, sinT + start, n, x, y);
+        // werteBlock stops at the first point that is not finite; the points
+        // after it are evaluated all the same.
+        werteBlock(x, y, n, re + start, im + start);
+        for (std::size_t i = start; i < start + n; ++i) {
+            if (std::isfinite(re[i]) && std::isfinite(im[i]) && std::isfinite(x[i - start]) &&
+                std::isfinite(y[i - start])) {
+                ++finite;
+            } else {
+                re[i] = std::numeric_limits<double>::quiet_NaN();
+                im[i] = std::numeric_limits<double>::quiet_NaN();
+            }
+        }
+    }
+    return finite;
 }
 
 std::size_t modKomplex::Werte(const double* x, const double* y, std::size_t count, double* re,
@@ -143,28 +230,14 @@ std::size_t modKomplex::Werte(const double* x, const double* y, std::size_t coun
 
 inline std::size_t modKomplex::werteBlock(const double (&x)[block], const double (&y)[block],
                                           std::size_t n, double* sumRe, double* sumIm) const {
-    // Power by power over a block of points: every point follows the scalar
-    // recurrence and summation order exactly, and the inner loops have no
-    // dependence between points, so the compiler can vectorise them.
-    double p[block], q[block];
-    const std::size_t terms = termCount();
-    for (std::size_t i = 0; i < n; ++i) {
-        p[i] = 1.0;
-        q[i] = 0.0;
-        sumRe[i] = 0.0;
-        sumIm[i] = 0.0;
-    }
-    for (std::size_t k = 0; k < terms; ++k) {
-        const double a = KoeffRe[k];
-        const double b = KoeffIm[k];
-        if (k > 0) {
-            for (std::size_t i = 0; i < n; ++i) {
-                nextPower(x[i], y[i], p[i], q[i]);
-            }
-        }
+    static_assert(block == blockSize);
+    polynomialBlock(x, y, n, KoeffRe.data(), KoeffIm.data(), termCount(), sumRe, sumIm);
+    if (isQuotient()) {
+        double qRe[block], qIm[block];
+        polynomialBlock(x, y, n, NennerRe.data(), NennerIm.data(),
+                        std::min(NennerRe.size(), NennerIm.size()), qRe, qIm);
         for (std::size_t i = 0; i < n; ++i) {
-            sumRe[i] = ProduktRe(a, p[i], b, q[i]) + sumRe[i];
-            sumIm[i] = ProduktIm(a, p[i], b, q[i]) + sumIm[i];
+            divideBy(sumRe[i], sumIm[i], qRe[i], qIm[i]);
         }
     }
     for (std::size_t i = 0; i < n; ++i) {

@@ -15,6 +15,10 @@ public:
     std::int16_t Grad = 0;
     std::vector<double> KoeffRe;
     std::vector<double> KoeffIm;
+    // f = p/q with p as above and q = sum (NennerRe[k] + i*NennerIm[k]) * z^k;
+    // both empty for q = 1, so that a polynomial is held exactly as before.
+    std::vector<double> NennerRe;
+    std::vector<double> NennerIm;
 
     double Radius = 0;
     double ZentrumRe = 0;
@@ -40,12 +44,16 @@ public:
     void setView(double left, double right, double bottom, double top, double rasterRe,
                  double rasterIm);
 
-    // Sets the degree and re-creates both coefficient arrays with zeros.
+    // Sets the degree and re-creates both coefficient arrays with zeros; q = 1.
     void setDegree(std::int16_t degree);
 
     // How many coefficients f has: Grad + 1, or fewer while the arrays are
     // shorter.
     std::size_t termCount() const;
+
+    bool isQuotient() const { return !NennerRe.empty(); }
+    // Makes q = 1.
+    void clearDenominator();
 
     static double Pi();
 
@@ -75,6 +83,12 @@ public:
     std::size_t Werte(const double* x, const double* y, std::size_t count, double* re,
                       double* im) const;
 
+    // f at every one of `count` circle points, by the same rules; a point
+    // where f is not finite (a pole of a quotient, or an overflow) gets NaN
+    // in both parts. The result is how many points came out finite.
+    std::size_t BilderMitLuecken(const double* cosT, const double* sinT, std::size_t count,
+                                 double* re, double* im) const;
+
     // The grid step for the range from .. to; needs from < to.
     static double Raster(double from, double to);
 
@@ -86,4 +100,6 @@ private:
     // f at the first n points of a block.
     std::size_t werteBlock(const double (&x)[block], const double (&y)[block], std::size_t n,
                            double* sumRe, double* sumIm) const;
+    void circleBlock(const double* cosT, const double* sinT, std::size_t n, double (&x)[block],
+                     double (&y)[block]) const;
 };

@@ -33,19 +33,24 @@ void CircleCommands::polynom() {
     runPolynomCommand(m_owner, m_model, m_prompts, polynomHooks());
 }
 
-bool CircleCommands::setPolynomial(std::vector<double> re, std::vector<double> im) {
+bool CircleCommands::setFunction(std::vector<double> re, std::vector<double> im,
+                                 std::vector<double> nennerRe, std::vector<double> nennerIm) {
     const PolynomHooks hooks = polynomHooks();
     const std::int16_t drawn = m_model.Grad;
+    const auto swapAll = [&] {
+        std::swap(m_model.KoeffRe, re);
+        std::swap(m_model.KoeffIm, im);
+        std::swap(m_model.NennerRe, nennerRe);
+        std::swap(m_model.NennerIm, nennerIm);
+    };
     m_model.Grad = static_cast<std::int16_t>(re.size() - 1);
-    std::swap(m_model.KoeffRe, re);
-    std::swap(m_model.KoeffIm, im);
+    swapAll();
     hooks.showFormula(formulaCaption(m_model));
     if (hooks.redrawFitted()) {
         return true;
     }
     m_model.Grad = drawn;
-    std::swap(m_model.KoeffRe, re);
-    std::swap(m_model.KoeffIm, im);
+    swapAll();
     return false;
 }
 

@@ -20,11 +20,12 @@ public:
                    const Captions& captions);
 
     void polynom();
-    // The polynomial with these coefficients, z^0 first, taken as "OK" of
-    // the coefficient dialog takes it, with the designed caption of their
-    // number texts. False when it cannot be drawn: the user has been told
-    // why, and the polynomial, the picture and the caption stay.
-    bool setPolynomial(std::vector<double> re, std::vector<double> im);
+    // f = p/q with these coefficients, z^0 first (q empty for q = 1), taken
+    // as "OK" of the coefficient dialog takes a polynomial, with the designed
+    // caption of their number texts. False when it cannot be drawn: the user
+    // has been told why, and f, the picture and the caption stay.
+    bool setFunction(std::vector<double> re, std::vector<double> im,
+                     std::vector<double> nennerRe, std::vector<double> nennerIm);
     void radius();
     void zentrum();
     void ausschnitt();

@@ -40,8 +40,6 @@ QString FormulaCommand::faultText(const formula::Error& error) {
             .arg(at);
     case Fault::NoWholePower:
         return tr("An Stelle %1 fehlt ein ganzzahliger Exponent.").arg(at);
-    case Fault::NotPolynomial:
-        return tr("Das ist kein Polynom in z.");
     case Fault::DivisionByZero:
         return tr("Division durch Null an Stelle %1.").arg(at);
     case Fault::DegreeTooHigh:
@@ -84,8 +82,10 @@ void FormulaCommand::formel() {
             continue;
         }
         auto f = std::get<formula::Polynomial>(read);
-        if ((f.re == model.KoeffRe && f.im == model.KoeffIm) ||
-            m_circle.setPolynomial(std::move(f.re), std::move(f.im))) {
+        if ((f.re == model.KoeffRe && f.im == model.KoeffIm &&
+             f.denominatorRe == model.NennerRe && f.denominatorIm == model.NennerIm) ||
+            m_circle.setFunction(std::move(f.re), std::move(f.im), std::move(f.denominatorRe),
+                                 std::move(f.denominatorIm))) {
             // Kept for a session, as typed.
             m_parts.document.setFormula(text);
             return;

@@ -140,8 +140,9 @@ void FormulaCommandTest::refused_data() {
                             << "Der Grad des Polynoms darf höchstens 66 sein." << 1;
     QTest::newRow("constant") << "3 + 4i"
                               << "f ist konstant; das Polynom braucht mindestens den Grad 1." << 6;
-    QTest::newRow("not a polynomial") << "z + 1/z"
-                                      << "Das ist kein Polynom in z." << 5;
+    QTest::newRow("quotient cancelling to a constant")
+        << "(z - 1)/(z - 1)"
+        << "f ist konstant; das Polynom braucht mindestens den Grad 1." << 15;
     QTest::newRow("power of a power")
         << "z^2^3"
         << "Bitte Klammern setzen: an Stelle 4 folgt eine Potenz auf eine Potenz; gemeint ist "

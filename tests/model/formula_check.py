@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The formula line against an exact expansion of its own: each formula is
-written a second time in Python on exact Gaussian rationals, and every
+written a second time in Python on exact Gaussian rationals (a quotient in
+lowest terms with a monic denominator), and every
 coefficient the program reads must be the double nearest to the exact one
 (Python's float() of a Fraction rounds correctly, ties to even).
 
@@ -73,6 +74,39 @@ class P:
 
 z = P([(0, 0), (1, 0)])
 i = P([(0, 1)])
+
+
+def divmod_poly(a, b):
+    """a = quotient * b + remainder, by long division."""
+    rem = list(a.c)
+    (lr, li) = b.c[-1]
+    norm = lr * lr + li * li
+    inv = (lr / norm, -li / norm)
+    quot = [(F(0), F(0))] * max(len(rem) - len(b.c) + 1, 0)
+    for shift in range(len(quot) - 1, -1, -1):
+        cr, ci = rem[shift + len(b.c) - 1]
+        qr, qi = cr * inv[0] - ci * inv[1], cr * inv[1] + ci * inv[0]
+        quot[shift] = (qr, qi)
+        for k, (br, bi) in enumerate(b.c):
+            rr, ri = rem[shift + k]
+            rem[shift + k] = (rr - (qr * br - qi * bi), ri - (qr * bi + qi * br))
+    return P(quot), P(rem)
+
+
+def gcd_poly(a, b):
+    while b.c:
+        a, b = b, divmod_poly(a, b)[1]
+    return a
+
+
+def over(p, q):
+    """p/q in lowest terms with q monic; a polynomial where q divides p."""
+    p, q = P.of(p), P.of(q)
+    g = gcd_poly(p, q)
+    p, q = divmod_poly(p, g)[0], divmod_poly(q, g)[0]
+    lead = P([q.c[-1]])
+    p, q = p / lead, q / lead
+    return p if len(q.c) == 1 else (p, q)
 
 
 def d(text):
@@ -148,13 +182,40 @@ CASES = [
      (F(1, 7) - i / 3)**3),
 ]
 
+# Quotients: common factors cancelled exactly before rounding, q monic.
+CASES += [
+    ("(z^2 - 1)/(z - 0,5)", ",.", over(z**2 - 1, z - d("0.5"))),
+    ("z^2/((z-1)(z+2i))", ".", over(z**2, (z - 1) * (z + 2 * i))),
+    ("1/z", ".", over(1, z)),
+    ("(z-i)/(z+i)", ".", over(z - i, z + i)),
+    ("z^-1 + z", ".", over(z**2 + 1, z)),
+    ("z⁻¹", ".", over(1, z)),
+    ("z^2 / (z + 1)", ".", over(z**2, z + 1)),
+    ("(3z + 6)/(2z + 4i)", ".", over(3 * z + 6, 2 * z + 4 * i)),
+    ("(0,1z + 1)/(3z^2 + 0,3)", ",.", over(d("0.1") * z + 1, 3 * z**2 + d("0.3"))),
+    ("1/(z - 1) + 1/(z + 1)", ".", over(2 * z, z**2 - 1)),
+    ("(z - 1)/(z + 1) * (z + 1)/(z - 2)", ".", over(z - 1, z - 2)),
+    ("(z-1)^2 (z+i) / ((z-1)(z-i)^2)", ".", over((z - 1) * (z + i), (z - i)**2)),
+    ("(z^2 + 1)/(z^2 - 2iz - 1)", ".", over(z + i, z - i)),
+    ("(z^2 - 1)/(z - 1)", ".", z + 1),
+    ("(z^3 - 1)/(2z^2 + 2z + 2)", ".", (z - 1) / 2),
+    ("(z - 0,1)^3 / (z - 0,1)", ",.", (z - d("0.1"))**2),
+    ("(z+1)^66/(z-1)^66", ".", over((z + 1)**66, (z - 1)**66)),
+    ("(z - 0,1)^33 (z + 1)^33 / ((z - 0,1)^32 (z - 2)^34)", ",.",
+     over((z - d("0.1")) * (z + 1)**33, (z - 2)**34)),
+    ("1/(z^66 + 0,1)", ",.", over(1, z**66 + d("0.1"))),
+]
+
 text, exact = sixty_six_terms()
 CASES.append((text, ",.", exact))
 CASES.append((text.replace(".", ","), ",.", exact))
 
 
-def expected_of(poly):
-    return [x for a, b in poly.c for x in (float(a), float(b))]
+def expected_of(f):
+    coefficients = lambda poly: [x for a, b in poly.c for x in (float(a), float(b))]
+    if isinstance(f, tuple):
+        return coefficients(f[0]) + ["/"] + coefficients(f[1])
+    return coefficients(f)
 
 
 def main():
@@ -168,7 +229,7 @@ def main():
             print(f"FAIL {formula!r} ({seps}): refused, {answer}")
             failures += 1
             continue
-        got = [float.fromhex(w) for w in words[1:]]
+        got = [w if w == "/" else float.fromhex(w) for w in words[1:]]
         want = expected_of(poly)
         if got != want or any(str(g) != str(w) for g, w in zip(got, want)):
             print(f"FAIL {formula!r} ({seps}):\n  got  {got}\n  want {want}")

@@ -1,7 +1,7 @@
 // Reads formulas, one a line as "<separators> <formula>" with "." or ",."
 // for the decimal separators taken, and writes for each either "ok" and the
 // coefficients from z^0 up, real and imaginary part in hexadecimal floating
-// point, or "error", the fault's number and the position. The exact check
+// point (for a quotient p, "/" and q), or "error", the fault's number and the position. The exact check
 // beside it holds the expansions to compare with.
 #include "Formula.h"
 
@@ -42,6 +42,12 @@ int main() {
             std::printf("ok");
             for (std::size_t k = 0; k < f.re.size(); ++k) {
                 std::printf(" %a %a", f.re[k], f.im[k]);
+            }
+            if (!f.denominatorRe.empty()) {
+                std::printf(" /");
+                for (std::size_t k = 0; k < f.denominatorRe.size(); ++k) {
+                    std::printf(" %a %a", f.denominatorRe[k], f.denominatorIm[k]);
+                }
             }
             std::printf("\n");
         }

@@ -53,11 +53,17 @@ void FormulaTest::refused_data() {
     QTest::newRow("fractional power") << "z^1,5" << true << Fault::NoWholePower << 3 << "1";
     QTest::newRow("power of z") << "2^z" << true << Fault::NoWholePower << 3 << "z";
     QTest::newRow("caret at the end") << "z^" << true << Fault::NoWholePower << 3 << none;
-    QTest::newRow("negative power") << "z^-1 + z" << true << Fault::NotPolynomial << 2 << "^";
-    QTest::newRow("superscript minus") << "z⁻¹" << true << Fault::NotPolynomial << 2 << "⁻";
-    QTest::newRow("division by z") << "1/z" << true << Fault::NotPolynomial << 2 << "/";
-    QTest::newRow("division by a polynomial")
-        << "z^2 / (z + 1)" << true << Fault::NotPolynomial << 5 << "/";
+    QTest::newRow("quotient cancelling to a constant")
+        << "(z - 1)/(z - 1)" << true << Fault::Constant << 16 << none;
+    QTest::newRow("quotient cancelling to a constant, expanded")
+        << "(z^2 - 1)/((z + 1)(2z - 2))" << true << Fault::Constant << 28 << none;
+    QTest::newRow("zero over z") << "0/z" << true << Fault::Constant << 4 << none;
+    QTest::newRow("denominator of degree 67") << "1/z^67" << true << Fault::DegreeTooHigh << 4
+                                              << "^";
+    QTest::newRow("denominator product beyond 66")
+        << "1/(z^60 (z^7 + 1))" << true << Fault::DegreeTooHigh << 9 << "(";
+    QTest::newRow("division by a zero quotient")
+        << "z/(0/z)" << true << Fault::DivisionByZero << 2 << "/";
     QTest::newRow("division by zero") << "z/(1 - 1)" << true << Fault::DivisionByZero << 2 << "/";
     QTest::newRow("zero to a negative power")
         << "z + 0^-2" << true << Fault::DivisionByZero << 6 << "^";
