@@ -37,9 +37,8 @@ bool isOne(const Poly& p) {
 
 bool same(const Poly& a, const Poly& b) {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const Gauss& x, const Gauss& y) {
-               return x.re == y.re && x.im == y.im;
-           });
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](const Gauss& x, const Gauss& y) { return x.re == y.re && x.im == y.im; });
 }
 
 // f = num / den on the way; den is never 0, and 1 while f is a polynomial.
@@ -624,6 +623,87 @@ template <class Spend> Poly gcd(Poly a, Poly b, const Spend& spend) {
     return b.empty() ? a : Poly{{1, 0}};
 }
 
+// Arithmetic modulo a prime P = 1 (mod 4), where i is a square root of -1:
+// a ring map of the Gaussian rationals whose denominators P does not divide.
+namespace modular {
+
+constexpr std::uint64_t P = 4611686018427387817u;
+constexpr std::uint64_t I = 4490822397581186023u;
+
+std::uint64_t mul(std::uint64_t a, std::uint64_t b) {
+    return std::uint64_t((unsigned __int128)a * b % P);
+}
+
+std::uint64_t inverse(std::uint64_t a) {
+    std::uint64_t result = 1;
+    for (std::uint64_t e = P - 2; e > 0; e >>= 1, a = mul(a, a)) {
+        if (e & 1) {
+            result = mul(result, a);
+        }
+    }
+    return result;
+}
+
+std::optional<std::uint64_t> image(const mpq_class& q) {
+    const std::uint64_t den = mpz_fdiv_ui(q.get_den_mpz_t(), P);
+    if (den == 0) {
+        return std::nullopt;
+    }
+    return mul(mpz_fdiv_ui(q.get_num_mpz_t(), P), inverse(den));
+}
+
+// The images of the coefficients; none where a denominator or the leading
+// coefficient vanishes, since the degrees then tell nothing.
+std::optional<std::vector<std::uint64_t>> image(const Poly& p) {
+    std::vector<std::uint64_t> out;
+    for (const Gauss& c : p) {
+        const auto re = image(c.re);
+        const auto im = image(c.im);
+        if (!re || !im) {
+            return std::nullopt;
+        }
+        out.push_back((*re + mul(*im, I)) % P);
+    }
+    if (out.back() == 0) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::size_t gcdDegree(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b) {
+    const auto trim = [](std::vector<std::uint64_t>& p) {
+        while (!p.empty() && p.back() == 0) {
+            p.pop_back();
+        }
+    };
+    if (a.size() < b.size()) {
+        std::swap(a, b);
+    }
+    while (!b.empty()) {
+        const std::uint64_t lead = inverse(b.back());
+        while (a.size() >= b.size()) {
+            const std::uint64_t c = mul(a.back(), lead);
+            const std::size_t shift = a.size() - b.size();
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                a[shift + k] = (a[shift + k] + P - mul(c, b[k])) % P;
+            }
+            trim(a);
+        }
+        std::swap(a, b);
+    }
+    return a.size() - 1;
+}
+
+// True only where a and b surely share no factor: a common factor over the
+// Gaussian rationals divides both images too.
+bool coprime(const Poly& a, const Poly& b) {
+    const auto x = image(a);
+    const auto y = image(b);
+    return x && y && gcdDegree(*x, *y) == 0;
+}
+
+} // namespace modular
+
 } // namespace
 
 std::variant<Polynomial, Error> parse(std::u32string_view text, bool decimalComma) {
@@ -633,12 +713,11 @@ std::variant<Polynomial, Error> parse(std::u32string_view text, bool decimalComm
         if (f.num.empty()) {
             parser.fail(Fault::Constant, parser.end());
         }
-        if (degree(f.den) > 0 && degree(f.num) > 0) {
+        if (degree(f.den) > 0 && degree(f.num) > 0 && !modular::coprime(f.num, f.den)) {
             // Cancelled exactly before rounding: rounded, common factors would
             // leave a pole and a zero a rounding apart.
-            const Poly common = gcd(f.num, f.den, [&](std::uint64_t words) {
-                parser.spend(words, parser.end());
-            });
+            const Poly common =
+                gcd(f.num, f.den, [&](std::uint64_t words) { parser.spend(words, parser.end()); });
             if (common.size() > 1) {
                 divideMonic(f.num, common).swap(f.num);
                 divideMonic(f.den, common).swap(f.den);

@@ -53,8 +53,8 @@ struct Polynomial {
 };
 
 // p and q each of degree 0 to maxDegree (ParameterRules.h), p not 0, and a
-// polynomial of degree 1 at least where q = 1. The point is always a decimal separator, the comma too
-// where `decimalComma` says so (as under a German locale).
+// polynomial of degree 1 at least where q = 1. The point is always a decimal separator, the comma
+// too where `decimalComma` says so (as under a German locale).
 std::variant<Polynomial, Error> parse(std::u32string_view text, bool decimalComma);
 
 // Bounds that keep bad input from hanging or eating memory.

@@ -188,8 +188,8 @@ std::size_t modKomplex::Bilder(const double* cosT, const double* sinT, std::size
     return count;
 }
 
-std::size_t modKomplex::BilderMitLuecken(const double* cosT, const double* sinT,
-                                         std::size_t count, double* re, double* im) const {
+std::size_t modKomplex::BilderMitLuecken(const double* cosT, const double* sinT, std::size_t count,
+                                         double* re, double* im) const {
     double x[block], y[block];
     std::size_t finite = 0;
     for (std::size_t start = 0; start < count; start += block) {

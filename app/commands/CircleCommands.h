@@ -24,8 +24,8 @@ public:
     // as "OK" of the coefficient dialog takes a polynomial, with the designed
     // caption of their number texts. False when it cannot be drawn: the user
     // has been told why, and f, the picture and the caption stay.
-    bool setFunction(std::vector<double> re, std::vector<double> im,
-                     std::vector<double> nennerRe, std::vector<double> nennerIm);
+    bool setFunction(std::vector<double> re, std::vector<double> im, std::vector<double> nennerRe,
+                     std::vector<double> nennerIm);
     void radius();
     void zentrum();
     void ausschnitt();

@@ -82,8 +82,8 @@ void FormulaCommand::formel() {
             continue;
         }
         auto f = std::get<formula::Polynomial>(read);
-        if ((f.re == model.KoeffRe && f.im == model.KoeffIm &&
-             f.denominatorRe == model.NennerRe && f.denominatorIm == model.NennerIm) ||
+        if ((f.re == model.KoeffRe && f.im == model.KoeffIm && f.denominatorRe == model.NennerRe &&
+             f.denominatorIm == model.NennerIm) ||
             m_circle.setFunction(std::move(f.re), std::move(f.im), std::move(f.denominatorRe),
                                  std::move(f.denominatorIm))) {
             // Kept for a session, as typed.

@@ -1,8 +1,8 @@
 // Reads formulas, one a line as "<separators> <formula>" with "." or ",."
 // for the decimal separators taken, and writes for each either "ok" and the
 // coefficients from z^0 up, real and imaginary part in hexadecimal floating
-// point (for a quotient p, "/" and q), or "error", the fault's number and the position. The exact check
-// beside it holds the expansions to compare with.
+// point (for a quotient p, "/" and q), or "error", the fault's number and the position. The exact
+// check beside it holds the expansions to compare with.
 #include "Formula.h"
 
 #include <cstdio>

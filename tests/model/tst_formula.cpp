@@ -58,8 +58,8 @@ void FormulaTest::refused_data() {
     QTest::newRow("quotient cancelling to a constant, expanded")
         << "(z^2 - 1)/((z + 1)(2z - 2))" << true << Fault::Constant << 28 << none;
     QTest::newRow("zero over z") << "0/z" << true << Fault::Constant << 4 << none;
-    QTest::newRow("denominator of degree 67") << "1/z^67" << true << Fault::DegreeTooHigh << 4
-                                              << "^";
+    QTest::newRow("denominator of degree 67")
+        << "1/z^67" << true << Fault::DegreeTooHigh << 4 << "^";
     QTest::newRow("denominator product beyond 66")
         << "1/(z^60 (z^7 + 1))" << true << Fault::DegreeTooHigh << 9 << "(";
     QTest::newRow("division by a zero quotient")
