@@ -32,6 +32,8 @@ struct ArgumentCounts {
         Exact,
         // The exact count passed its limit of work.
         TooMuchWork,
+        // f = p/q has poles, which these counts leave out.
+        WithPoles,
     };
     State state;
     int number;

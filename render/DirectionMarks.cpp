@@ -125,7 +125,8 @@ void markDirection(Canvas& canvas, const modKomplex& model, const Window& window
 
 std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,
                                      const Window& window, const Samples& samples) {
-    if (!shown) {
+    // Marks along a curve with gaps would join its pieces across a pole.
+    if (!shown || samples.gaps) {
         return {};
     }
     return [&canvas, &model, &window, &samples] { markDirection(canvas, model, window, samples); };

@@ -3,8 +3,10 @@
 #include "CheckedArithmetic.h"
 #include "Numbers.h"
 #include "PhaseImage.h"
+#include "Poles.h"
 #include "Ticks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot {
@@ -14,6 +16,61 @@ Window markedWindow(const modKomplex& model, const Rahmen& rahmen) {
     const double top = model.RandOben - rahmen.top;
     return {left, left + rahmen.width, top - rahmen.height, top};
 }
+
+namespace {
+
+// Marks the segments whose arc meets a pole's inclusion disc, widened by the
+// rounding of the circle points themselves: two samples either side of a
+// pole on the circle are finite, and a segment between them would be a line
+// across the plane where the curve runs through infinity.
+void breakAtPoles(const modKomplex& model, Samples& samples) {
+    const double twoPi = modKomplex::Pi() + modKomplex::Pi();
+    const double r = model.Radius;
+    const double resolution =
+        0x1p-40 * (std::fabs(r) + std::fabs(model.ZentrumRe) + std::fabs(model.ZentrumIm));
+    const auto breakAll = [&] { samples.broken.fill(true); };
+    const ZeroSet& poles = polesOf(model);
+    if (poles.state == ZeroSet::Failed) {
+        // Nothing says where the poles are; the gaps at least stay.
+        return;
+    }
+    for (const Zero& pole : poles.zeros) {
+        const double dx = pole.re - model.ZentrumRe;
+        const double dy = pole.im - model.ZentrumIm;
+        const double distance = std::hypot(dx, dy);
+        const double reach = pole.nearRadius * (1 + 0x1p-40) + resolution;
+        if (!std::isfinite(distance) || !std::isfinite(reach)) {
+            breakAll();
+            return;
+        }
+        if (std::fabs(distance - r) > reach) {
+            continue;
+        }
+        // The angles of the circle points within `reach` of the pole.
+        const double cosine = (distance * distance + r * r - reach * reach) / (2 * distance * r);
+        if (!(distance > 0) || !(cosine > -1)) {
+            breakAll();
+            return;
+        }
+        const double half = std::acos(std::min(1.0, cosine)) + 1e-9;
+        if (half >= modKomplex::Pi()) {
+            breakAll();
+            return;
+        }
+        double centre = std::atan2(dy, dx);
+        centre = centre < 0 ? centre + twoPi : centre;
+        const double step = twoPi / segments;
+        // Segment i spans the angles (i - 1) * step .. i * step.
+        const int first = int(std::ceil((centre - half) / step));
+        const int last = int(std::floor((centre + half) / step)) + 1;
+        for (int i = first; i <= last; ++i) {
+            const int wrapped = ((i % segments) + segments) % segments;
+            samples.broken[wrapped == 0 ? segments : wrapped] = true;
+        }
+    }
+}
+
+} // namespace
 
 double angle(int i) {
     const double twoPi = modKomplex::Pi() + modKomplex::Pi();
@@ -26,8 +83,19 @@ void sample(const modKomplex& model, Samples& samples) {
         samples.cosT[i] = std::cos(t);
         samples.sinT[i] = std::sin(t);
     }
-    samples.finiteCount = model.Bilder(samples.cosT.data(), samples.sinT.data(), segments + 1,
-                                       samples.re.data(), samples.im.data());
+    samples.gaps = model.isQuotient();
+    if (!samples.gaps) {
+        samples.finiteCount = model.Bilder(samples.cosT.data(), samples.sinT.data(), segments + 1,
+                                           samples.re.data(), samples.im.data());
+        return;
+    }
+    model.BilderMitLuecken(samples.cosT.data(), samples.sinT.data(), segments + 1,
+                           samples.re.data(), samples.im.data());
+    samples.finiteCount = segments + 1;
+    for (int i = 1; i <= segments; ++i) {
+        samples.broken[i] = !std::isfinite(samples.re[i - 1]) || !std::isfinite(samples.re[i]);
+    }
+    breakAtPoles(model, samples);
 }
 
 void requireFinite(const Samples& samples, int i) {
@@ -61,8 +129,10 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
         canvas.wideLine(r * samples.cosT[i - 1] + cx - left, top - r * samples.sinT[i - 1] - cy,
                         r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy,
                         model.FarbeUrbild, curveWidth);
-        canvas.wideLine(samples.re[i - 1] - left, top - samples.im[i - 1], samples.re[i] - left,
-                        top - samples.im[i], model.FarbeBild, curveWidth);
+        if (!samples.gaps || !samples.broken[i]) {
+            canvas.wideLine(samples.re[i - 1] - left, top - samples.im[i - 1], samples.re[i] - left,
+                            top - samples.im[i], model.FarbeBild, curveWidth);
+        }
     }
     if (overCurves) {
         overCurves();

@@ -26,8 +26,13 @@ struct Samples {
     std::array<double, segments + 1> re;
     std::array<double, segments + 1> im;
     // How many leading samples are finite; the first one that is not is
-    // where the evaluation overflowed.
+    // where the evaluation overflowed. For a quotient every sample counts:
+    // one that is not finite is NaN, a gap in the curve.
     std::size_t finiteCount;
+    // A quotient's curve runs through infinity at a pole on the circle:
+    // broken[i] says that the segment from sample i - 1 to i is not drawn.
+    bool gaps = false;
+    std::array<bool, segments + 1> broken;
 };
 
 // The window a marking in the plot's current scale stands for: the inverse
@@ -37,7 +42,8 @@ Window markedWindow(const modKomplex& model, const Rahmen& rahmen);
 
 double angle(int i);
 
-// Evaluates f on the whole circle without raising; see Samples::finiteCount.
+// Evaluates f on the whole circle without raising; see Samples::finiteCount
+// and Samples::broken.
 void sample(const modKomplex& model, Samples& samples);
 
 // Throws the overflow of sample i if its value left the double range.

@@ -4,6 +4,11 @@
 #include "DirectionMarks.h"
 #include "PlotDrawing.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 plane::View currentView(const modKomplex& model) {
@@ -12,17 +17,45 @@ plane::View currentView(const modKomplex& model) {
             model.RasterIm};
 }
 
-// The circle's bounding square widened to every image sample, with the steps
+// The circle's bounding square widened to every image sample (of a quotient,
+// those fittedSamples takes), with the steps
 // derived from it. Edges that leave the double range are refused, never kept.
+// A quotient's samples that the fit takes: none near a pole, where |f| grows
+// without bound and would make the view as wide as the number range.
+std::array<bool, plot::segments + 1> fittedSamples(const plot::Samples& samples) {
+    std::array<bool, plot::segments + 1> taken;
+    std::array<double, plot::segments + 1> moduli;
+    for (int i = 0; i <= plot::segments; ++i) {
+        const double m = std::hypot(samples.re[i], samples.im[i]);
+        moduli[i] = std::isfinite(m) ? m : std::numeric_limits<double>::infinity();
+    }
+    std::array<double, plot::segments + 1> sorted = moduli;
+    auto middle = sorted.begin() + plot::segments / 2;
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    const double limit = 100 * *middle;
+    for (int i = 0; i <= plot::segments; ++i) {
+        taken[i] = std::isfinite(moduli[i]) && moduli[i] <= limit;
+    }
+    return taken;
+}
+
 plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
+    std::array<bool, plot::segments + 1> taken;
+    if (samples.gaps) {
+        taken = fittedSamples(samples);
+    }
     plot::Window w{checked::finite(model.ZentrumRe - model.Radius),
                    checked::finite(model.Radius + model.ZentrumRe),
                    checked::finite(model.ZentrumIm - model.Radius),
                    checked::finite(model.ZentrumIm + model.Radius)};
     double stepRe = 0;
     double stepIm = 0;
+    bool stepped = false;
     for (int i = 0; i <= plot::segments; ++i) {
         plot::requireFinite(samples, i);
+        if (samples.gaps && !taken[i]) {
+            continue;
+        }
         const double re = samples.re[i];
         const double im = samples.im[i];
         bool widened = false;
@@ -43,11 +76,16 @@ plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
             widened = true;
         }
         // The step is a function of the edges alone, so it only needs
-        // recomputing where they moved.
-        if (widened || i == 0) {
+        // recomputing where they moved, and for the first sample taken.
+        if (widened || !stepped) {
             stepRe = modKomplex::Raster(w.left, w.right);
             stepIm = modKomplex::Raster(w.bottom, w.top);
+            stepped = true;
         }
+    }
+    if (!stepped) {
+        stepRe = modKomplex::Raster(w.left, w.right);
+        stepIm = modKomplex::Raster(w.bottom, w.top);
     }
     return {w, stepRe, stepIm};
 }

@@ -137,6 +137,8 @@ const char* stateName(ArgumentCounts::State state) {
         return "Exact";
     case ArgumentCounts::TooMuchWork:
         return "TooMuchWork";
+    case ArgumentCounts::WithPoles:
+        return "WithPoles";
     }
     return "?";
 }

@@ -14,6 +14,7 @@ const char* const onCircle =
 const char* const computing = QT_TRANSLATE_NOOP("ArgumentBar", "wird berechnet …");
 const char* const tooMuchWork =
     QT_TRANSLATE_NOOP("ArgumentBar", "nicht bestimmbar (zu viel Rechenaufwand)");
+const char* const withPoles = QT_TRANSLATE_NOOP("ArgumentBar", "nicht bestimmbar");
 
 // A text too long for a window made narrower than designed is cut rather than
 // widening the window; its tooltip has it whole.
@@ -100,6 +101,8 @@ QString ArgumentBar::windingText(const ArgumentCounts& counts) {
         return label + tr(onCircle);
     case ArgumentCounts::Undecided:
         return label + tr(computing);
+    case ArgumentCounts::WithPoles:
+        return label + tr(withPoles);
     case ArgumentCounts::TooMuchWork:
         break;
     }
@@ -121,6 +124,8 @@ QString ArgumentBar::zerosText(const ArgumentCounts& counts) {
         return tr("f ist das Nullpolynom");
     case ArgumentCounts::Undecided:
         return label + tr(computing);
+    case ArgumentCounts::WithPoles:
+        return label + tr(withPoles);
     case ArgumentCounts::TooMuchWork:
         break;
     }

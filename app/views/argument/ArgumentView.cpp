@@ -21,7 +21,7 @@ namespace {
 
 // An image curve with a sample beyond the number range has no winding number.
 std::optional<int> windingOf(const modKomplex& model, const plot::Samples& samples) {
-    if (samples.finiteCount <= plot::segments) {
+    if (samples.finiteCount <= plot::segments || samples.gaps) {
         return std::nullopt;
     }
     return windingNumber(model, samples.cosT, samples.sinT, samples.re, samples.im);
@@ -35,6 +35,19 @@ std::optional<int> windingOf(const modKomplex& model) {
 
 ZeroCount zerosInside(Document& document) {
     return countZeros(document.zeros(), document.model());
+}
+
+// Neither the curve nor the zeros of p count the poles of a quotient, so it
+// gets no number rather than a wrong one.
+ArgumentCounts countsWithoutWorker(Document& document, std::optional<int> winding) {
+    if (document.model().isQuotient()) {
+        return {ArgumentCounts::WithPoles, 0};
+    }
+    return argumentCounts(winding, zerosInside(document));
+}
+
+ArgumentCounts countsWithoutWorker(Document& document) {
+    return countsWithoutWorker(document, windingOf(document.model()));
 }
 
 } // namespace
@@ -110,7 +123,7 @@ QStringList countTexts(Document& document) {
     if (document.model().Grad == 0) {
         return {};
     }
-    ArgumentCounts counts = argumentCounts(windingOf(document.model()), zerosInside(document));
+    ArgumentCounts counts = countsWithoutWorker(document);
     if (counts.state == ArgumentCounts::Undecided) {
         counts = exactVerdict(document.model());
     }
@@ -152,7 +165,7 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         m_statusBar->clearCounts();
         return;
     }
-    ArgumentCounts counts = argumentCounts(winding, zerosInside(m_parts.document));
+    ArgumentCounts counts = countsWithoutWorker(m_parts.document, winding);
     if (counts.state == ArgumentCounts::Undecided) {
         // Until the exact count is there, the bar says it is being computed.
         counts = m_exact->verdict(m_parts.document.model()).value_or(counts);

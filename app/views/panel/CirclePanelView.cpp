@@ -259,9 +259,10 @@ QString CirclePanelView::turnsText() {
         plot::sample(m, m_samples);
         m_samplesKnown = true;
     }
-    // A picture beyond the number range is not drawn, and has no count.
+    // A picture beyond the number range is not drawn, and has no count; nor
+    // has a quotient, which this count would take for its numerator.
     const RunningCount count =
-        m_samples.finiteCount > plot::segments
+        m_samples.finiteCount > plot::segments && !m_samples.gaps
             ? runningCount(m, m_samples.cosT, m_samples.sinT, m_samples.re, m_samples.im,
                            m_parts.document.zeros(), m_panel->t())
             : RunningCount{RunningCount::Undecided, 0};

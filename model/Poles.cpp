@@ -1,0 +1,24 @@
+#include "Poles.h"
+
+#include "modKomplex.h"
+
+const ZeroSet& polesOf(const modKomplex& model) {
+    // One per thread: the exact count's worker and the window never share it.
+    thread_local std::vector<double> re;
+    thread_local std::vector<double> im;
+    thread_local ZeroSet poles{ZeroSet::Found, {}};
+    if (!model.isQuotient()) {
+        static const ZeroSet none{ZeroSet::Found, {}};
+        return none;
+    }
+    if (re != model.NennerRe || im != model.NennerIm) {
+        modKomplex q;
+        q.KoeffRe = model.NennerRe;
+        q.KoeffIm = model.NennerIm;
+        q.Grad = static_cast<std::int16_t>(q.KoeffRe.size() - 1);
+        poles = findZeros(q);
+        re = model.NennerRe;
+        im = model.NennerIm;
+    }
+    return poles;
+}
