@@ -114,6 +114,32 @@ bool allFinite(const std::vector<Op>& ops) {
     return true;
 }
 
+// z^2 / ((z - 1)(z + 2i)), the lecture's example: poles 1 and -2i.
+modKomplex lectureQuotient() {
+    modKomplex m = polynomial({0, 0, 1}, {0, 0, 0});
+    m.NennerRe = {0, -1, 1};
+    m.NennerIm = {-2, 2, 0};
+    return m;
+}
+
+// Which segments of the image curve were drawn: each follows the circle's
+// segment of the same number.
+std::vector<int> drawnImageSegments(const std::vector<Op>& ops, const modKomplex& m) {
+    std::vector<int> drawn;
+    int circleSegments = 0;
+    for (const Op& op : ops) {
+        if (op.kind != Kind::Line) {
+            continue;
+        }
+        if (op.color == m.FarbeUrbild) {
+            ++circleSegments;
+        } else if (op.color == m.FarbeBild) {
+            drawn.push_back(circleSegments);
+        }
+    }
+    return drawn;
+}
+
 std::size_t count(const std::vector<Op>& ops, Kind kind) {
     return std::count_if(ops.begin(), ops.end(), [&](const Op& op) { return op.kind == kind; });
 }
@@ -159,6 +185,8 @@ private slots:
     void coordinateBeyondSingleRange();
     void drawingFollowsGivenWindow();
     void pixelsOnPlotArea();
+    void quotientBreaksOnlyAtPoles_data();
+    void quotientBreaksOnlyAtPoles();
 };
 
 void ZeichnenTest::setsUpAreaThenCurvesThenAxes_data() {
@@ -758,3 +786,52 @@ void ZeichnenTest::pixelsOnPlotArea() {
 
 QTEST_MAIN(ZeichnenTest)
 #include "tst_zeichnen.moc"
+
+void ZeichnenTest::quotientBreaksOnlyAtPoles_data() {
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("centreIm");
+    // The angles, seen from the centre, of the poles on the circle.
+    QTest::addColumn<QList<double>>("poleAngles");
+
+    const double pi = modKomplex::Pi();
+    QTest::newRow("pole 1 at a sample of r = 1") << 1.0 << 0.0 << QList<double>{0};
+    QTest::newRow("pole -2i at a sample of r = 2") << 2.0 << 0.0 << QList<double>{1.5 * pi};
+    QTest::newRow("pole 1 a rounding inside r = 1") << 1 + 0x1p-45 << 0.0 << QList<double>{0};
+    QTest::newRow("pole -2i a rounding outside r = 2")
+        << 2 - 0x1p-45 << 0.0 << QList<double>{1.5 * pi};
+    QTest::newRow("pole 1 between two samples")
+        << std::sqrt(1 + 1e-8) << 1e-4 << QList<double>{2 * pi - std::atan(1e-4)};
+    QTest::newRow("no pole on r = 1,5") << 1.5 << 0.0 << QList<double>{};
+    QTest::newRow("pole 1 near r = 1 + 1e-6") << 1 + 1e-6 << 0.0 << QList<double>{};
+}
+
+void ZeichnenTest::quotientBreaksOnlyAtPoles() {
+    QFETCH(double, radius);
+    QFETCH(double, centreIm);
+    QFETCH(QList<double>, poleAngles);
+    modKomplex m = lectureQuotient();
+    m.Radius = radius;
+    m.ZentrumIm = centreIm;
+
+    for (const bool fit : {true, false}) {
+        setWindow(m, -5, 5, -5, 5, 1, 1);
+        RecordingCanvas canvas;
+        QCOMPARE(redraw(m, canvas, fit), std::nullopt);
+        QVERIFY(allFinite(canvas.lines(m.FarbeBild)));
+        const std::vector<int> drawn = drawnImageSegments(canvas.ops, m);
+        for (const int i : drawn) {
+            for (const double pole : poleAngles) {
+                QVERIFY2(!(angle(i - 1) <= pole && pole <= angle(i)),
+                         qPrintable(QString("segment %1 crosses the pole").arg(i)));
+            }
+        }
+        // Broken where a pole is, and nowhere else.
+        QVERIFY(drawn.size() + 4 * poleAngles.size() >= std::size_t(plot::segments));
+        QCOMPARE(drawn.size() < std::size_t(plot::segments), !poleAngles.isEmpty());
+        if (fit) {
+            // A pole on the circle leaves the view useful, not 10^16 wide.
+            QVERIFY(m.RandRechts - m.RandLinks < 1000);
+            QVERIFY(m.RandOben - m.RandUnten < 1000);
+        }
+    }
+}
