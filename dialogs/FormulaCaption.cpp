@@ -2,10 +2,15 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
-QString formulaCaption(const QStringList& re, const QStringList& im) {
-    QString s = "w = f(z) = ";
+namespace {
+
+const QString prefix = "w = f(z) = ";
+
+QString designedTerms(const QStringList& re, const QStringList& im) {
+    QString s;
     for (qsizetype k = re.size() - 1; k >= 0; --k) {
         s += "(" + re[k] + " + " + im[k];
         s += k == 0 ? QString("i)") : QString("i) * z^%1 + ").arg(k);
@@ -13,14 +18,43 @@ QString formulaCaption(const QStringList& re, const QStringList& im) {
     return s;
 }
 
-QString formulaCaption(const modKomplex& model) {
-    QStringList re;
-    QStringList im;
-    for (std::size_t k = 0; k < model.KoeffRe.size() && k < model.KoeffIm.size(); ++k) {
-        re << numbers::text(model.KoeffRe[k]);
-        im << numbers::text(model.KoeffIm[k]);
+QString designedTerms(const std::vector<double>& re, const std::vector<double>& im) {
+    QStringList reTexts;
+    QStringList imTexts;
+    for (std::size_t k = 0; k < re.size() && k < im.size(); ++k) {
+        reTexts << numbers::text(re[k]);
+        imTexts << numbers::text(im[k]);
     }
-    return formulaCaption(re, im);
+    return designedTerms(reTexts, imTexts);
+}
+
+// z^0 first, as many as both parts have.
+struct Coefficients {
+    const std::vector<double>& re;
+    const std::vector<double>& im;
+    std::size_t count;
+};
+
+Coefficients numerator(const modKomplex& model) {
+    return {model.KoeffRe, model.KoeffIm, model.termCount()};
+}
+
+Coefficients denominator(const modKomplex& model) {
+    return {model.NennerRe, model.NennerIm, std::min(model.NennerRe.size(), model.NennerIm.size())};
+}
+
+} // namespace
+
+QString formulaCaption(const QStringList& re, const QStringList& im) {
+    return prefix + designedTerms(re, im);
+}
+
+QString formulaCaption(const modKomplex& model) {
+    const QString p = designedTerms(model.KoeffRe, model.KoeffIm);
+    if (!model.isQuotient()) {
+        return prefix + p;
+    }
+    return prefix + "(" + p + ") / (" + designedTerms(model.NennerRe, model.NennerIm) + ")";
 }
 
 namespace {
@@ -70,11 +104,11 @@ QString shortestNumber(double magnitude) {
     return numbers::shortest(magnitude);
 }
 
-QString terms(const modKomplex& model, const Notation& notation) {
+QString terms(const Coefficients& f, const Notation& notation) {
     QString shown;
-    for (std::size_t k = model.termCount(); k-- > 0;) {
-        const double re = model.KoeffRe[k];
-        const double im = model.KoeffIm[k];
+    for (std::size_t k = f.count; k-- > 0;) {
+        const double re = f.re[k];
+        const double im = f.im[k];
         const QString reText = notation.number(std::fabs(re));
         const QString imText = notation.number(std::fabs(im));
         const bool hasRe = re != 0.0;
@@ -109,13 +143,32 @@ QString terms(const modKomplex& model, const Notation& notation) {
     return shown.isEmpty() ? notation.number(0.0) : shown;
 }
 
+std::size_t termsNotZero(const Coefficients& f) {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < f.count; ++k) {
+        n += f.re[k] != 0.0 || f.im[k] != 0.0 ? 1 : 0;
+    }
+    return n;
+}
+
+// p / q with a sum in brackets, so that the line reads back as the same f:
+// a single term needs none, and q, being monic, is then a power of z.
+QString readableQuotient(const modKomplex& model, const Notation& notation) {
+    const auto part = [&](const Coefficients& f) {
+        const QString shown = terms(f, notation);
+        return termsNotZero(f) > 1 ? "(" + shown + ")" : shown;
+    };
+    return part(numerator(model)) + " / " + part(denominator(model));
+}
+
 } // namespace
 
 QString readableFormula(const modKomplex& model, NumberForm form) {
     const Notation notation{QString(QChar(0x2212)), "i", "",
                             form == NumberForm::program ? programNumber : shortestNumber,
                             superscriptPower};
-    return terms(model, notation);
+    return model.isQuotient() ? readableQuotient(model, notation)
+                              : terms(numerator(model), notation);
 }
 
 // Plain ASCII so that a worksheet takes it under pdflatex without inputenc
@@ -123,5 +176,9 @@ QString readableFormula(const modKomplex& model, NumberForm form) {
 // in TeX's math mode is punctuation with a space after it.
 QString latexFormula(const modKomplex& model) {
     const Notation notation{"-", "\\mathrm{i}", " ", latexNumber, bracedPower};
-    return "f(z) = " + terms(model, notation);
+    if (model.isQuotient()) {
+        return "f(z) = \\frac{" + terms(numerator(model), notation) + "}{" +
+               terms(denominator(model), notation) + "}";
+    }
+    return "f(z) = " + terms(numerator(model), notation);
 }

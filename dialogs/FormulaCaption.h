@@ -10,7 +10,8 @@
 // `re[k]` and `im[k]` belong to z^k.
 QString formulaCaption(const QStringList& re, const QStringList& im);
 
-// The same for the model's coefficients, each in its number text.
+// The same for the model's coefficients, each in its number text; for a
+// quotient "w = f(z) = (...) / (...)", numerator and denominator alike.
 QString formulaCaption(const modKomplex& model);
 
 enum class NumberForm { program, shortest };
@@ -19,7 +20,9 @@ enum class NumberForm { program, shortest };
 // imaginary part alone where the other is 0, U+2212 minus, superscript powers, the
 // locale's decimal separator; numbers by numbers::text (program) or in the shortest form
 // that numbers::parse reads back to the same double (shortest). No "w = f(z) = " prefix.
+// A quotient reads "(z² − 1) / (z − 0,5)", a sum in brackets, a single term without.
 QString readableFormula(const modKomplex& model, NumberForm form = NumberForm::program);
 
 // "f(z) = z^{3} - 1": decimal point, \mathrm{i}, braces for every power, plain ASCII.
+// A quotient as \frac{p}{q}.
 QString latexFormula(const modKomplex& model);

@@ -1,3 +1,4 @@
+#include "Formula.h"
 #include "FormulaCaption.h"
 
 #include <QLocale>
@@ -38,6 +39,8 @@ private slots:
 
     void texts_data();
     void texts();
+    void quotientTexts_data();
+    void quotientTexts();
 };
 
 void FormulaCaptionTest::texts_data() {
@@ -155,6 +158,74 @@ void FormulaCaptionTest::texts() {
     for (const QChar c : latex) {
         QVERIFY2(c.unicode() < 0x80, qPrintable(latex));
     }
+}
+
+void FormulaCaptionTest::quotientTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<modKomplex>("model");
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<QString>("readable");
+    QTest::addColumn<QString>("latex");
+
+    // p and q, the highest power first.
+    const auto quotient = [](const QList<Coefficient>& p, const QList<Coefficient>& q) {
+        modKomplex model = polynomial(p);
+        const modKomplex denominator = polynomial(q);
+        model.NennerRe = denominator.KoeffRe;
+        model.NennerIm = denominator.KoeffIm;
+        return model;
+    };
+    const struct {
+        const char* name;
+        modKomplex model;
+        const char* designed;
+        const char* readable;
+        const char* latex;
+    } rows[] = {
+        {"lecture example", quotient({{1, 0}, {0, 0}, {0, 0}}, {{1, 0}, {-1, 2}, {0, -2}}),
+         "w = f(z) = ((1 + 0i) * z^2 + (0 + 0i) * z^1 + (0 + 0i)) / ((1 + 0i) * z^2 + (-1 + 2i) "
+         "* z^1 + (0 + -2i))",
+         "z² / (z² + (−1 + 2i)z − 2i)",
+         "f(z) = \\frac{z^{2}}{z^{2} + (-1 + 2\\mathrm{i}) z - 2\\mathrm{i}}"},
+        {"Möbius map", quotient({{1, 0}, {0, -1}}, {{1, 0}, {0, 1}}),
+         "w = f(z) = ((1 + 0i) * z^1 + (0 + -1i)) / ((1 + 0i) * z^1 + (0 + 1i))",
+         "(z − i) / (z + i)", "f(z) = \\frac{z - \\mathrm{i}}{z + \\mathrm{i}}"},
+        {"one over z", quotient({{1, 0}}, {{1, 0}, {0, 0}}),
+         "w = f(z) = ((1 + 0i)) / ((1 + 0i) * z^1 + (0 + 0i))", "1 / z", "f(z) = \\frac{1}{z}"},
+        {"decimals", quotient({{0.5, 0}, {0, 0}, {-1, 0}}, {{1, 0}, {-0.5, 0}}),
+         "w = f(z) = ((0.5 + 0i) * z^2 + (0 + 0i) * z^1 + (-1 + 0i)) / ((1 + 0i) * z^1 + (-0.5 + "
+         "0i))",
+         "(0.5z² − 1) / (z − 0.5)", "f(z) = \\frac{0.5 z^{2} - 1}{z - 0.5}"},
+    };
+    const auto inGerman = [](const char* text) { return QString(text).replace('.', ','); };
+    for (const auto& row : rows) {
+        QTest::addRow("en %s", row.name) << english << row.model << QString(row.designed)
+                                         << QString(row.readable) << QString(row.latex);
+        QTest::addRow("de %s", row.name) << german << row.model << inGerman(row.designed)
+                                         << inGerman(row.readable) << QString(row.latex);
+    }
+}
+
+void FormulaCaptionTest::quotientTexts() {
+    QFETCH(QLocale, locale);
+    QFETCH(modKomplex, model);
+    QFETCH(QString, designed);
+    QFETCH(QString, readable);
+    QFETCH(QString, latex);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(formulaCaption(model), designed);
+    QCOMPARE(readableFormula(model), readable);
+    QCOMPARE(latexFormula(model), latex);
+    // The line the formula prompt offers reads back as the same f.
+    const auto read = formula::parse(readableFormula(model, NumberForm::shortest).toStdU32String(),
+                                     locale == german);
+    QVERIFY(std::holds_alternative<formula::Polynomial>(read));
+    const auto& f = std::get<formula::Polynomial>(read);
+    QCOMPARE(f.re, model.KoeffRe);
+    QCOMPARE(f.im, model.KoeffIm);
+    QCOMPARE(f.denominatorRe, model.NennerRe);
+    QCOMPARE(f.denominatorIm, model.NennerIm);
 }
 
 QTEST_GUILESS_MAIN(FormulaCaptionTest)
