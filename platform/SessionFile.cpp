@@ -329,7 +329,25 @@ bool gives(const QString& text, const modKomplex& m) {
             return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
         });
     };
-    return f && same(f->re, m.KoeffRe) && same(f->im, m.KoeffIm);
+    return f && same(f->re, m.KoeffRe) && same(f->im, m.KoeffIm) &&
+           same(f->denominatorRe, m.NennerRe) && same(f->denominatorIm, m.NennerIm);
+}
+
+// q of a quotient, from version 2 on; q = 1 where the file has none.
+void readDenominator(const QJsonObject& json, modKomplex& m) {
+    if (!json.contains("NennerGrad") && !json.contains("NennerRe") && !json.contains("NennerIm")) {
+        return;
+    }
+    const std::optional<int> degree = wholeNumber(required(json, "NennerGrad"));
+    if (!degree || *degree < 1 || *degree > maxDegree) {
+        refuse(SessionFile::tr("Der Grad des Nenners muss eine ganze Zahl von 1 bis %1 sein.")
+                   .arg(maxDegree));
+    }
+    m.NennerRe = numberList(required(json, "NennerRe"), "NennerRe", *degree + 1);
+    m.NennerIm = numberList(required(json, "NennerIm"), "NennerIm", *degree + 1);
+    if (m.NennerRe.back() == 0 && m.NennerIm.back() == 0) {
+        refuse(SessionFile::tr("Der höchste Koeffizient des Nenners darf nicht 0 sein."));
+    }
 }
 
 Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
@@ -343,6 +361,9 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     m.setDegree(static_cast<std::int16_t>(*degree));
     m.KoeffRe = numberList(required(json, "KoeffRe"), "KoeffRe", *degree + 1);
     m.KoeffIm = numberList(required(json, "KoeffIm"), "KoeffIm", *degree + 1);
+    if (json.value("version").toInt() >= 2) {
+        readDenominator(json, m);
+    }
     for (const Number& number : numbersOfModel) {
         m.*number.variable = numberOf(required(json, number.key), quoted(number.key));
     }
@@ -386,10 +407,15 @@ QByteArray sessionText(const Session& session) {
     const modKomplex& m = session.model;
     QJsonObject json;
     json["format"] = formatName;
-    json["version"] = sessionVersion;
+    json["version"] = m.isQuotient() ? sessionVersion : 1;
     json["Grad"] = m.Grad;
     json["KoeffRe"] = exactList(m.KoeffRe);
     json["KoeffIm"] = exactList(m.KoeffIm);
+    if (m.isQuotient()) {
+        json["NennerGrad"] = int(m.NennerRe.size()) - 1;
+        json["NennerRe"] = exactList(m.NennerRe);
+        json["NennerIm"] = exactList(m.NennerIm);
+    }
     for (const Number& number : numbersOfModel) {
         json[number.key] = exactText(m.*number.variable);
     }

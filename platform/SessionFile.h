@@ -38,13 +38,20 @@ struct Session {
 //   "Formel": f as typed on the formula line, optional. The coefficients
 //       are what counts: a text that does not give them exactly is dropped.
 //
+// Version 2 is a quotient f = p/q: the above for p, and
+//   "NennerGrad": the degree of q, a whole number 1 .. 66,
+//   "NennerRe", "NennerIm": lists of NennerGrad + 1 numbers, entry k for
+//       z^k, the last one not 0 + 0i.
+// A polynomial is written as version 1, as before, so that an older
+// Orbiskop opens it; one of version 2 it refuses as newer.
+//
 // Numbers are written as texts in the shortest form that reads back as the
 // same double, with a point and an exponent where needed ("-0", "0.1",
 // "1e+300"), so that neither the locale nor the JSON number type can change
 // them; plain JSON numbers are read too. The values must be ones the
 // prompts accept. A later version of the program writes a higher version
 // number when it changes the meaning of a field; this one refuses those.
-constexpr int sessionVersion = 1;
+constexpr int sessionVersion = 2;
 
 QByteArray sessionText(const Session& session);
 

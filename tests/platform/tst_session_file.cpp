@@ -129,6 +129,17 @@ void SessionFileTest::roundTrip_data() {
     unround.FarbeUrbild = 0x00FF00;
     unround.FarbeBild = 0x010203;
     QTest::newRow("17 digits, colours") << unround << false;
+
+    modKomplex lecture = squareMinusOne();
+    lecture.KoeffRe = {0, 0, 1};
+    lecture.NennerRe = {0, -1, 1};
+    lecture.NennerIm = {-2, 2, 0};
+    QTest::newRow("quotient") << lecture << true;
+
+    modKomplex high66 = high;
+    high66.NennerRe = high.KoeffIm;
+    high66.NennerIm = high.KoeffRe;
+    QTest::newRow("quotient of degree 66 over 66") << high66 << false;
 }
 
 void SessionFileTest::roundTrip() {
@@ -184,6 +195,16 @@ void SessionFileTest::textNamesEveryField() {
     QCOMPARE(json["FarbeBild"].toString(), QString("#ff0000"));
     QCOMPARE(json["FarbeUrbild"].toString(), QString("#0000ff"));
     QCOMPARE(json["Ansicht"].toObject()["menNullstellen"].toBool(), true);
+    QVERIFY(!json.contains("NennerGrad"));
+
+    // A quotient is the next version, with q beside p.
+    m.NennerRe = {0.5, 1};
+    m.NennerIm = {-0.0, 0};
+    const QJsonObject quotient = QJsonDocument::fromJson(sessionText({m, false, {}})).object();
+    QCOMPARE(quotient["version"].toInt(), 2);
+    QCOMPARE(quotient["NennerGrad"].toInt(), 1);
+    QCOMPARE(quotient["NennerRe"].toArray()[0].toString(), QString("0.5"));
+    QCOMPARE(quotient["NennerIm"].toArray()[0].toString(), QString("-0"));
 }
 
 void SessionFileTest::plainJsonNumbersAreRead() {
@@ -311,7 +332,29 @@ void SessionFileTest::refused_data() {
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << "keine Orbiskop";
     QTest::newRow("no version") << without("version") << "Formatversion";
     QTest::newRow("version text") << with("version", "1") << "Formatversion";
-    QTest::newRow("newer version") << with("version", 2) << "neueren Orbiskop-Version (Format 2)";
+    QTest::newRow("newer version") << with("version", 3) << "neueren Orbiskop-Version (Format 3)";
+    const auto quotient = [](std::initializer_list<std::pair<const char*, QJsonValue>> entries) {
+        QJsonObject json = goodJson();
+        json["version"] = 2;
+        json["NennerGrad"] = 1;
+        json["NennerRe"] = QJsonArray{"-1", "1"};
+        json["NennerIm"] = QJsonArray{"0", "0"};
+        for (const auto& [key, value] : entries) {
+            json[key] = value;
+        }
+        return QJsonDocument(json).toJson();
+    };
+    QTest::newRow("denominator without degree")
+        << quotient({{"NennerGrad", QJsonValue()}}) << "Grad des Nenners muss eine ganze Zahl";
+    QTest::newRow("denominator of degree 0")
+        << quotient(
+               {{"NennerGrad", 0}, {"NennerRe", QJsonArray{"1"}}, {"NennerIm", QJsonArray{"0"}}})
+        << "Grad des Nenners muss eine ganze Zahl von 1 bis 66";
+    QTest::newRow("denominator too short")
+        << quotient({{"NennerIm", QJsonArray{"0"}}}) << "in „NennerIm“ 2 Zahlen; die Datei hat 1";
+    QTest::newRow("denominator leading zero")
+        << quotient({{"NennerRe", QJsonArray{"-1", "0"}}})
+        << "höchste Koeffizient des Nenners darf nicht 0 sein";
 
     QTest::newRow("no degree") << without("Grad") << "„Grad“ fehlt";
     QTest::newRow("degree as text")

@@ -14,6 +14,12 @@ inline void compareModels(const modKomplex& actual, const modKomplex& expected) 
         COMPARE_BITS(actual.KoeffRe[k], expected.KoeffRe[k]);
         COMPARE_BITS(actual.KoeffIm[k], expected.KoeffIm[k]);
     }
+    QCOMPARE(actual.NennerRe.size(), expected.NennerRe.size());
+    QCOMPARE(actual.NennerIm.size(), expected.NennerIm.size());
+    for (std::size_t k = 0; k < expected.NennerRe.size(); ++k) {
+        COMPARE_BITS(actual.NennerRe[k], expected.NennerRe[k]);
+        COMPARE_BITS(actual.NennerIm[k], expected.NennerIm[k]);
+    }
     for (double modKomplex::*field :
          {&modKomplex::Radius, &modKomplex::ZentrumRe, &modKomplex::ZentrumIm,
           &modKomplex::RandLinks, &modKomplex::RandRechts, &modKomplex::RandUnten,
