@@ -32,8 +32,6 @@ struct ArgumentCounts {
         Exact,
         // The exact count passed its limit of work.
         TooMuchWork,
-        // f = p/q has poles, which these counts leave out.
-        WithPoles,
     };
     State state;
     int number;
@@ -45,3 +43,12 @@ ArgumentCounts argumentCounts(std::optional<int> winding, const ZeroCount& zeros
 // number where none lies on the circle. A count cancelled decides nothing
 // either.
 ArgumentCounts argumentCounts(const ExactZeros& exact);
+
+// f = p/q: the zeros of p and those of q (the poles) inside the circle, each
+// counted as a polynomial's zeros are without a curve (by its discs, else
+// exactly). The winding number is N - P where both are numbers: by the
+// argument principle, which holds as long as neither lies on the circle.
+struct QuotientCounts {
+    ArgumentCounts zeros;
+    ArgumentCounts poles;
+};

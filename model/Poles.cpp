@@ -1,6 +1,6 @@
 #include "Poles.h"
 
-#include "modKomplex.h"
+#include <algorithm>
 
 const ZeroSet& polesOf(const modKomplex& model) {
     // One per thread: the exact count's worker and the window never share it.
@@ -12,13 +12,18 @@ const ZeroSet& polesOf(const modKomplex& model) {
         return none;
     }
     if (re != model.NennerRe || im != model.NennerIm) {
-        modKomplex q;
-        q.KoeffRe = model.NennerRe;
-        q.KoeffIm = model.NennerIm;
-        q.Grad = static_cast<std::int16_t>(q.KoeffRe.size() - 1);
-        poles = findZeros(q);
+        poles = findZeros(denominatorOf(model));
         re = model.NennerRe;
         im = model.NennerIm;
     }
     return poles;
+}
+
+modKomplex denominatorOf(const modKomplex& model) {
+    modKomplex q = model;
+    q.KoeffRe = model.NennerRe;
+    q.KoeffIm = model.NennerIm;
+    q.Grad = static_cast<std::int16_t>(std::min(q.KoeffRe.size(), q.KoeffIm.size()) - 1);
+    q.clearDenominator();
+    return q;
 }

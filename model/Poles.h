@@ -2,10 +2,13 @@
 
 #include "Zeros.h"
 
-class modKomplex;
+#include "modKomplex.h"
 
 // The zeros of q, the poles of f = p/q when p and q share no factor (the
 // formula line cancels them), with their inclusion discs. Solved once for
 // each q and kept, since every redraw of a quotient asks for them; none for
 // a polynomial.
 const ZeroSet& polesOf(const modKomplex& model);
+
+// q as a polynomial of its own, on the model's circle.
+modKomplex denominatorOf(const modKomplex& model);

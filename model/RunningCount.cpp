@@ -32,7 +32,6 @@ RunningCount runningCount(const modKomplex& model, std::span<const double> cosT,
     case ArgumentCounts::Undecided:
     case ArgumentCounts::Exact:
     case ArgumentCounts::TooMuchWork:
-    case ArgumentCounts::WithPoles:
         break;
     }
     const std::optional<double> turns = turnsUpTo(model, cosT, sinT, re, im, t);

@@ -64,6 +64,8 @@ private slots:
     void classConfigurations();
     void exactCount_data();
     void exactCount();
+    void quotientCounts_data();
+    void quotientCounts();
     void newCircleCancelsExactCount();
     void longestTextsShowWhole();
     void zeroPolynomial();
@@ -294,6 +296,77 @@ void ArgumentBarTest::exactCount() {
     QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: %1").arg(inside));
     // The export's notes decide at once.
     QCOMPARE(countTexts(w.window.document()), QStringList({winding, field(w, "nullstellen")}));
+}
+
+void ArgumentBarTest::quotientCounts_data() {
+    QTest::addColumn<std::vector<double>>("pRe");
+    QTest::addColumn<std::vector<double>>("pIm");
+    QTest::addColumn<std::vector<double>>("qRe");
+    QTest::addColumn<std::vector<double>>("qIm");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("winding");
+    QTest::addColumn<QString>("zeros");
+    QTest::addColumn<QString>("poles");
+
+    // z^2 / ((z - 1)(z + 2i)): zeros 0, 0; poles 1 and -2i.
+    const std::vector<double> squareRe{0, 0, 1};
+    const std::vector<double> squareIm{0, 0, 0};
+    const std::vector<double> lectureRe{0, -1, 1};
+    const std::vector<double> lectureIm{-2, 2, 0};
+    const QString poleOn = "nicht definiert (Polstelle auf dem Kreis)";
+    const QString zeroOn = "nicht definiert (Nullstelle auf dem Kreis)";
+    const auto lecture = [&](const char* name, const QString& radius, const QString& winding,
+                             const QString& zeros, const QString& poles) {
+        QTest::newRow(name) << squareRe << squareIm << lectureRe << lectureIm << radius << winding
+                            << zeros << poles;
+    };
+    lecture("r = 0.5", "0.5", "2", "2", "0");
+    lecture("r = 1.5", "1.5", "1", "2", "1");
+    lecture("r = 3", "3", "0", "2", "2");
+    lecture("r = 1, pole 1 on it", "1", poleOn, "2", poleOn);
+    lecture("r = 2, pole -2i on it", "2", poleOn, "2", poleOn);
+    // Discs cannot tell a pole 2^-52 inside from one on the circle.
+    lecture("r = 1 + 2^-52", "1.0000000000000002", "1", "2", "1");
+    lecture("r = 2 - 2^-51", "1.9999999999999996", "1", "2", "1");
+    // (z - i)/(z + i) maps circles to circles, and the unit circle through
+    // its zero and its pole to a line.
+    QTest::newRow("Möbius on r = 2")
+        << std::vector<double>{0, 1} << std::vector<double>{-1, 0} << std::vector<double>{0, 1}
+        << std::vector<double>{1, 0} << "2"
+        << "0"
+        << "1"
+        << "1";
+    QTest::newRow("Möbius on r = 1")
+        << std::vector<double>{0, 1} << std::vector<double>{-1, 0} << std::vector<double>{0, 1}
+        << std::vector<double>{1, 0} << "1" << poleOn << zeroOn << poleOn;
+}
+
+void ArgumentBarTest::quotientCounts() {
+    QFETCH(std::vector<double>, pRe);
+    QFETCH(std::vector<double>, pIm);
+    QFETCH(std::vector<double>, qRe);
+    QFETCH(std::vector<double>, qIm);
+    QFETCH(QString, radius);
+    QFETCH(QString, winding);
+    QFETCH(QString, zeros);
+    QFETCH(QString, poles);
+    MainWindowFixture w;
+    w.setPolynomial(pRe, pIm);
+    w.model.NennerRe = qRe;
+    w.model.NennerIm = qIm;
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, radius);
+    const QStringList expected{"Umlaufzahl um 0: " + winding, "Nullstellen im Kreis: " + zeros,
+                               "Polstellen im Kreis: " + poles};
+    QTRY_COMPARE(field(w, "umlaufzahl"), expected[0]);
+    QTRY_COMPARE(field(w, "polstellen"), expected[2]);
+    QCOMPARE(field(w, "nullstellen"), expected[1]);
+    QCOMPARE(countTexts(w.window.document()), expected);
+
+    // Back to a polynomial: the poles' field goes.
+    w.draw({-1, 0, 1});
+    QCOMPARE(field(w, "polstellen"), QString("(hidden)"));
 }
 
 // A count that a new circle overtook never reaches the bar, even when it

@@ -137,8 +137,6 @@ const char* stateName(ArgumentCounts::State state) {
         return "Exact";
     case ArgumentCounts::TooMuchWork:
         return "TooMuchWork";
-    case ArgumentCounts::WithPoles:
-        return "WithPoles";
     }
     return "?";
 }

@@ -14,7 +14,8 @@ const char* const onCircle =
 const char* const computing = QT_TRANSLATE_NOOP("ArgumentBar", "wird berechnet …");
 const char* const tooMuchWork =
     QT_TRANSLATE_NOOP("ArgumentBar", "nicht bestimmbar (zu viel Rechenaufwand)");
-const char* const withPoles = QT_TRANSLATE_NOOP("ArgumentBar", "nicht bestimmbar");
+const char* const poleOnCircle =
+    QT_TRANSLATE_NOOP("ArgumentBar", "nicht definiert (Polstelle auf dem Kreis)");
 
 // A text too long for a window made narrower than designed is cut rather than
 // widening the window; its tooltip has it whole.
@@ -46,6 +47,8 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     grid->setVerticalSpacing(0);
     m_winding = field(fields, "umlaufzahl");
     m_zeros = field(fields, "nullstellen");
+    m_poles = field(fields, "polstellen");
+    m_poles->hide();
     m_pointer = field(fields, "zeiger");
     // Digits, brackets and "z" packed narrow run together from the back of a
     // classroom ("f(z)" reads "flz"); the row has the room for the regular
@@ -55,7 +58,8 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     m_pointer->setFont(regular);
     grid->addWidget(m_winding, 0, 0);
     grid->addWidget(m_zeros, 0, 1);
-    grid->addWidget(m_pointer, 1, 0, 1, 2);
+    grid->addWidget(m_poles, 0, 2);
+    grid->addWidget(m_pointer, 1, 0, 1, 3);
     // Each count's longest text decides its share of the row, and a blank
     // parts them: at the designed width both show their longest texts in
     // full, which halves and the style's spacing would cut.
@@ -66,6 +70,7 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
         const ArgumentCounts counts{static_cast<ArgumentCounts::State>(state), 66};
         windingWidth = std::max(windingWidth, metrics.horizontalAdvance(windingText(counts)));
         zerosWidth = std::max(zerosWidth, metrics.horizontalAdvance(zerosText(counts)));
+        m_polesWidth = std::max(m_polesWidth, metrics.horizontalAdvance(polesText(counts)));
     }
     grid->setHorizontalSpacing(metrics.horizontalAdvance(' '));
     grid->setColumnStretch(0, windingWidth);
@@ -76,11 +81,28 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
 void ArgumentBar::clearCounts() {
     setField(m_winding, QString());
     setField(m_zeros, QString());
+    showPoles(QString());
 }
 
 void ArgumentBar::showCounts(const ArgumentCounts& counts) {
     setField(m_winding, windingText(counts));
     setField(m_zeros, zerosText(counts));
+    showPoles(QString());
+}
+
+void ArgumentBar::showQuotientCounts(const QuotientCounts& counts) {
+    setField(m_winding, quotientWindingText(counts));
+    setField(m_zeros, zerosText(counts.zeros));
+    showPoles(polesText(counts.poles));
+}
+
+// The poles' field takes its share of the row only while it is shown, so a
+// polynomial's row is laid out as it always was.
+void ArgumentBar::showPoles(const QString& text) {
+    setField(m_poles, text);
+    auto* grid = static_cast<QGridLayout*>(m_poles->parentWidget()->layout());
+    grid->setColumnStretch(2, text.isEmpty() ? 0 : m_polesWidth);
+    m_poles->setVisible(!text.isEmpty());
 }
 
 void ArgumentBar::showPointer(const QString& text) {
@@ -101,10 +123,50 @@ QString ArgumentBar::windingText(const ArgumentCounts& counts) {
         return label + tr(onCircle);
     case ArgumentCounts::Undecided:
         return label + tr(computing);
-    case ArgumentCounts::WithPoles:
-        return label + tr(withPoles);
     case ArgumentCounts::TooMuchWork:
         break;
+    }
+    return label + tr(tooMuchWork);
+}
+
+namespace {
+
+bool isNumber(const ArgumentCounts& counts) {
+    return counts.state == ArgumentCounts::FromZeros || counts.state == ArgumentCounts::Exact ||
+           counts.state == ArgumentCounts::Proved;
+}
+
+} // namespace
+
+QString ArgumentBar::quotientWindingText(const QuotientCounts& counts) {
+    const QString label = tr("Umlaufzahl um 0: ");
+    if (counts.poles.state == ArgumentCounts::OnCircle) {
+        return label + tr(poleOnCircle);
+    }
+    if (counts.zeros.state == ArgumentCounts::OnCircle ||
+        counts.zeros.state == ArgumentCounts::ZeroPolynomial) {
+        return label + tr(onCircle);
+    }
+    if (isNumber(counts.zeros) && isNumber(counts.poles)) {
+        return label + QString::number(counts.zeros.number - counts.poles.number);
+    }
+    if (counts.zeros.state == ArgumentCounts::Undecided ||
+        counts.poles.state == ArgumentCounts::Undecided) {
+        return label + tr(computing);
+    }
+    return label + tr(tooMuchWork);
+}
+
+QString ArgumentBar::polesText(const ArgumentCounts& poles) {
+    const QString label = tr("Polstellen im Kreis: ");
+    if (isNumber(poles)) {
+        return label + QString::number(poles.number);
+    }
+    if (poles.state == ArgumentCounts::OnCircle) {
+        return label + tr(poleOnCircle);
+    }
+    if (poles.state == ArgumentCounts::Undecided) {
+        return label + tr(computing);
     }
     return label + tr(tooMuchWork);
 }
@@ -124,8 +186,6 @@ QString ArgumentBar::zerosText(const ArgumentCounts& counts) {
         return tr("f ist das Nullpolynom");
     case ArgumentCounts::Undecided:
         return label + tr(computing);
-    case ArgumentCounts::WithPoles:
-        return label + tr(withPoles);
     case ArgumentCounts::TooMuchWork:
         break;
     }

@@ -9,6 +9,7 @@
 #include "PlotArea.h"
 #include "PlotEvents.h"
 #include "PointerText.h"
+#include "Poles.h"
 #include "RememberedView.h"
 #include "Winding.h"
 
@@ -37,38 +38,43 @@ ZeroCount zerosInside(Document& document) {
     return countZeros(document.zeros(), document.model());
 }
 
-// Neither the curve nor the zeros of p count the poles of a quotient, so it
-// gets no number rather than a wrong one.
-ArgumentCounts countsWithoutWorker(Document& document, std::optional<int> winding) {
-    if (document.model().isQuotient()) {
-        return {ArgumentCounts::WithPoles, 0};
-    }
-    return argumentCounts(winding, zerosInside(document));
-}
-
-ArgumentCounts countsWithoutWorker(Document& document) {
-    return countsWithoutWorker(document, windingOf(document.model()));
+// The zeros of p and of q by their discs, or Undecided where those meet the
+// circle and nothing proves a zero on it.
+QuotientCounts discCounts(Document& document) {
+    const modKomplex& model = document.model();
+    return {argumentCounts(std::nullopt, zerosInside(document)),
+            argumentCounts(std::nullopt, countZeros(polesOf(model), denominatorOf(model)))};
 }
 
 } // namespace
 
 ArgumentView::ArgumentView(const WindowParts& parts)
-    : QObject(&parts.window), m_parts(parts), m_exact(new ExactDecision(this)) {
+    : QObject(&parts.window), m_parts(parts), m_exact(new ExactDecision(this)),
+      m_exactPoles(new ExactDecision(this)) {
     m_parts.picGraph.installEventFilter(this);
     // A count for another function or circle is no longer worth waiting for;
     // the redraw inside the change may have asked for the new one already.
     connect(&m_parts.document, &Document::changed, this, [this](Document::Changes changes) {
         if (changes & (Document::Change::Function | Document::Change::Circle)) {
             m_exact->keepOnly(m_parts.document.model());
+            m_exactPoles->keepOnly(denominatorOf(m_parts.document.model()));
         }
     });
     connect(m_exact, &ExactDecision::decided, this, [this] {
         if (!m_statusBar || !m_menStatusleiste->isChecked()) {
             return;
         }
-        if (const std::optional<ArgumentCounts> counts =
-                m_exact->verdict(m_parts.document.model())) {
+        if (m_parts.document.model().isQuotient()) {
+            showQuotientCounts();
+        } else if (const std::optional<ArgumentCounts> counts =
+                       m_exact->verdict(m_parts.document.model())) {
             m_statusBar->showCounts(*counts);
+        }
+    });
+    connect(m_exactPoles, &ExactDecision::decided, this, [this] {
+        if (m_statusBar && m_menStatusleiste->isChecked() &&
+            m_parts.document.model().isQuotient()) {
+            showQuotientCounts();
         }
     });
     connect(&m_parts.events, &PlotEvents::pointerMoved, this, [this](float x, float y) {
@@ -123,9 +129,21 @@ QStringList countTexts(Document& document) {
     if (document.model().Grad == 0) {
         return {};
     }
-    ArgumentCounts counts = countsWithoutWorker(document);
+    const modKomplex& model = document.model();
+    if (model.isQuotient()) {
+        QuotientCounts counts = discCounts(document);
+        if (counts.zeros.state == ArgumentCounts::Undecided) {
+            counts.zeros = exactVerdict(model);
+        }
+        if (counts.poles.state == ArgumentCounts::Undecided) {
+            counts.poles = exactVerdict(denominatorOf(model));
+        }
+        return {ArgumentBar::quotientWindingText(counts), ArgumentBar::zerosText(counts.zeros),
+                ArgumentBar::polesText(counts.poles)};
+    }
+    ArgumentCounts counts = argumentCounts(windingOf(model), zerosInside(document));
     if (counts.state == ArgumentCounts::Undecided) {
-        counts = exactVerdict(document.model());
+        counts = exactVerdict(model);
     }
     return {ArgumentBar::windingText(counts), ArgumentBar::zerosText(counts)};
 }
@@ -148,6 +166,7 @@ void ArgumentView::showStatusBar(bool shown) {
     fitAroundClient(window, client);
     if (!shown) {
         m_exact->cancel();
+        m_exactPoles->cancel();
         return;
     }
     if (m_parts.document.model().Grad == 0) {
@@ -165,10 +184,28 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         m_statusBar->clearCounts();
         return;
     }
-    ArgumentCounts counts = countsWithoutWorker(m_parts.document, winding);
+    if (m_parts.document.model().isQuotient()) {
+        showQuotientCounts();
+        return;
+    }
+    ArgumentCounts counts = argumentCounts(winding, zerosInside(m_parts.document));
     if (counts.state == ArgumentCounts::Undecided) {
         // Until the exact count is there, the bar says it is being computed.
         counts = m_exact->verdict(m_parts.document.model()).value_or(counts);
     }
     m_statusBar->showCounts(counts);
+}
+
+void ArgumentView::showQuotientCounts() {
+    const modKomplex& model = m_parts.document.model();
+    QuotientCounts counts = discCounts(m_parts.document);
+    // Each count the discs leave open has a worker of its own; the bar says
+    // "wird berechnet …" for it meanwhile.
+    if (counts.zeros.state == ArgumentCounts::Undecided) {
+        counts.zeros = m_exact->verdict(model).value_or(counts.zeros);
+    }
+    if (counts.poles.state == ArgumentCounts::Undecided) {
+        counts.poles = m_exactPoles->verdict(denominatorOf(model)).value_or(counts.poles);
+    }
+    m_statusBar->showQuotientCounts(counts);
 }

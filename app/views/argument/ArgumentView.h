@@ -38,6 +38,8 @@ private:
     const std::vector<Zero>* markedZeros();
     void showPointer(const QString& text);
     void showStatusBar(bool shown);
+    // Zeros and poles of a quotient, and their difference as the winding.
+    void showQuotientCounts();
     void showCounts(std::optional<int> winding);
 
     WindowParts m_parts;
@@ -45,6 +47,8 @@ private:
     QAction* m_menNullstellen = nullptr;
     ArgumentBar* m_statusBar = nullptr;
     ExactDecision* m_exact;
+    // The poles of a quotient, counted beside its zeros.
+    ExactDecision* m_exactPoles;
 };
 
 // Both counts as the status bar writes them, for a picture's notes, the
