@@ -116,6 +116,7 @@ private slots:
     void batchLeavesTheRememberedChoices();
     void rememberedColoursFillWhatTheSessionLeavesOut();
     void rememberedViewsFillWhatTheSessionLeavesOut();
+    void quotientExported();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -415,4 +416,26 @@ void CommandLineTest::rememberedViewsFillWhatTheSessionLeavesOut() {
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
+// A quotient's session exports with its caption and its three counts.
+void CommandLineTest::quotientExported() {
+    if (!Poppler::available()) {
+        QSKIP("poppler-utils are missing (scripts/install-packages test installs them)");
+    }
+    modKomplex m = squareMinusOne();
+    m.KoeffRe = {0, 0, 1};
+    m.NennerRe = {0, -1, 1};
+    m.NennerIm = {-2, 2, 0};
+    m.Radius = 1.5;
+    const QString session = m_dir->filePath("quotient.orbiskop");
+    writeSession(session, {m, true, {}});
+    const QString file = m_dir->filePath("bild.pdf");
+    const Run r = run({"--export", file, "--formula", "--counts", session}, m_home);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QString text = Poppler::run("pdftotext", {file, "-"}).simplified();
+    for (const char* shown : {"/ ((1 + 0i) * z^2 + (-1 + 2i) * z^1", "Umlaufzahl um 0: 1",
+                              "Nullstellen im Kreis: 2", "Polstellen im Kreis: 1"}) {
+        QVERIFY2(text.contains(shown), qPrintable(text));
+    }
+}
+
 #include "tst_command_line.moc"

@@ -78,6 +78,7 @@ private slots:
     void sessionKeepsTheFormula();
     void readsItsOwnTexts_data();
     void readsItsOwnTexts();
+    void quotientThenDialog();
 };
 
 void FormulaCommandTest::init() {
@@ -301,6 +302,31 @@ void FormulaCommandTest::readsItsOwnTexts() {
             COMPARE_BITS(f.im[k], expected(im[k]));
         }
     }
+}
+
+// A quotient from the formula line is drawn with its designed caption, and
+// the coefficient dialog afterwards sets a polynomial, q = 1, exactly as in
+// a window that never had a quotient.
+void FormulaCommandTest::quotientThenDialog() {
+    const auto w = drawn();
+    w->prompts.answers = {"z^2/((z-1)(z+2i))"};
+    w->trigger("menFormel");
+    QCOMPARE(w->prompts.warned.size(), std::size_t(0));
+    QCOMPARE(w->model.KoeffRe, (std::vector<double>{0, 0, 1}));
+    QCOMPARE(w->model.NennerRe, (std::vector<double>{0, -1, 1}));
+    QCOMPARE(w->model.NennerIm, (std::vector<double>{-2, 2, 0}));
+    QCOMPARE(w->caption("lblPolynom"),
+             QString("w = f(z) = ((1 + 0i) * z^2 + (0 + 0i) * z^1 + (0 + 0i)) / ((1 + 0i) * z^2 + "
+                     "(-1 + 2i) * z^1 + (0 + -2i))"));
+    // The pole 1 lies on the unit circle; the fit still shows the picture.
+    QVERIFY(w->model.RandRechts - w->model.RandLinks < 1000);
+
+    const Boxes typed{{"txtRe(2)", "1"}, {"txtRe(0)", "-1"}};
+    QVERIFY(w->enterPolynomial("2", boxes(2, typed)));
+    QVERIFY(!w->model.isQuotient());
+    const auto byDialog = drawn();
+    QVERIFY(byDialog->enterPolynomial("2", boxes(2, typed)));
+    compareShown(shown(*w), shown(*byDialog));
 }
 
 QTEST_MAIN(FormulaCommandTest)
