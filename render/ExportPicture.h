@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QStringList>
 
 #include <stdexcept>
@@ -46,3 +47,9 @@ QString exportProblem(const PictureSettings& settings, const QFont& labelFont,
 QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
                          const PictureSettings& settings, const QFont& labelFont,
                          const QStringList& notes);
+
+// The same picture in the pixels of `settings`, whatever its format, as the
+// frames of an animation take it.
+QImage exportPixels(const modKomplex& model, const ZeichnenExtras& extras,
+                    const PictureSettings& settings, const QFont& labelFont,
+                    const QStringList& notes);

@@ -1,0 +1,265 @@
+#include "AnimationCommand.h"
+
+#include "AnimationDialog.h"
+#include "ArithmeticError.h"
+#include "Captions.h"
+#include "ChosenFile.h"
+#include "CirclePanelView.h"
+#include "CommandGuard.h"
+#include "DeviceError.h"
+#include "Document.h"
+#include "ExportCommand.h"
+#include "GifFile.h"
+#include "PlotArea.h"
+#include "UserErrors.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressDialog>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <numeric>
+
+namespace {
+
+QString title() {
+    return QCoreApplication::translate("AnimationCommand", "Animation exportieren");
+}
+
+// A frame to draw, made ready on the window's thread.
+struct FrameJob {
+    ExportedPicture picture;
+    QStringList notes;
+};
+
+// The frames of the animation, one at a time, on a document of their own.
+class Frames {
+public:
+    Frames(const FilmSource& source, const AnimationSettings& settings)
+        : m_source(source), m_settings(settings), m_start(source.document.model()),
+          m_model(m_start), m_document(m_model) {
+        for (const auto& [key, shown] : source.document.views()) {
+            m_document.addView(key, shown);
+        }
+        m_document.setCurveWidth(source.document.curveWidth());
+        m_notes.formula = settings.formula;
+        m_notes.counts = settings.counts;
+        if (source.fit) {
+            fitView();
+        }
+    }
+
+    FrameJob job(int i) {
+        moveCircle(m_model, m_start, m_settings.motion, i, m_settings.frames);
+        FrameJob job{exportedPicture(m_document), pictureNotes(m_document, m_source.formula, m_notes)};
+        m_source.features(job.picture);
+        if (m_settings.motion.kind == Motion::Walk) {
+            const double t = progressOf(i, m_settings.frames);
+            job.picture.extras.walked = t;
+            if (m_settings.counts && !job.notes.isEmpty()) {
+                plot::Samples samples;
+                plot::sample(m_model, samples);
+                job.notes.back() +=
+                    "; " + runningCountText(m_model, samples, m_document.zeros(), t);
+            }
+        }
+        return job;
+    }
+
+private:
+    // The widest of the frames' fitted views holds every frame's curves as
+    // far as one view can.
+    void fitView() {
+        std::optional<plane::View> widest;
+        const auto area = [](const plane::View& v) {
+            return (v.window.right - v.window.left) * (v.window.top - v.window.bottom);
+        };
+        for (int i = 0; i < m_settings.frames; ++i) {
+            moveCircle(m_model, m_start, m_settings.motion, i, m_settings.frames);
+            const plane::View view = fittedView(m_model);
+            if (!widest || area(view) > area(*widest)) {
+                widest = view;
+            }
+        }
+        const plot::Window& w = widest->window;
+        m_start.setView(w.left, w.right, w.bottom, w.top, widest->stepRe, widest->stepIm);
+        m_model = m_start;
+    }
+
+    const FilmSource& m_source;
+    const AnimationSettings& m_settings;
+    modKomplex m_start;
+    modKomplex m_model;
+    Document m_document;
+    PictureSettings m_notes;
+};
+
+// Frames drawn and reduced to their palettes on all cores; whatever a frame
+// throws is thrown again here, by the first frame that failed.
+template <typename Result, typename Make>
+std::vector<Result> onAllCores(const std::vector<FrameJob>& jobs, Make make) {
+    std::vector<Result> results(jobs.size());
+    std::vector<std::exception_ptr> failures(jobs.size());
+    std::vector<std::size_t> indexes(jobs.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(indexes, [&](std::size_t i) {
+        try {
+            results[i] = make(jobs[i]);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    return results;
+}
+
+void writeGif(const FilmSource& source, const AnimationSettings& settings,
+              const QString& fileName, const std::function<bool(int)>& goOn) {
+    PictureSettings picture;
+    picture.pixels = settings.pixels;
+    // Labels as large as on a screen, which is where films are shown.
+    picture.dpi = 96;
+    const auto draw = [&](const FrameJob& job) {
+        return exportPixels(job.picture.model, job.picture.extras, picture, source.labelFont,
+                            job.notes);
+    };
+    Frames frames(source, settings);
+    const int n = settings.frames;
+    // Enough frames at once to keep every core busy, not so many that
+    // their pixels fill the memory.
+    const std::size_t framePixels = std::size_t(settings.pixels.width()) * settings.pixels.height();
+    const int batch = int(std::clamp<std::size_t>((std::size_t(1) << 28) / (framePixels * 5), 1,
+                                                  std::size_t(2 * QThread::idealThreadCount())));
+    Palette shared;
+    if (settings.sharedPalette) {
+        // The palette of a few frames spread over the film.
+        std::vector<FrameJob> samples;
+        const int count = std::min(n, 8);
+        for (int k = 0; k < count; ++k) {
+            samples.push_back(frames.job(k * (n - 1) / std::max(1, count - 1)));
+        }
+        shared = paletteOf(onAllCores<QImage>(samples, draw));
+    }
+    GifFile gif(fileName, settings.pixels, shared);
+    for (int first = 0; first < n; first += batch) {
+        std::vector<FrameJob> jobs;
+        for (int i = first; i < std::min(n, first + batch); ++i) {
+            jobs.push_back(frames.job(i));
+        }
+        const std::vector<IndexedFrame> indexed =
+            onAllCores<IndexedFrame>(jobs, [&](const FrameJob& job) {
+                IndexedFrame frame = indexedFrame(draw(job), shared.empty() ? nullptr : &shared);
+                if (!shared.empty()) {
+                    frame.palette.clear();
+                }
+                return frame;
+            });
+        for (std::size_t k = 0; k < indexed.size(); ++k) {
+            const int i = first + int(k);
+            gif.add(indexed[k], frameDelay(i, settings.fps));
+            if (!goOn(i + 1)) {
+                return;
+            }
+        }
+    }
+    gif.commit();
+}
+
+} // namespace
+
+QString writeAnimation(const FilmSource& source, const AnimationSettings& settings,
+                       const QString& fileName, const std::function<bool(int)>& goOn) {
+    QString problem = animationProblem(settings);
+    if (problem.isEmpty()) {
+        try {
+            writeGif(source, settings, fileName, goOn);
+            return {};
+        } catch (const DeviceError& error) {
+            problem = error.reason();
+        } catch (const PictureRefused& refused) {
+            problem = refused.reason();
+        } catch (const ArithmeticError& error) {
+            problem = AnimationCommand::tr("Ein Bild der Animation lässt sich nicht zeichnen (%1).")
+                          .arg(causeOf(error));
+        } catch (const std::bad_alloc&) {
+            problem = outOfMemoryMessage();
+        }
+    }
+    return AnimationCommand::tr("Die Animation konnte nicht als „%1“ exportiert werden.\n%2")
+        .arg(QDir::toNativeSeparators(fileName), problem);
+}
+
+AnimationCommand::AnimationCommand(const WindowParts& parts,
+                                   std::function<void(ExportedPicture&)> features)
+    : m_parts(parts), m_features(std::move(features)) {}
+
+void AnimationCommand::addItems(const Menus& menus) {
+    addGuardedCommand(
+        menus.datei, "menAnimation", tr("&Animation exportieren..."), m_parts.guard,
+        [this] { exportieren(); }, QKeySequence("Ctrl+Shift+E"));
+}
+
+void AnimationCommand::exportieren() {
+    const modKomplex& model = m_parts.document.model();
+    if (model.Grad == 0) {
+        m_parts.prompts.warning(tr("Es gibt noch keine Animation zum Exportieren. Geben Sie "
+                                   "zuerst ein Polynom ein."),
+                                title());
+        return;
+    }
+    AnimationSettings start;
+    if (m_settings) {
+        start = *m_settings;
+    }
+    if (!m_settings || start.motion.kind != Motion::Radius) {
+        // From half to twice the radius the circle has now.
+        start.motion.from = model.Radius / 2;
+        start.motion.to = model.Radius * 2;
+    }
+    const std::optional<AnimationSettings> settings =
+        AnimationDialog::ask(&m_parts.window, start, &m_parts.prompts);
+    if (!settings) {
+        return;
+    }
+    m_settings = *settings;
+    const QString suffix = suffixOf(settings->format);
+    const auto file = chooseFileToSave(
+        m_parts.cdgKomplex,
+        {title(), tr("GIF-Animation") + " (*.gif)|*.gif", suffix,
+         m_lastFile.isEmpty() ? QString()
+                              : QFileInfo(m_lastFile).dir().filePath(
+                                    QFileInfo(m_lastFile).completeBaseName() + "." + suffix)});
+    if (!file) {
+        return;
+    }
+    m_lastFile = *file;
+
+    QProgressDialog progress(tr("Die Bilder der Animation werden gezeichnet..."), tr("Abbrechen"),
+                             0, settings->frames, &m_parts.window);
+    progress.setWindowTitle(title());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    const FilmSource source{m_parts.document, m_parts.captions.polynom->text(),
+                            m_parts.captions.ausschnitt->isChecked(), m_parts.picGraph.font(),
+                            m_features};
+    const QString failure = writeAnimation(source, *settings, *file, [&](int frames) {
+        progress.setValue(frames);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (!failure.isEmpty()) {
+        m_parts.prompts.warning(failure, title());
+    }
+}

@@ -1,0 +1,285 @@
+#include "GifFile.h"
+
+#include "FileSaving.h"
+
+#include <QCoreApplication>
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A colour and how many pixels have it.
+struct Count {
+    QRgb colour;
+    std::uint64_t pixels;
+};
+
+// The distinct colours of the pictures, in increasing order of their value.
+std::vector<Count> coloursOf(const std::vector<QImage>& pictures) {
+    std::vector<QRgb> all;
+    for (const QImage& picture : pictures) {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            all.insert(all.end(), line, line + rgb.width());
+        }
+    }
+    for (QRgb& colour : all) {
+        colour |= 0xff000000u;
+    }
+    std::sort(all.begin(), all.end());
+    std::vector<Count> counts;
+    for (const QRgb colour : all) {
+        if (counts.empty() || counts.back().colour != colour) {
+            counts.push_back({colour, 0});
+        }
+        ++counts.back().pixels;
+    }
+    return counts;
+}
+
+int channel(QRgb colour, int c) {
+    return c == 0 ? qRed(colour) : c == 1 ? qGreen(colour) : qBlue(colour);
+}
+
+struct Box {
+    std::size_t begin;
+    std::size_t end;
+    // The channel of the widest range and that range.
+    int widest;
+    int range;
+};
+
+Box boxOf(const std::vector<Count>& counts, std::size_t begin, std::size_t end) {
+    Box box{begin, end, 0, -1};
+    for (int c = 0; c < 3; ++c) {
+        int low = 255;
+        int high = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            low = std::min(low, channel(counts[i].colour, c));
+            high = std::max(high, channel(counts[i].colour, c));
+        }
+        if (high - low > box.range) {
+            box.widest = c;
+            box.range = high - low;
+        }
+    }
+    return box;
+}
+
+QRgb meanOf(const std::vector<Count>& counts, const Box& box) {
+    std::array<double, 3> sum{};
+    double pixels = 0;
+    for (std::size_t i = box.begin; i < box.end; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            sum[c] += double(channel(counts[i].colour, c)) * double(counts[i].pixels);
+        }
+        pixels += double(counts[i].pixels);
+    }
+    const auto mean = [&](int c) { return int(std::lround(sum[c] / pixels)); };
+    return qRgb(mean(0), mean(1), mean(2));
+}
+
+int distance(QRgb a, QRgb b) {
+    const int r = qRed(a) - qRed(b);
+    const int g = qGreen(a) - qGreen(b);
+    const int bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
+}
+
+std::uint8_t nearest(const Palette& palette, QRgb colour) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < palette.size(); ++i) {
+        if (distance(palette[i], colour) < distance(palette[best], colour)) {
+            best = i;
+        }
+    }
+    return std::uint8_t(best);
+}
+
+QString failure() {
+    return QCoreApplication::translate("GifFile", "Die Datei konnte nicht geschrieben werden.");
+}
+
+int writeOut(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto* file = static_cast<QSaveFile*>(gif->UserData);
+    return int(file->write(reinterpret_cast<const char*>(bytes), length));
+}
+
+// A GIF's colour table has a power of two entries, at least two.
+ColorMapObject* colourMap(const Palette& palette) {
+    int size = 2;
+    while (size < int(palette.size())) {
+        size *= 2;
+    }
+    std::vector<GifColorType> colours(std::size_t(size), GifColorType{0, 0, 0});
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        colours[i] = {GifByteType(qRed(palette[i])), GifByteType(qGreen(palette[i])),
+                      GifByteType(qBlue(palette[i]))};
+    }
+    return GifMakeMapObject(size, colours.data());
+}
+
+} // namespace
+
+namespace {
+
+Palette paletteOfColours(std::vector<Count> counts) {
+    Palette palette;
+    if (counts.size() <= 256) {
+        for (const Count& count : counts) {
+            palette.push_back(count.colour);
+        }
+        return palette;
+    }
+    std::vector<Box> boxes{boxOf(counts, 0, counts.size())};
+    while (boxes.size() < 256) {
+        // The box of the widest range is cut where half its pixels lie on
+        // either side.
+        const auto widest = std::max_element(
+            boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.range < b.range; });
+        if (widest->range <= 0) {
+            break;
+        }
+        const Box box = *widest;
+        const int c = box.widest;
+        std::stable_sort(counts.begin() + std::ptrdiff_t(box.begin),
+                         counts.begin() + std::ptrdiff_t(box.end),
+                         [c](const Count& a, const Count& b) {
+                             return channel(a.colour, c) < channel(b.colour, c);
+                         });
+        std::uint64_t total = 0;
+        for (std::size_t i = box.begin; i < box.end; ++i) {
+            total += counts[i].pixels;
+        }
+        std::uint64_t below = 0;
+        std::size_t cut = box.begin + 1;
+        for (std::size_t i = box.begin; i + 1 < box.end && below + counts[i].pixels <= total / 2;
+             ++i) {
+            below += counts[i].pixels;
+            cut = i + 1;
+        }
+        *widest = boxOf(counts, box.begin, cut);
+        boxes.push_back(boxOf(counts, cut, box.end));
+    }
+    for (const Box& box : boxes) {
+        palette.push_back(meanOf(counts, box));
+    }
+    return palette;
+}
+
+} // namespace
+
+Palette paletteOf(const std::vector<QImage>& pictures) {
+    return paletteOfColours(coloursOf(pictures));
+}
+
+IndexedFrame indexedFrame(const QImage& picture, const Palette* shared) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    IndexedFrame frame;
+    const std::vector<Count> colours = coloursOf({rgb});
+    frame.palette = shared ? *shared : paletteOfColours(colours);
+    std::vector<std::uint8_t> indexOf(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        indexOf[i] = nearest(frame.palette, colours[i].colour);
+    }
+    frame.pixels.reserve(std::size_t(rgb.width()) * std::size_t(rgb.height()));
+    QRgb last = 0;
+    std::uint8_t lastIndex = 0;
+    bool known = false;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb colour = line[x] | 0xff000000u;
+            if (!known || colour != last) {
+                const auto found = std::lower_bound(
+                    colours.begin(), colours.end(), colour,
+                    [](const Count& count, QRgb value) { return count.colour < value; });
+                last = colour;
+                lastIndex = indexOf[std::size_t(found - colours.begin())];
+                known = true;
+            }
+            frame.pixels.push_back(lastIndex);
+        }
+    }
+    return frame;
+}
+
+int frameDelay(int i, int fps) {
+    const auto end = [fps](int frame) { return std::lround(100.0 * frame / fps); };
+    return int(end(i + 1) - end(i));
+}
+
+GifFile::GifFile(const QString& fileName, QSize size, const Palette& shared)
+    : m_file(fileName), m_size(size) {
+    openForSaving(m_file, DeviceError::FileAccess);
+    int error = 0;
+    m_gif = EGifOpen(&m_file, writeOut, &error);
+    if (!m_gif) {
+        throw DeviceError(DeviceError::FileAccess, failure());
+    }
+    EGifSetGifVersion(m_gif, true);
+    ColorMapObject* map = shared.empty() ? nullptr : colourMap(shared);
+    const int result = EGifPutScreenDesc(m_gif, size.width(), size.height(), 8, 0, map);
+    GifFreeMapObject(map);
+    check(result);
+    // Loops for ever: the NETSCAPE2.0 block with a count of 0.
+    static const GifByteType loop[] = {1, 0, 0};
+    check(EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE));
+    check(EGifPutExtensionBlock(m_gif, 11, "NETSCAPE2.0"));
+    check(EGifPutExtensionBlock(m_gif, 3, loop));
+    check(EGifPutExtensionTrailer(m_gif));
+}
+
+GifFile::~GifFile() {
+    if (m_gif) {
+        EGifCloseFile(m_gif, nullptr);
+    }
+}
+
+void GifFile::check(int result) {
+    // The file's own failure says best why (a full disk); committing
+    // refuses it with that reason.
+    if (m_file.error() != QFileDevice::NoError) {
+        commitSaving(m_file, DeviceError::FileAccess);
+    }
+    if (result == GIF_ERROR) {
+        m_file.cancelWriting();
+        throw DeviceError(DeviceError::FileAccess, failure());
+    }
+}
+
+void GifFile::add(const IndexedFrame& frame, int centiseconds) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.DelayTime = centiseconds;
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    check(EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension));
+    ColorMapObject* map = frame.palette.empty() ? nullptr : colourMap(frame.palette);
+    const int result =
+        EGifPutImageDesc(m_gif, 0, 0, m_size.width(), m_size.height(), false, map);
+    GifFreeMapObject(map);
+    check(result);
+    std::vector<GifPixelType> row(std::size_t(m_size.width()));
+    for (int y = 0; y < m_size.height(); ++y) {
+        std::memcpy(row.data(), frame.pixels.data() + std::size_t(y) * row.size(), row.size());
+        check(EGifPutLine(m_gif, row.data(), m_size.width()));
+    }
+}
+
+void GifFile::commit() {
+    GifFileType* gif = m_gif;
+    m_gif = nullptr;
+    int error = 0;
+    if (EGifCloseFile(gif, &error) == GIF_ERROR) {
+        check(GIF_ERROR);
+    }
+    commitSaving(m_file, DeviceError::FileAccess);
+}
