@@ -106,9 +106,10 @@ QString failure() {
     return QCoreApplication::translate("GifFile", "Die Datei konnte nicht geschrieben werden.");
 }
 
-int writeOut(GifFileType* gif, const GifByteType* bytes, int length) {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return int(file->write(reinterpret_cast<const char*>(bytes), length));
+// giflib hands its output over in pieces of a few hundred bytes.
+int collect(GifFileType* gif, const GifByteType* bytes, int length) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), length);
+    return length;
 }
 
 // A GIF's colour table has a power of two entries, at least two.
@@ -219,7 +220,7 @@ GifFile::GifFile(const QString& fileName, QSize size, const Palette& shared)
     : m_file(fileName), m_size(size) {
     openForSaving(m_file, DeviceError::FileAccess);
     int error = 0;
-    m_gif = EGifOpen(&m_file, writeOut, &error);
+    m_gif = EGifOpen(&m_film, collect, &error);
     if (!m_gif) {
         throw DeviceError(DeviceError::FileAccess, failure());
     }
@@ -243,11 +244,6 @@ GifFile::~GifFile() {
 }
 
 void GifFile::check(int result) {
-    // The file's own failure says best why (a full disk); committing
-    // refuses it with that reason.
-    if (m_file.error() != QFileDevice::NoError) {
-        commitSaving(m_file, DeviceError::FileAccess);
-    }
     if (result == GIF_ERROR) {
         m_file.cancelWriting();
         throw DeviceError(DeviceError::FileAccess, failure());
@@ -281,5 +277,8 @@ void GifFile::commit() {
     if (EGifCloseFile(gif, &error) == GIF_ERROR) {
         check(GIF_ERROR);
     }
+    // In one piece: a full disk then tells why it refuses it, where the
+    // file's buffer, failing, would not.
+    writeWhole(m_file, m_film, DeviceError::FileAccess);
     commitSaving(m_file, DeviceError::FileAccess);
 }

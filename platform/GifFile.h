@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSaveFile>
 #include <QSize>
@@ -34,9 +35,10 @@ IndexedFrame indexedFrame(const QImage& picture, const Palette* shared = nullptr
 // within half a hundredth of where their time says.
 int frameDelay(int i, int fps);
 
-// A GIF animation of frames of one size that loops for ever, written as it
-// is made. Opening and committing go by the rules of FileSaving: the file
-// appears, complete, only on commit; a failure throws a DeviceError with the
+// A GIF animation of frames of one size that loops for ever, kept in memory
+// as it is made. Opening and committing go by the rules of FileSaving: a
+// target that cannot take a file is refused at once, and the file appears,
+// complete, only on commit; a failure throws a DeviceError with the
 // reason in German; destroyed uncommitted, it leaves nothing behind.
 class GifFile {
 public:
@@ -55,6 +57,8 @@ private:
     void check(int result);
 
     QSaveFile m_file;
+    // The whole film, until it is complete.
+    QByteArray m_film;
     QSize m_size;
     GifFileType* m_gif = nullptr;
 };
