@@ -7,7 +7,6 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -72,17 +71,16 @@ Box boxOf(const std::vector<Count>& counts, std::size_t begin, std::size_t end) 
     return box;
 }
 
-QRgb meanOf(const std::vector<Count>& counts, const Box& box) {
-    std::array<double, 3> sum{};
-    double pixels = 0;
-    for (std::size_t i = box.begin; i < box.end; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            sum[c] += double(channel(counts[i].colour, c)) * double(counts[i].pixels);
+// The colour most pixels of the box have: a flat area keeps its own colour
+// exactly, which an average of the box would shift.
+QRgb modeOf(const std::vector<Count>& counts, const Box& box) {
+    std::size_t best = box.begin;
+    for (std::size_t i = box.begin + 1; i < box.end; ++i) {
+        if (counts[i].pixels > counts[best].pixels) {
+            best = i;
         }
-        pixels += double(counts[i].pixels);
     }
-    const auto mean = [&](int c) { return int(std::lround(sum[c] / pixels)); };
-    return qRgb(mean(0), mean(1), mean(2));
+    return counts[best].colour;
 }
 
 int distance(QRgb a, QRgb b) {
@@ -169,7 +167,7 @@ Palette paletteOfColours(std::vector<Count> counts) {
         boxes.push_back(boxOf(counts, cut, box.end));
     }
     for (const Box& box : boxes) {
-        palette.push_back(meanOf(counts, box));
+        palette.push_back(modeOf(counts, box));
     }
     return palette;
 }
