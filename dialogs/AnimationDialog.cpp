@@ -59,11 +59,12 @@ AnimationDialog::AnimationDialog(QWidget* owner, const AnimationSettings& s, Pro
     m_fps = spinBox(this, "spnBildrate", minFps, maxFps, s.fps, tr(" Bilder/s"));
     m_width = spinBox(this, "spnBreite", minPixels, maxPixels, s.pixels.width(), " px");
     m_height = spinBox(this, "spnHoehe", minPixels, maxPixels, s.pixels.height(), " px");
-    m_format = choice(this, "cboFormat", {tr("GIF (läuft in jedem Browser und jeder Präsentation)")},
-                      int(s.format));
-    m_palette = choice(this, "cboPalette",
-                       {tr("eigene Farben für jedes Bild"), tr("gemeinsame Farben für alle Bilder")},
-                       s.sharedPalette ? 1 : 0);
+    m_format = choice(this, "cboFormat",
+                      {tr("GIF (läuft in jedem Browser und jeder Präsentation)")}, int(s.format));
+    m_palette =
+        choice(this, "cboPalette",
+               {tr("eigene Farben für jedes Bild"), tr("gemeinsame Farben für alle Bilder")},
+               s.sharedPalette ? 1 : 0);
     m_formula = new QCheckBox(tr("F&ormel unter jedes Bild schreiben"), this);
     m_formula->setObjectName("chkFormel");
     m_formula->setChecked(s.formula);
@@ -153,9 +154,8 @@ void AnimationDialog::accept() {
     QDialog::accept();
 }
 
-std::optional<AnimationSettings> AnimationDialog::ask(QWidget* owner,
-                                                      const AnimationSettings& settings,
-                                                      Prompts* prompts) {
+std::optional<AnimationSettings>
+AnimationDialog::ask(QWidget* owner, const AnimationSettings& settings, Prompts* prompts) {
     AnimationDialog dialog(owner, settings, prompts);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

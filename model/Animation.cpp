@@ -19,8 +19,7 @@ void moveCircle(modKomplex& model, const modKomplex& start, const Motion& motion
             model.Radius = motion.to;
         } else if (motion.logarithmic) {
             model.Radius = checked::finite(
-                motion.from *
-                std::exp(s * checked::ln(checked::divide(motion.to, motion.from))));
+                motion.from * std::exp(s * checked::ln(checked::divide(motion.to, motion.from))));
         } else {
             model.Radius = checked::finite(motion.from + s * (motion.to - motion.from));
         }

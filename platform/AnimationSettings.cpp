@@ -39,7 +39,9 @@ std::optional<FilmFormat> filmFormatOfFile(const QString& fileName) {
 QString animationProblem(const AnimationSettings& s) {
     using namespace animationLimits;
     if (s.frames < minFrames || s.frames > maxFrames) {
-        return AnimationLimits::tr("Eine Animation hat zwischen %1 und %2 Bilder.").arg(minFrames).arg(maxFrames);
+        return AnimationLimits::tr("Eine Animation hat zwischen %1 und %2 Bilder.")
+            .arg(minFrames)
+            .arg(maxFrames);
     }
     if (s.fps < minFps || s.fps > maxFps) {
         return AnimationLimits::tr("Es sind zwischen %1 und %2 Bilder pro Sekunde möglich.")
@@ -48,7 +50,8 @@ QString animationProblem(const AnimationSettings& s) {
     }
     if (s.pixels.width() < minPixels || s.pixels.width() > maxPixels ||
         s.pixels.height() < minPixels || s.pixels.height() > maxPixels) {
-        return AnimationLimits::tr("Breite und Höhe einer Animation müssen zwischen %1 und %2 Pixeln liegen.")
+        return AnimationLimits::tr(
+                   "Breite und Höhe einer Animation müssen zwischen %1 und %2 Pixeln liegen.")
             .arg(minPixels)
             .arg(maxPixels);
     }

@@ -140,8 +140,9 @@ Palette paletteOfColours(std::vector<Count> counts) {
     while (boxes.size() < 256) {
         // The box of the widest range is cut where half its pixels lie on
         // either side.
-        const auto widest = std::max_element(
-            boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.range < b.range; });
+        const auto widest =
+            std::max_element(boxes.begin(), boxes.end(),
+                             [](const Box& a, const Box& b) { return a.range < b.range; });
         if (widest->range <= 0) {
             break;
         }
@@ -257,8 +258,7 @@ void GifFile::add(const IndexedFrame& frame, int centiseconds) {
     EGifGCBToExtension(&control, extension);
     check(EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension));
     ColorMapObject* map = frame.palette.empty() ? nullptr : colourMap(frame.palette);
-    const int result =
-        EGifPutImageDesc(m_gif, 0, 0, m_size.width(), m_size.height(), false, map);
+    const int result = EGifPutImageDesc(m_gif, 0, 0, m_size.width(), m_size.height(), false, map);
     GifFreeMapObject(map);
     check(result);
     std::vector<GifPixelType> row(std::size_t(m_size.width()));

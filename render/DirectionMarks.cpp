@@ -140,8 +140,7 @@ void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& wind
         .dot(QPointF(model.Radius * c + model.ZentrumRe - window.left,
                      window.top - model.Radius * s - model.ZentrumIm),
              walkedRadius);
-    Marker(canvas, model.FarbeBild)
-        .dot(QPointF(re - window.left, window.top - im), walkedRadius);
+    Marker(canvas, model.FarbeBild).dot(QPointF(re - window.left, window.top - im), walkedRadius);
 }
 
 std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,

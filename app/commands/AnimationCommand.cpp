@@ -58,7 +58,8 @@ public:
 
     FrameJob job(int i) {
         moveCircle(m_model, m_start, m_settings.motion, i, m_settings.frames);
-        FrameJob job{exportedPicture(m_document), pictureNotes(m_document, m_source.formula, m_notes)};
+        FrameJob job{exportedPicture(m_document),
+                     pictureNotes(m_document, m_source.formula, m_notes)};
         m_source.features(job.picture);
         if (m_settings.motion.kind == Motion::Walk) {
             const double t = progressOf(i, m_settings.frames);
@@ -124,8 +125,8 @@ std::vector<Result> onAllCores(const std::vector<FrameJob>& jobs, Make make) {
     return results;
 }
 
-void writeGif(const FilmSource& source, const AnimationSettings& settings,
-              const QString& fileName, const std::function<bool(int)>& goOn) {
+void writeGif(const FilmSource& source, const AnimationSettings& settings, const QString& fileName,
+              const std::function<bool(int)>& goOn) {
     PictureSettings picture;
     picture.pixels = settings.pixels;
     // Labels as large as on a screen, which is where films are shown.
@@ -237,9 +238,11 @@ void AnimationCommand::exportieren() {
     const auto file = chooseFileToSave(
         m_parts.cdgKomplex,
         {title(), tr("GIF-Animation") + " (*.gif)|*.gif", suffix,
-         m_lastFile.isEmpty() ? QString()
-                              : QFileInfo(m_lastFile).dir().filePath(
-                                    QFileInfo(m_lastFile).completeBaseName() + "." + suffix)});
+         m_lastFile.isEmpty()
+             ? QString()
+             : QFileInfo(m_lastFile)
+                   .dir()
+                   .filePath(QFileInfo(m_lastFile).completeBaseName() + "." + suffix)});
     if (!file) {
         return;
     }

@@ -122,10 +122,10 @@ QString exportSession(const QString& fileName, const QString& picture,
         return problem;
     }
     try {
-        return writePicture(exportedPicture(session->document),
-                            pictureNotes(session->document, formulaCaption(session->model),
-                                         settings),
-                            settings, QApplication::font(), picture);
+        return writePicture(
+            exportedPicture(session->document),
+            pictureNotes(session->document, formulaCaption(session->model), settings), settings,
+            QApplication::font(), picture);
     } catch (const std::bad_alloc&) {
         return outOfMemoryMessage();
     } catch (const std::exception& error) {
@@ -144,8 +144,8 @@ bool readMotion(const QString& text, Motion& motion) {
         return true;
     }
     if (kind == "zentrum" && parts.size() == 3 && number(1) && number(2)) {
-        motion = {Motion::Centre, motion.from, motion.to, motion.logarithmic, *number(1),
-                  *number(2)};
+        motion = {Motion::Centre,     motion.from, motion.to,
+                  motion.logarithmic, *number(1),  *number(2)};
         return true;
     }
     if (kind == "radius" && (parts.size() == 3 || parts.size() == 4) && number(1) && number(2)) {
@@ -228,8 +228,7 @@ int animateSession(const QCommandLineParser& parser, const AnimationOptions& opt
     const std::unique_ptr<OpenedSession> session = openSession(files[1], problem);
     if (session) {
         const FilmSource source{session->document, formulaCaption(session->model),
-                                session->fitsView,
-                                QApplication::font(), [](ExportedPicture&) {}};
+                                session->fitsView, QApplication::font(), [](ExportedPicture&) {}};
         problem = writeAnimation(source, settings, film, [](int) { return true; });
     }
     if (!problem.isEmpty()) {

@@ -15,9 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QLocale>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -60,9 +60,9 @@ int largestDifference(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max(largest, std::abs(qRed(p) - qRed(q)) +
-                                            std::abs(qGreen(p) - qGreen(q)) +
-                                            std::abs(qBlue(p) - qBlue(q)));
+            largest =
+                std::max(largest, std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                                      std::abs(qBlue(p) - qBlue(q)));
         }
     }
     return largest;
@@ -124,9 +124,9 @@ void AnimationTest::framesAreTheirMomentsPictures() {
         QVERIFY2(counts.join("; ").contains(expectedCounts[i - 5]), qPrintable(counts.join("; ")));
         ZeichnenExtras extras;
         extras.zeros = &document.zeros().zeros;
-        expected.push_back(exportPixels(m, extras, picture, QApplication::font(),
-                                        {counts.join("; ")})
-                               .convertToFormat(QImage::Format_RGB32));
+        expected.push_back(
+            exportPixels(m, extras, picture, QApplication::font(), {counts.join("; ")})
+                .convertToFormat(QImage::Format_RGB32));
     }
     // A GIF holds 256 colours; the few more of the labels' edges come out
     // as the nearest grey of the palette, and the frames apart.
@@ -230,14 +230,15 @@ void AnimationTest::menuWritesTheFilm() {
     };
     QString from;
     QString to;
-    QVERIFY(w.triggerAnswering("menAnimation", answers::as<AnimationDialog>([&](AnimationDialog& d) {
-        from = d.findChild<QLineEdit*>("txtVonRadius")->text();
-        to = d.findChild<QLineEdit*>("txtBisRadius")->text();
-        d.findChild<QSpinBox*>("spnBilder")->setValue(cancel ? 200 : 4);
-        d.findChild<QSpinBox*>("spnBreite")->setValue(200);
-        d.findChild<QSpinBox*>("spnHoehe")->setValue(150);
-        answers::clicked("cmdOK")(d);
-    })));
+    QVERIFY(
+        w.triggerAnswering("menAnimation", answers::as<AnimationDialog>([&](AnimationDialog& d) {
+                               from = d.findChild<QLineEdit*>("txtVonRadius")->text();
+                               to = d.findChild<QLineEdit*>("txtBisRadius")->text();
+                               d.findChild<QSpinBox*>("spnBilder")->setValue(cancel ? 200 : 4);
+                               d.findChild<QSpinBox*>("spnBreite")->setValue(200);
+                               d.findChild<QSpinBox*>("spnHoehe")->setValue(150);
+                               answers::clicked("cmdOK")(d);
+                           })));
     // From half to twice the radius of 1.5.
     QCOMPARE(from, QString("0,75"));
     QCOMPARE(to, QString("3"));

@@ -108,11 +108,19 @@ void CommandLineTest::init() {
 void CommandLineTest::helpAndVersionInGerman_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
-    const QStringList help{
-        "Aufruf:",     "[Optionen] DATEI", "--export <BILD>", "--size <BREITExHOEHE>",
-        "--dpi <DPI>", "--formula",        "--counts",        "Schreibt das Bild der Sitzung DATEI",
-        "Argumente:",  "--animate <BEWEGUNG>", "radius:R0:R1[:lin|:log]", "--frames <N>",
-        "--fps <F>"};
+    const QStringList help{"Aufruf:",
+                           "[Optionen] DATEI",
+                           "--export <BILD>",
+                           "--size <BREITExHOEHE>",
+                           "--dpi <DPI>",
+                           "--formula",
+                           "--counts",
+                           "Schreibt das Bild der Sitzung DATEI",
+                           "Argumente:",
+                           "--animate <BEWEGUNG>",
+                           "radius:R0:R1[:lin|:log]",
+                           "--frames <N>",
+                           "--fps <F>"};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--version") << QStringList{"--version"} << QStringList{"Orbiskop 1.0.0"};
@@ -179,15 +187,15 @@ void CommandLineTest::animateWithoutWindow_data() {
     QTest::newRow("growing radius, as it comes")
         << QStringList{"--animate", "radius:0,5:2"} << 120 << 30 << QSize(800, 600);
     QTest::newRow("growing radius, evenly, with the counts")
-        << QStringList{"--animate", "radius:0.5:2:lin", "--frames", "12", "--fps", "7",
-                       "--size", "320x240", "--counts"}
+        << QStringList{"--animate", "radius:0.5:2:lin", "--frames", "12",      "--fps",
+                       "7",         "--size",           "320x240",  "--counts"}
         << 12 << 7 << QSize(320, 240);
     QTest::newRow("wandering centre")
         << QStringList{"--animate=zentrum:1:-0,5", "--frames=3", "--fps=1", "--size=201x99"} << 3
         << 1 << QSize(201, 99);
     QTest::newRow("walked point, with the notes")
-        << QStringList{"--animate", "durchlauf", "--frames", "5", "--fps", "60", "--formula",
-                       "--counts", "--size", "400x300"}
+        << QStringList{"--animate", "durchlauf", "--frames", "5",      "--fps",
+                       "60",        "--formula", "--counts", "--size", "400x300"}
         << 5 << 60 << QSize(400, 300);
 }
 
@@ -234,9 +242,12 @@ void CommandLineTest::sameFilmInTwoRuns() {
 void CommandLineTest::filmTargetsRefused_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a folder") << "ordner.gif" << "„%1“ ist ein Ordner.";
-    QTest::newRow("a link to a device") << "voll.gif" << "ein Gerät.";
-    QTest::newRow("a full disk") << "" << "Der Datenträger ist voll.";
+    QTest::newRow("a folder") << "ordner.gif"
+                              << "„%1“ ist ein Ordner.";
+    QTest::newRow("a link to a device") << "voll.gif"
+                                        << "ein Gerät.";
+    QTest::newRow("a full disk") << ""
+                                 << "Der Datenträger ist voll.";
 }
 
 void CommandLineTest::filmTargetsRefused() {
@@ -333,8 +344,8 @@ void CommandLineTest::refused_data() {
         << QByteArray();
     QTest::newRow("radius without its end")
         << animate("radius:0,5") << "keine Bewegung" << QByteArray();
-    QTest::newRow("radius not a number") << animate("radius:klein:2") << "keine Bewegung"
-                                         << QByteArray();
+    QTest::newRow("radius not a number")
+        << animate("radius:klein:2") << "keine Bewegung" << QByteArray();
     QTest::newRow("radius of no scale")
         << animate("radius:0,5:2:quadratisch") << "keine Bewegung" << QByteArray();
     QTest::newRow("centre without its imaginary part")
@@ -342,27 +353,27 @@ void CommandLineTest::refused_data() {
     QTest::newRow("radius 0") << animate("radius:0:2") << "größer als 0" << QByteArray();
     QTest::newRow("one frame") << animate("durchlauf", {"--frames", "1"})
                                << "zwischen 2 und 1000 Bilder" << QByteArray();
-    QTest::newRow("too many frames") << animate("durchlauf", {"--frames=1001"})
-                                     << "zwischen 2 und 1000 Bilder" << QByteArray();
-    QTest::newRow("frames not a number") << animate("durchlauf", {"--frames", "viele"})
-                                         << "„viele“ ist keine ganze Zahl für --frames."
-                                         << QByteArray();
+    QTest::newRow("too many frames")
+        << animate("durchlauf", {"--frames=1001"}) << "zwischen 2 und 1000 Bilder" << QByteArray();
+    QTest::newRow("frames not a number")
+        << animate("durchlauf", {"--frames", "viele"})
+        << "„viele“ ist keine ganze Zahl für --frames." << QByteArray();
     QTest::newRow("no frames a second")
         << animate("durchlauf", {"--fps", "0"}) << "Bilder pro Sekunde" << QByteArray();
     QTest::newRow("film too small") << animate("durchlauf", {"--size", "10x10"})
                                     << "zwischen 50 und 4000 Pixeln" << QByteArray();
-    QTest::newRow("film size in parts") << animate("durchlauf", {"--size", "320,5x240"})
-                                        << "keine Größe der Form BREITExHOEHE in Pixeln"
-                                        << QByteArray();
+    QTest::newRow("film size in parts")
+        << animate("durchlauf", {"--size", "320,5x240"})
+        << "keine Größe der Form BREITExHOEHE in Pixeln" << QByteArray();
     QTest::newRow("film of an unknown format")
         << QStringList{"--animate", "durchlauf", "film.avi", "@session"} << "muss auf .gif enden"
         << QByteArray();
-    QTest::newRow("film without session") << QStringList{"--animate", "durchlauf", film}
-                                          << "Zu --animate gehören der Film und die Sitzung"
-                                          << QByteArray();
-    QTest::newRow("frames without a film") << QStringList{"--frames", "10", "@session"}
-                                           << "Die Option --frames gilt nur zusammen mit --animate."
-                                           << QByteArray();
+    QTest::newRow("film without session")
+        << QStringList{"--animate", "durchlauf", film}
+        << "Zu --animate gehören der Film und die Sitzung" << QByteArray();
+    QTest::newRow("frames without a film")
+        << QStringList{"--frames", "10", "@session"}
+        << "Die Option --frames gilt nur zusammen mit --animate." << QByteArray();
     QTest::newRow("film and picture at once")
         << QStringList{"--export", picture, "--animate", "durchlauf", film, "@session"}
         << "--export und --animate schließen einander aus." << QByteArray();

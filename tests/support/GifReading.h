@@ -53,8 +53,7 @@ inline std::optional<ReadFilm> readFilm(const QString& fileName) {
             QImage frame(image.ImageDesc.Width, image.ImageDesc.Height, QImage::Format_RGB32);
             for (int y = 0; y < frame.height(); ++y) {
                 for (int x = 0; x < frame.width(); ++x) {
-                    const GifColorType& c =
-                        map->Colors[image.RasterBits[y * frame.width() + x]];
+                    const GifColorType& c = map->Colors[image.RasterBits[y * frame.width() + x]];
                     frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
                 }
             }
