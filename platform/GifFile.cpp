@@ -128,13 +128,22 @@ ColorMapObject* colourMap(const Palette& palette) {
 
 namespace {
 
-Palette paletteOfColours(std::vector<Count> counts) {
+// The palette of the colours, given in increasing order, and where each of
+// them went: its own entry, or its box's.
+struct Reduction {
     Palette palette;
+    std::vector<std::uint8_t> indexes;
+};
+
+Reduction reduce(std::vector<Count> counts) {
+    Reduction reduction;
+    Palette& palette = reduction.palette;
     if (counts.size() <= 256) {
         for (const Count& count : counts) {
+            reduction.indexes.push_back(std::uint8_t(palette.size()));
             palette.push_back(count.colour);
         }
-        return palette;
+        return reduction;
     }
     std::vector<Box> boxes{boxOf(counts, 0, counts.size())};
     while (boxes.size() < 256) {
@@ -167,44 +176,72 @@ Palette paletteOfColours(std::vector<Count> counts) {
         *widest = boxOf(counts, box.begin, cut);
         boxes.push_back(boxOf(counts, cut, box.end));
     }
+    // The cut reordered the colours; their own order comes back through a
+    // table sorted by colour.
+    std::vector<std::pair<QRgb, std::uint8_t>> boxOfColour;
     for (const Box& box : boxes) {
+        for (std::size_t i = box.begin; i < box.end; ++i) {
+            boxOfColour.emplace_back(counts[i].colour, std::uint8_t(palette.size()));
+        }
         palette.push_back(modeOf(counts, box));
     }
-    return palette;
+    std::sort(boxOfColour.begin(), boxOfColour.end());
+    for (const auto& [colour, index] : boxOfColour) {
+        reduction.indexes.push_back(index);
+    }
+    return reduction;
 }
 
 } // namespace
 
 Palette paletteOf(const std::vector<QImage>& pictures) {
-    return paletteOfColours(coloursOf(pictures));
+    return reduce(coloursOf(pictures)).palette;
 }
 
 IndexedFrame indexedFrame(const QImage& picture, const Palette* shared) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     IndexedFrame frame;
     const std::vector<Count> colours = coloursOf({rgb});
-    frame.palette = shared ? *shared : paletteOfColours(colours);
-    std::vector<std::uint8_t> indexOf(colours.size());
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        indexOf[i] = nearest(frame.palette, colours[i].colour);
+    std::vector<std::uint8_t> indexOf;
+    if (shared) {
+        frame.palette = *shared;
+        for (const Count& colour : colours) {
+            indexOf.push_back(nearest(frame.palette, colour.colour));
+        }
+    } else {
+        Reduction reduction = reduce(colours);
+        frame.palette = std::move(reduction.palette);
+        indexOf = std::move(reduction.indexes);
     }
-    frame.pixels.reserve(std::size_t(rgb.width()) * std::size_t(rgb.height()));
-    QRgb last = 0;
-    std::uint8_t lastIndex = 0;
-    bool known = false;
+    // Each pixel's index through a table of the colours, at most half full.
+    int bits = 1;
+    while ((std::size_t(1) << bits) < 2 * colours.size()) {
+        ++bits;
+    }
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    const auto slotOf = [bits](QRgb colour) {
+        return std::size_t((std::uint64_t(colour) * 0x9E3779B97F4A7C15u) >> (64 - bits));
+    };
+    std::vector<std::pair<QRgb, std::uint8_t>> table(mask + 1, {0, 0});
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        std::size_t slot = slotOf(colours[i].colour);
+        while (table[slot].first != 0) {
+            slot = (slot + 1) & mask;
+        }
+        // Every colour is opaque, so 0 marks an empty slot.
+        table[slot] = {colours[i].colour, indexOf[i]};
+    }
+    frame.pixels.resize(std::size_t(rgb.width()) * std::size_t(rgb.height()));
+    std::uint8_t* out = frame.pixels.data();
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
             const QRgb colour = line[x] | 0xff000000u;
-            if (!known || colour != last) {
-                const auto found = std::lower_bound(
-                    colours.begin(), colours.end(), colour,
-                    [](const Count& count, QRgb value) { return count.colour < value; });
-                last = colour;
-                lastIndex = indexOf[std::size_t(found - colours.begin())];
-                known = true;
+            std::size_t slot = slotOf(colour);
+            while (table[slot].first != colour) {
+                slot = (slot + 1) & mask;
             }
-            frame.pixels.push_back(lastIndex);
+            *out++ = table[slot].second;
         }
     }
     return frame;

@@ -25,9 +25,10 @@ struct IndexedFrame {
 // The same pictures give the same palette.
 Palette paletteOf(const std::vector<QImage>& pictures);
 
-// The picture in the colours of its own palette, or of `shared` when given,
-// each pixel in the colour nearest to its own. No dithering: a flat area
-// stays one colour.
+// The picture in the colours of its own palette, each pixel in its own
+// colour or that of its box of the median cut; or in those of `shared` when
+// given, each pixel in the colour nearest to its own. No dithering: a flat
+// area stays one colour.
 IndexedFrame indexedFrame(const QImage& picture, const Palette* shared = nullptr);
 
 // Of a film at `fps` frames a second, how long frame i stands, in the

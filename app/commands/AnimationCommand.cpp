@@ -20,10 +20,12 @@
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <new>
 #include <numeric>
 
@@ -102,28 +104,49 @@ private:
     PictureSettings m_notes;
 };
 
-// Frames drawn and reduced to their palettes on all cores; whatever a frame
-// throws is thrown again here, by the first frame that failed.
-template <typename Result, typename Make>
-std::vector<Result> onAllCores(const std::vector<FrameJob>& jobs, Make make) {
-    std::vector<Result> results(jobs.size());
-    std::vector<std::exception_ptr> failures(jobs.size());
-    std::vector<std::size_t> indexes(jobs.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
-    QtConcurrent::blockingMap(indexes, [&](std::size_t i) {
-        try {
-            results[i] = make(jobs[i]);
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
+// Frames drawn and reduced to their palettes on all cores, begun at once
+// and taken when needed, so that the film's encoding, which has one core,
+// runs while the next frames are drawn. Whatever a frame throws is thrown
+// again when they are taken, by the first frame that failed. The frames
+// have threads of their own: a frame's portrait waits for its bands on
+// Qt's shared threads, which frames taking them all would never let run.
+template <typename Result> class OnAllCores {
+public:
+    template <typename Make>
+    OnAllCores(std::vector<FrameJob> jobs, Make make)
+        : m_jobs(std::move(jobs)), m_results(m_jobs.size()), m_failures(m_jobs.size()),
+          m_indexes(m_jobs.size()) {
+        static QThreadPool framePool;
+        std::iota(m_indexes.begin(), m_indexes.end(), 0);
+        m_future = QtConcurrent::map(&framePool, m_indexes, [this, make](std::size_t i) {
+            try {
+                m_results[i] = make(m_jobs[i]);
+            } catch (...) {
+                m_failures[i] = std::current_exception();
+            }
+        });
     }
-    return results;
-}
+    ~OnAllCores() { m_future.waitForFinished(); }
+    OnAllCores(const OnAllCores&) = delete;
+    OnAllCores& operator=(const OnAllCores&) = delete;
+
+    std::vector<Result> take() {
+        m_future.waitForFinished();
+        for (const std::exception_ptr& failure : m_failures) {
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
+        }
+        return std::move(m_results);
+    }
+
+private:
+    std::vector<FrameJob> m_jobs;
+    std::vector<Result> m_results;
+    std::vector<std::exception_ptr> m_failures;
+    std::vector<std::size_t> m_indexes;
+    QFuture<void> m_future;
+};
 
 void writeGif(const FilmSource& source, const AnimationSettings& settings, const QString& fileName,
               const std::function<bool(int)>& goOn) {
@@ -131,16 +154,16 @@ void writeGif(const FilmSource& source, const AnimationSettings& settings, const
     picture.pixels = settings.pixels;
     // Labels as large as on a screen, which is where films are shown.
     picture.dpi = 96;
-    const auto draw = [&](const FrameJob& job) {
+    const auto draw = [&picture, &source](const FrameJob& job) {
         return exportPixels(job.picture.model, job.picture.extras, picture, source.labelFont,
                             job.notes);
     };
     Frames frames(source, settings);
     const int n = settings.frames;
     // Enough frames at once to keep every core busy, not so many that
-    // their pixels fill the memory.
+    // their pixels, twice over, fill the memory.
     const std::size_t framePixels = std::size_t(settings.pixels.width()) * settings.pixels.height();
-    const int batch = int(std::clamp<std::size_t>((std::size_t(1) << 28) / (framePixels * 5), 1,
+    const int batch = int(std::clamp<std::size_t>((std::size_t(1) << 27) / (framePixels * 5), 1,
                                                   std::size_t(2 * QThread::idealThreadCount())));
     Palette shared;
     if (settings.sharedPalette) {
@@ -150,22 +173,27 @@ void writeGif(const FilmSource& source, const AnimationSettings& settings, const
         for (int k = 0; k < count; ++k) {
             samples.push_back(frames.job(k * (n - 1) / std::max(1, count - 1)));
         }
-        shared = paletteOf(onAllCores<QImage>(samples, draw));
+        shared = paletteOf(OnAllCores<QImage>(std::move(samples), draw).take());
     }
-    GifFile gif(fileName, settings.pixels, shared);
-    for (int first = 0; first < n; first += batch) {
+    const auto reduced = [&draw, &shared](const FrameJob& job) {
+        IndexedFrame frame = indexedFrame(draw(job), shared.empty() ? nullptr : &shared);
+        if (!shared.empty()) {
+            frame.palette.clear();
+        }
+        return frame;
+    };
+    const auto batchFrom = [&](int first) {
         std::vector<FrameJob> jobs;
         for (int i = first; i < std::min(n, first + batch); ++i) {
             jobs.push_back(frames.job(i));
         }
-        const std::vector<IndexedFrame> indexed =
-            onAllCores<IndexedFrame>(jobs, [&](const FrameJob& job) {
-                IndexedFrame frame = indexedFrame(draw(job), shared.empty() ? nullptr : &shared);
-                if (!shared.empty()) {
-                    frame.palette.clear();
-                }
-                return frame;
-            });
+        return std::make_unique<OnAllCores<IndexedFrame>>(std::move(jobs), reduced);
+    };
+    GifFile gif(fileName, settings.pixels, shared);
+    std::unique_ptr<OnAllCores<IndexedFrame>> next = batchFrom(0);
+    for (int first = 0; first < n; first += batch) {
+        const std::vector<IndexedFrame> indexed = next->take();
+        next = first + batch < n ? batchFrom(first + batch) : nullptr;
         for (std::size_t k = 0; k < indexed.size(); ++k) {
             const int i = first + int(k);
             gif.add(indexed[k], frameDelay(i, settings.fps));

@@ -7,6 +7,7 @@
 #include "FileContents.h"
 #include "GifReading.h"
 #include "MainWindowFixture.h"
+#include "PhaseView.h"
 #include "SessionExample.h"
 #include "SessionFile.h"
 #include "Zeichnen.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cmath>
 
@@ -81,6 +83,7 @@ private slots:
 
     void framesAreTheirMomentsPictures();
     void walkedPointGoesRound();
+    void portraitOnEveryCore();
     void cancelLeavesNothing();
     void undrawableFrameEndsIt();
     void menuWritesTheFilm_data();
@@ -166,6 +169,22 @@ void AnimationTest::walkedPointGoesRound() {
     QVERIFY(film->frames[0].pixel(half) != circle);
     QCOMPARE(film->frames[1].pixel(half), circle);
     QVERIFY(film->frames[1].pixel(start) != circle);
+}
+
+void AnimationTest::portraitOnEveryCore() {
+    // More frames than cores, each with a portrait drawn on all cores too.
+    Lesson lesson;
+    lesson.document.addView(PhaseView::key, true);
+    AnimationSettings settings = growingRadius(2 * QThread::idealThreadCount() + 1);
+    settings.pixels = QSize(60, 50);
+    settings.counts = false;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("farbig.gif");
+    QCOMPARE(writeAnimation(lesson.source(), settings, file, always), QString());
+    const std::optional<ReadFilm> film = readFilm(file);
+    QVERIFY(film);
+    QCOMPARE(int(film->frames.size()), settings.frames);
+    QVERIFY(film->frames[0].pixel(30, 25) != QRgb(0xFFFFFFFF));
 }
 
 void AnimationTest::cancelLeavesNothing() {

@@ -80,12 +80,18 @@ void AnimationDialogTest::refusedEntryKeepsItOpen_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("not a number") << "txtVonRadius" << "klein" << "„klein“ ist keine Zahl.";
-    QTest::newRow("grouped digits") << "txtBisRadius" << "1.000,5" << "„1.000,5“ ist keine Zahl.";
-    QTest::newRow("radius 0")
-        << "txtVonRadius" << "0" << "Anfangs- und Endradius müssen größer als 0 sein.";
-    QTest::newRow("negative radius")
-        << "txtBisRadius" << "-2" << "Anfangs- und Endradius müssen größer als 0 sein.";
+    QTest::newRow("not a number") << "txtVonRadius"
+                                  << "klein"
+                                  << "„klein“ ist keine Zahl.";
+    QTest::newRow("grouped digits") << "txtBisRadius"
+                                    << "1.000,5"
+                                    << "„1.000,5“ ist keine Zahl.";
+    QTest::newRow("radius 0") << "txtVonRadius"
+                              << "0"
+                              << "Anfangs- und Endradius müssen größer als 0 sein.";
+    QTest::newRow("negative radius") << "txtBisRadius"
+                                     << "-2"
+                                     << "Anfangs- und Endradius müssen größer als 0 sein.";
 }
 
 void AnimationDialogTest::refusedEntryKeepsItOpen() {
