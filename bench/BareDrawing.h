@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
+
 // The sizes in pixels of a bare drawing's ticks and where its labels stand
 // from them.
 struct BareTicks {
@@ -17,12 +19,26 @@ struct BareTicks {
     QPointF imLabel;
 };
 
+// The window holding the unit square and every image sample.
+inline plot::Window extentOf(const plot::Samples& samples) {
+    double left = -1, right = 1, bottom = -1, top = 1;
+    for (int i = 0; i <= plot::segments; ++i) {
+        left = std::min(left, samples.re[i]);
+        right = std::max(right, samples.re[i]);
+        bottom = std::min(bottom, samples.im[i]);
+        top = std::max(top, samples.im[i]);
+    }
+    return {left, right, bottom, top};
+}
+
 // What a straightforward QPainter drawing of a plot costs, the yardstick of
 // the drawing rows: the circle and the image curve as 2000 segments in two
-// alternating pens, both axes with 20 ticks and 20 short labels each, and
-// nothing of the program's own drawing code.
+// alternating pens `curvePixels` wide, both axes `axisPixels` wide with 20
+// ticks and 20 short labels each, and nothing of the program's own drawing
+// code.
 inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Samples& samples,
-                        const BareTicks& ticks, const QFont& font, int curvePixels = 1) {
+                        const BareTicks& ticks, const QFont& font, int curvePixels = 1,
+                        int axisPixels = 1) {
     const double width = image.width();
     const double height = image.height();
     const auto pixel = [&](double re, double im) {
@@ -33,11 +49,11 @@ inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Sample
     QPainter painter(&image);
     painter.fillRect(image.rect(), Qt::white);
     painter.setFont(font);
-    const auto curvePen = [&](Qt::GlobalColor color) {
-        return curvePixels == 1
-                   ? QPen(color)
-                   : QPen(color, curvePixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const auto pen = [&](Qt::GlobalColor color, int pixels) {
+        return pixels == 1 ? QPen(color)
+                           : QPen(color, pixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     };
+    const auto curvePen = [&](Qt::GlobalColor color) { return pen(color, curvePixels); };
     for (int i = 1; i <= plot::segments; ++i) {
         painter.setPen(curvePen(Qt::blue));
         painter.drawLine(pixel(samples.cosT[i - 1], samples.sinT[i - 1]),
@@ -46,7 +62,7 @@ inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Sample
         painter.drawLine(pixel(samples.re[i - 1], samples.im[i - 1]),
                          pixel(samples.re[i], samples.im[i]));
     }
-    painter.setPen(Qt::black);
+    painter.setPen(pen(Qt::black, axisPixels));
     painter.drawLine(QPointF(0, origin.y()), QPointF(width, origin.y()));
     painter.drawLine(QPointF(origin.x(), 0), QPointF(origin.x(), height));
     for (int k = 0; k < 20; ++k) {

@@ -1,4 +1,5 @@
 #include "BenchModels.h"
+#include "ExactZeros.h"
 #include "PlotDrawing.h"
 #include "Winding.h"
 #include "Zeros.h"
@@ -7,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <complex>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,38 @@ void zerosJustOffCircleAtDegree66(benchmark::State& state) {
     zerosCountedExactly(state, std::nextafter(1.0, 2.0), ZeroCount::MeetsCircle);
 }
 
+// Where floating point cannot tell: one zero 1e-12 of the radius outside the
+// unit circle, 65 others spread inside and outside it, rounded to doubles.
+void exactCountAtDegree66(benchmark::State& state) {
+    std::mt19937_64 random(66);
+    std::uniform_real_distribution<double> angle(0, 6.283);
+    std::uniform_real_distribution<double> radii(0.3, 1.8);
+    std::vector<std::complex<double>> c{1};
+    for (int k = 0; k < 66; ++k) {
+        const std::complex<double> root =
+            std::polar(k == 0 ? 1 + 1e-12 : radii(random), angle(random));
+        std::vector<std::complex<double>> next(c.size() + 1);
+        for (std::size_t j = 0; j < c.size(); ++j) {
+            next[j + 1] += c[j];
+            next[j] -= root * c[j];
+        }
+        c = next;
+    }
+    std::vector<double> re, im;
+    for (const std::complex<double>& a : c) {
+        re.push_back(a.real());
+        im.push_back(a.imag());
+    }
+    for (auto _ : state) {
+        const ExactZeros count = exactZeros(re, im, 0, 0, 1);
+        benchmark::DoNotOptimize(count);
+        if (count.state != ExactZeros::Counted || count.onCircle != 0) {
+            state.SkipWithError("the exact count decided nothing");
+            return;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(windingAtDegree66)->Unit(benchmark::kMicrosecond);
@@ -118,3 +153,4 @@ BENCHMARK(zerosAtDegree66)->Unit(benchmark::kMillisecond);
 BENCHMARK(zerosCountedForNewCircle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zerosOnCircleProvedAtDegree66)->Unit(benchmark::kMillisecond);
 BENCHMARK(zerosJustOffCircleAtDegree66)->Unit(benchmark::kMillisecond);
+BENCHMARK(exactCountAtDegree66)->Unit(benchmark::kMillisecond);

@@ -15,8 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 namespace {
 
 // A maximised main window on a full-HD screen leaves the plot area about this.
@@ -40,17 +38,10 @@ void bareQPainterDrawing(benchmark::State& state, int curvePixels) {
     const modKomplex model = randomPolynomial(66);
     plot::Samples samples;
     plot::sample(model, samples);
-    double left = -1, right = 1, bottom = -1, top = 1;
-    for (int i = 0; i <= plot::segments; ++i) {
-        left = std::min(left, samples.re[i]);
-        right = std::max(right, samples.re[i]);
-        bottom = std::min(bottom, samples.im[i]);
-        top = std::max(top, samples.im[i]);
-    }
+    const plot::Window window = extentOf(samples);
     QImage image(innerWidth, innerHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        bareDrawing(image, {left, right, bottom, top}, samples, {10, 20, 19, QPointF(19, 10)},
-                    QFont(), curvePixels);
+        bareDrawing(image, window, samples, {10, 20, 19, QPointF(19, 10)}, QFont(), curvePixels);
     }
     benchmark::DoNotOptimize(image.constBits());
 }

@@ -49,6 +49,7 @@ ExportDialog::ExportDialog(QWidget* owner, const PictureSettings& s, ExportCheck
     m_format->addItem(tr("PNG (Pixelbild)"), int(PictureFormat::Png));
     m_format->addItem(tr("SVG (Vektorgrafik)"), int(PictureFormat::Svg));
     m_format->addItem(tr("PDF (Vektorgrafik)"), int(PictureFormat::Pdf));
+    m_format->addItem(tr("TikZ (LaTeX-Dokument)"), int(PictureFormat::Tikz));
     m_format->setCurrentIndex(m_format->findData(int(s.format)));
 
     m_widthPixels = spinBox(this, "spnBreitePixel", minPixels, maxPixels, s.pixels.width(), " px");

@@ -23,7 +23,7 @@ struct ExportCheck {
 };
 
 // The export dialog: the format, the size (pixels and resolution for a PNG,
-// centimetres for an SVG or a PDF), the line width, and whether the formula
+// centimetres for an SVG, a PDF or a TikZ picture), the line width, and whether the formula
 // and the counts are written under the picture. The rows that do not apply
 // to the format chosen are hidden.
 class ExportDialog : public QDialog {

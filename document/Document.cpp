@@ -56,6 +56,15 @@ const ZeroSet& Document::zeros() {
     return m_zeros;
 }
 
+QString Document::formula() const {
+    return sameFunction(m_formulaOf, m_model) ? m_formula : QString();
+}
+
+void Document::setFormula(const QString& text) {
+    m_formula = text;
+    m_formulaOf = m_model;
+}
+
 void Document::addView(const QString& key, bool shown) {
     m_views.append({key, shown});
 }

@@ -48,6 +48,12 @@ public:
     void setShown(const QString& key, bool shown);
     const QList<std::pair<QString, bool>>& views() const { return m_views; }
 
+    // f as the user typed it, while it still describes f: empty once the
+    // polynomial changed in another way (through the coefficient dialog, a
+    // session without it, a put-back).
+    QString formula() const;
+    void setFormula(const QString& text);
+
     // Of circle and image curve, in pixels of the screen at 100 %.
     int curveWidth() const { return m_curveWidth; }
     void setCurveWidth(int pixels);
@@ -102,6 +108,9 @@ private:
     bool m_redrawPending = false;
     int m_frames = 0;
     std::optional<Snapshot> m_before;
+    QString m_formula;
+    // The polynomial the formula gave.
+    modKomplex m_formulaOf;
     // The polynomial whose zeros are known.
     std::optional<std::pair<std::vector<double>, std::vector<double>>> m_zerosOf;
     ZeroSet m_zeros;

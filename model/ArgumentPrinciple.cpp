@@ -29,3 +29,17 @@ ArgumentCounts argumentCounts(std::optional<int> winding, const ZeroCount& zeros
     }
     return {ArgumentCounts::Undecided, 0};
 }
+
+ArgumentCounts argumentCounts(const ExactZeros& exact) {
+    switch (exact.state) {
+    case ExactZeros::Counted:
+        return exact.onCircle > 0 ? ArgumentCounts{ArgumentCounts::OnCircle, 0}
+                                  : ArgumentCounts{ArgumentCounts::Exact, exact.inside};
+    case ExactZeros::ZeroPolynomial:
+        return {ArgumentCounts::ZeroPolynomial, 0};
+    case ExactZeros::TooMuchWork:
+    case ExactZeros::Cancelled:
+        break;
+    }
+    return {ArgumentCounts::TooMuchWork, 0};
+}

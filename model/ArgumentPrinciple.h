@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExactZeros.h"
 #include "Zeros.h"
 
 #include <optional>
@@ -22,13 +23,23 @@ struct ArgumentCounts {
         // nothing.
         OnCircle,
         // Neither proved a number, and nothing proved a zero on the circle:
-        // the limits of the arithmetic stand in the way, also where a disc
-        // merely meets the circle.
+        // the limits of floating point stand in the way, also where a disc
+        // merely meets the circle. The exact count decides then.
         Undecided,
         ZeroPolynomial,
+        // The exact count proved the number, and that no zero lies on the
+        // circle.
+        Exact,
+        // The exact count passed its limit of work.
+        TooMuchWork,
     };
     State state;
     int number;
 };
 
 ArgumentCounts argumentCounts(std::optional<int> winding, const ZeroCount& zeros);
+
+// What the exact count says, for both: the zeros inside are the winding
+// number where none lies on the circle. A count cancelled decides nothing
+// either.
+ArgumentCounts argumentCounts(const ExactZeros& exact);

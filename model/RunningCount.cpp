@@ -30,6 +30,8 @@ RunningCount runningCount(const modKomplex& model, std::span<const double> cosT,
         }
         break;
     case ArgumentCounts::Undecided:
+    case ArgumentCounts::Exact:
+    case ArgumentCounts::TooMuchWork:
         break;
     }
     const std::optional<double> turns = turnsUpTo(model, cosT, sinT, re, im, t);

@@ -5,15 +5,25 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace halo {
 
 namespace {
 
+// Every stroke of a redraw asks for its halo's colour: the powers are taken
+// once, not thousands of times a frame.
 double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> linear;
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            linear[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return table[channel];
 }
 
 double luminance(QRgb c) {

@@ -14,13 +14,19 @@
 
 namespace {
 
+// The marks' sizes, in pixels at 100 %; they grow with the presentation
+// size like the groove they stand on.
 constexpr int thinnest = 2;
 // How far beside a mark the pointer may be for its tooltip.
 constexpr int tipReach = 3;
 // How far a mark stands out above and below the groove.
 constexpr int overhang = 3;
-// How near a mark the dragged handle's centre snaps to it, at 100 %.
+// How near a mark the dragged handle's centre snaps to it.
 constexpr double snapReach = 4;
+
+int scaled(int pixels) {
+    return static_cast<int>(std::lround(pixels * presentation::factor()));
+}
 
 } // namespace
 
@@ -67,11 +73,13 @@ QRect MarkedSlider::markRect(const Geometry& geometry, const Mark& mark) const {
     const double to = centreAt(geometry, std::max(mark.from, mark.to));
     // At least `thinnest` pixels, about the middle of the range.
     const double middle = (from + to) / 2;
-    const double half = std::max((to - from) / 2, thinnest / 2.0);
+    const double half = std::max((to - from) / 2, scaled(thinnest) / 2.0);
     const int left = static_cast<int>(std::lround(middle - half));
-    const int right = std::max(left + thinnest, static_cast<int>(std::lround(middle + half)));
+    const int right =
+        std::max(left + scaled(thinnest), static_cast<int>(std::lround(middle + half)));
     const QRect& groove = geometry.groove;
-    return QRect(left, groove.top() - overhang, right - left, groove.height() + 2 * overhang)
+    const int over = scaled(overhang);
+    return QRect(left, groove.top() - over, right - left, groove.height() + 2 * over)
         .intersected(rect());
 }
 
@@ -90,7 +98,7 @@ bool MarkedSlider::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const std::vector<QRect> rects = markRects();
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            const QRect near = rects[i].adjusted(-tipReach, 0, tipReach, 0);
+            const QRect near = rects[i].adjusted(-scaled(tipReach), 0, scaled(tipReach), 0);
             if (near.left() <= help->pos().x() && help->pos().x() <= near.right()) {
                 QToolTip::showText(help->globalPos(), m_marks[i].tip, this, near);
                 return true;

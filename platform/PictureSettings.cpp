@@ -19,6 +19,8 @@ QString suffixOf(PictureFormat format) {
         return "svg";
     case PictureFormat::Pdf:
         return "pdf";
+    case PictureFormat::Tikz:
+        return "tex";
     }
     return {};
 }
@@ -26,7 +28,7 @@ QString suffixOf(PictureFormat format) {
 std::optional<PictureFormat> formatOfFile(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     for (const PictureFormat format :
-         {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+         {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf, PictureFormat::Tikz}) {
         if (suffix == suffixOf(format)) {
             return format;
         }
@@ -64,8 +66,8 @@ QString settingsProblem(const PictureSettings& s) {
         !within(s.centimetres.height(), minCentimetres, maxCentimetres)) {
         return QCoreApplication::translate(
                    "PictureSettings",
-                   "Breite und Höhe eines SVG- oder PDF-Bildes müssen zwischen %1 und %2 cm "
-                   "liegen.")
+                   "Breite und Höhe eines SVG-, PDF- oder TikZ-Bildes müssen zwischen %1 und %2 "
+                   "cm liegen.")
             .arg(minCentimetres)
             .arg(maxCentimetres);
     }

@@ -6,7 +6,9 @@
 
 #include <optional>
 
-enum class PictureFormat { Png, Svg, Pdf };
+// TikZ is a LaTeX document of the PDF's picture, its pictures in a PNG file
+// beside it.
+enum class PictureFormat { Png, Svg, Pdf, Tikz };
 
 // How an exported picture is made: a bitmap of so many pixels at a
 // resolution, or a vector picture of so many centimetres; its line width;
@@ -37,7 +39,7 @@ constexpr double minLineMillimetres = 0.05;
 constexpr double maxLineMillimetres = 5;
 } // namespace pictureLimits
 
-// "png", "svg", "pdf": the file name ending of each format, in lower case.
+// "png", "svg", "pdf", "tex": the file name ending of each format, in lower case.
 QString suffixOf(PictureFormat format);
 // The format a file name ends in, whatever its case.
 std::optional<PictureFormat> formatOfFile(const QString& fileName);

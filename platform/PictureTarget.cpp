@@ -53,7 +53,9 @@ PictureTarget::PictureTarget(const PictureSettings& settings, Use use) : m_setti
         m_painter.begin(m_svg.get());
         break;
     }
-    case PictureFormat::Pdf: {
+    // A TikZ picture is measured as the PDF it compiles to.
+    case PictureFormat::Pdf:
+    case PictureFormat::Tikz: {
         auto pdf = std::make_unique<QPdfWriter>(&m_buffer);
         pdf->setResolution(vectorDpi);
         pdf->setCreator("Orbiskop");
@@ -81,6 +83,10 @@ double PictureTarget::resolution() const {
 
 double PictureTarget::unitsPerPixel() const {
     return resolution() / screenDpi;
+}
+
+double PictureTarget::centimetresPerUnit() const {
+    return centimetresPerInch / resolution();
 }
 
 double PictureTarget::lineWidth() const {

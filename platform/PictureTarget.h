@@ -36,6 +36,7 @@ public:
     // Device units in a pixel of a 96 dpi screen, for marks sized in pixels.
     double unitsPerPixel() const;
     double lineWidth() const;
+    double centimetresPerUnit() const;
     // The screen's label font as the picture writes it: at its point size,
     // unhinted and in grey levels only, so that the same picture comes out
     // whichever display the program runs on.

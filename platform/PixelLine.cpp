@@ -62,27 +62,51 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int line
     const int sx = x < x1 ? 1 : -1;
     const int sy = y < y1 ? 1 : -1;
     int error = dx + dy;
-    uchar* bits = image.bits();
+    uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (;;) {
-        for (int row = std::max(0, y - before); row <= std::min(height - 1, y + after); ++row) {
-            QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
-            for (int column = std::max(0, x - before); column <= std::min(width - 1, x + after);
-                 ++column) {
-                pixels[column] = color;
-            }
-        }
-        if (x == x1 && y == y1) {
+    // Rows top..bottom of one column, and columns left..right of one row, as
+    // far as they lie in the image.
+    const auto column = [&](int x, int top, int bottom) {
+        if (x < 0 || x >= width) {
             return;
         }
+        top = std::max(0, top);
+        bottom = std::min(height - 1, bottom);
+        uchar* at = bits + top * stride + x * qsizetype(sizeof(QRgb));
+        for (int row = top; row <= bottom; ++row, at += stride) {
+            *reinterpret_cast<QRgb*>(at) = color;
+        }
+    };
+    const auto row = [&](int y, int left, int right) {
+        if (y < 0 || y >= height) {
+            return;
+        }
+        QRgb* const pixels = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = std::max(0, left); x <= std::min(width - 1, right); ++x) {
+            pixels[x] = color;
+        }
+    };
+    for (int top = y - before; top <= y + after; ++top) {
+        row(top, x - before, x + after);
+    }
+    // Each step's square shares all but its leading column and row with the
+    // one before: only those are new.
+    while (x != x1 || y != y1) {
         const int twice = 2 * error;
-        if (twice >= dy) {
+        const bool across = twice >= dy;
+        const bool down = twice <= dx;
+        if (across) {
             error += dy;
             x += sx;
+            const int shift = down ? sy : 0;
+            column(sx > 0 ? x + after : x - before, y - before + shift, y + after + shift);
         }
-        if (twice <= dx) {
+        if (down) {
             error += dx;
             y += sy;
+            // The leading column's pixel of this row is set already.
+            row(sy > 0 ? y + after : y - before, x - before + (across && sx < 0 ? 1 : 0),
+                x + after - (across && sx > 0 ? 1 : 0));
         }
     }
 }

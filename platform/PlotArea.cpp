@@ -6,10 +6,12 @@
 #include "Presentation.h"
 #include "Twips.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QToolTip>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,9 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? PlotArea::AltMask : 0);
 }
 
+// The picture box's 3D border, two pixels at 100 %.
+constexpr int designedFrame = 2;
+
 // Beyond the plot, or on a plot shrunk since, a scale near the
 // single-precision limit would carry a position to an infinity; it stops at
 // the largest number instead.
@@ -41,7 +46,8 @@ float withinSingle(double value) {
 
 PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
+    setLineWidth(designedFrame);
+    fitFrame();
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer's complex number follows it without a button held.
@@ -53,11 +59,33 @@ PlotArea::PlotArea(QWidget* parent) : QFrame(parent) {
 
 PlotArea::~PlotArea() {
     finishPainting();
+    delete m_outerFrame;
 }
 
 QImage PlotArea::image() {
     finishPainting();
     return m_image;
+}
+
+void PlotArea::fitFrame() {
+    const int beyond = twips::toPixels(designedFrame * twips::perPixel) - designedFrame;
+    if (beyond > 0 && !m_outerFrame && parentWidget()) {
+        m_outerFrame = new QFrame(parentWidget());
+        m_outerFrame->setFrameStyle(frameStyle());
+    }
+    if (m_outerFrame) {
+        m_outerFrame->setLineWidth(beyond);
+        m_outerFrame->setVisible(beyond > 0);
+        placeOuterFrame();
+    }
+}
+
+void PlotArea::placeOuterFrame() {
+    if (m_outerFrame) {
+        const int beyond = m_outerFrame->lineWidth();
+        m_outerFrame->setGeometry(geometry().adjusted(-beyond, -beyond, beyond, beyond));
+        m_outerFrame->stackUnder(this);
+    }
 }
 
 QSizeF PlotArea::innerSize() const {
@@ -215,6 +243,9 @@ void PlotArea::finishPainting() {
     if (m_painter.isActive()) {
         m_painter.end();
     }
+    if (m_maskPainter.isActive()) {
+        m_maskPainter.end();
+    }
 }
 
 void PlotArea::fillBackground(Farbe color) {
@@ -260,6 +291,12 @@ void PlotArea::drawTextIn(const QColor& color, QPointF at, const QString& text) 
         return;
     }
     QPainter& p = painter();
+    useLayerFont(p);
+    p.setPen(color);
+    p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), text);
+}
+
+void PlotArea::useLayerFont(QPainter& p) const {
     // Smoothed edges would blend the text into its halo; whole pixels stand
     // out against it.
     const QFont::StyleStrategy strategy =
@@ -269,8 +306,6 @@ void PlotArea::drawTextIn(const QColor& color, QPointF at, const QString& text) 
         font.setStyleStrategy(strategy);
         p.setFont(font);
     }
-    p.setPen(color);
-    p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), text);
 }
 
 void PlotArea::drawLineHalo(QPointF from, QPointF to, Farbe color) {
@@ -293,17 +328,89 @@ void PlotArea::strokeHalo(QPointF from, QPointF to, Farbe color, int devicePixel
 }
 
 void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
-    const QColor colour =
-        QColor::fromRgb(halo::colourFor(palette().color(QPalette::WindowText).rgb()));
+    QImage& image = target();
+    if (image.isNull()) {
+        return;
+    }
+    const QRgb colour = halo::colourFor(palette().color(QPalette::WindowText).rgb());
+    // The glyphs are drawn once, into a mask: the halo is every pixel near
+    // one of them, at the cost of one text however deep it is.
+    const qreal ratio = image.devicePixelRatio();
     const QPointF at = toPixels(topLeft);
-    const qreal pixel = 1 / target().devicePixelRatio();
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) {
-                drawTextIn(colour, at + QPointF(dx, dy) * pixel, text);
+    QPainter& p = painter();
+    useLayerFont(p);
+    const QFontMetrics metrics = p.fontMetrics();
+    // Hinted glyphs may reach a pixel past their metrics.
+    const int reach = 2 + int(std::ceil(ratio));
+    const QRect bounds = metrics.boundingRect(text).translated(0, metrics.ascent());
+    const QRectF shown(QPointF(at + bounds.topLeft()) * ratio, QSizeF(bounds.size()) * ratio);
+    // As deep as a line is wide, all round each glyph pixel however thin the
+    // stroke there.
+    const int depth = presentation::lineWidth(ratio);
+    // Whatever halo a label far outside would have, none of it shows.
+    const int far = reach + depth;
+    if (!shown.adjusted(-far, -far, far, far).intersects(QRectF(image.rect()))) {
+        return;
+    }
+    const QPoint origin(int(std::floor(shown.left())) - reach,
+                        int(std::floor(shown.top())) - reach);
+    const QSize size(int(std::ceil(shown.width())) + 2 * reach + 1,
+                     int(std::ceil(shown.height())) + 2 * reach + 1);
+    QPainter& mask = labelMask(size);
+    if (!mask.isActive()) {
+        return;
+    }
+    // Only this label's part is cleared; the rest holds the last ones.
+    const qsizetype maskStride = m_labelMask.bytesPerLine();
+    uchar* const maskBits = m_labelMask.bits();
+    for (int row = 0; row < size.height(); ++row) {
+        std::fill_n(reinterpret_cast<QRgb*>(maskBits + row * maskStride), size.width(), 0);
+    }
+    mask.setTransform(QTransform(ratio, 0, 0, ratio, -origin.x(), -origin.y()));
+    useLayerFont(mask);
+    mask.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+
+    const int width = image.width();
+    const int height = image.height();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int row = 0; row < size.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(maskBits + row * maskStride);
+        for (int column = 0; column < size.width(); ++column) {
+            if (line[column] == 0) {
+                continue;
+            }
+            const int x = origin.x() + column;
+            const int y = origin.y() + row;
+            for (int haloY = std::max(0, y - depth); haloY <= std::min(height - 1, y + depth);
+                 ++haloY) {
+                auto* pixels = reinterpret_cast<QRgb*>(bits + haloY * stride);
+                for (int haloX = std::max(0, x - depth); haloX <= std::min(width - 1, x + depth);
+                     ++haloX) {
+                    if (haloX != x || haloY != y) {
+                        pixels[haloX] = colour;
+                    }
+                }
             }
         }
     }
+}
+
+QPainter& PlotArea::labelMask(QSize size) {
+    if (m_labelMask.width() < size.width() || m_labelMask.height() < size.height()) {
+        if (m_maskPainter.isActive()) {
+            m_maskPainter.end();
+        }
+        m_labelMask =
+            QImage(m_labelMask.size().expandedTo(size), QImage::Format_ARGB32_Premultiplied);
+    }
+    if (!m_maskPainter.isActive()) {
+        m_maskPainter.begin(&m_labelMask);
+        m_maskPainter.setFont(font());
+        m_maskPainter.setRenderHint(QPainter::Antialiasing, false);
+        m_maskPainter.setPen(Qt::black);
+    }
+    return m_maskPainter;
 }
 
 void PlotArea::drawPicture(QRectF area, const PictureMaker& make) {
@@ -356,8 +463,14 @@ void PlotArea::paintEvent(QPaintEvent* event) {
     paintPlaced(p, m_rings.rings ? m_rings : m_traversal);
 }
 
+void PlotArea::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    placeOuterFrame();
+}
+
 void PlotArea::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    placeOuterFrame();
     finishPainting();
     const qreal ratio = devicePixelRatioF();
     const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));

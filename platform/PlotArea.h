@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 
 #include <optional>
 
@@ -26,6 +27,12 @@ public:
 
     // The picture as drawn, for saving and copying.
     QImage image();
+
+    // The designed sunken frame, as wide as the presentation size in force
+    // makes it. What it gains beyond the designed two pixels lies outside
+    // the area, in the margin around it, so that the picture keeps the size
+    // the step gives it.
+    void fitFrame();
 
     // The marking rectangle stays where it is on screen when the scale
     // changes; read back in an unchanged scale it gives exactly what was set.
@@ -74,12 +81,16 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void placeOuterFrame();
     void drawTextIn(const QColor& color, QPointF at, const QString& text);
+    // The plot's font, in whole pixels over a background that needs halos.
+    void useLayerFont(QPainter& p) const;
     // The scale in force, to tell whether the rectangle's values still read
     // back as they were set.
     struct ScaleState {
@@ -104,6 +115,8 @@ private:
     void beginDrawing();
     QPainter& painter();
     void finishPainting();
+    // The painter of the label mask, at least `size` device pixels large.
+    QPainter& labelMask(QSize size);
 
     QImage m_image;
     // Kept between frames, so a redraw allocates nothing; every redraw
@@ -115,6 +128,12 @@ private:
     // Kept open across the lines of one redraw; closed before the image is
     // shown, resized or handed out.
     QPainter m_painter;
+    // Where a label's glyphs are drawn for its halo, kept like the painter.
+    QImage m_labelMask;
+    QPainter m_maskPainter;
+
+    // The frame's part beyond the designed one, behind the area.
+    QPointer<QFrame> m_outerFrame;
 
     bool m_rahmenVisible = false;
     Rahmen m_rahmen;

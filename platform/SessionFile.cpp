@@ -1,6 +1,7 @@
 #include "SessionFile.h"
 
 #include "FileSaving.h"
+#include "Formula.h"
 #include "Numbers.h"
 #include "ParameterRules.h"
 #include "Ticks.h"
@@ -12,10 +13,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -314,6 +319,19 @@ void requireAccepted(const modKomplex& m) {
     refuse(SessionFile::tr("Die Werte der Sitzung passen nicht zusammen."));
 }
 
+// Whether the formula reads as exactly these coefficients, under any
+// locale: the comma was a decimal separator where it was typed at all.
+bool gives(const QString& text, const modKomplex& m) {
+    const auto read = formula::parse(text.toStdU32String(), true);
+    const auto* f = std::get_if<formula::Polynomial>(&read);
+    const auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
+            return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+        });
+    };
+    return f && same(f->re, m.KoeffRe) && same(f->im, m.KoeffIm);
+}
+
 Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     Session session;
     modKomplex& m = session.model;
@@ -355,6 +373,10 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
         session.curveWidth = *width;
     }
     requireAccepted(m);
+    if (const QJsonValue typed = json.value("Formel");
+        typed.isString() && gives(typed.toString(), m)) {
+        session.formula = typed.toString();
+    }
     return session;
 }
 
@@ -381,6 +403,9 @@ QByteArray sessionText(const Session& session) {
     }
     json["Ansicht"] = views;
     json["Kurvenbreite"] = session.curveWidth;
+    if (!session.formula.isEmpty()) {
+        json["Formel"] = session.formula;
+    }
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 

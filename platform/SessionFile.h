@@ -18,6 +18,8 @@ struct Session {
     bool fitsView = true;
     std::vector<std::pair<QString, bool>> views;
     int curveWidth = curveWidth::designed;
+    // f as the user typed it on the formula line; empty for none.
+    QString formula = {};
 };
 
 // A session file is a JSON object in UTF-8, version 1:
@@ -33,6 +35,8 @@ struct Session {
 //   "Ansicht": an object of true or false by item name, optional,
 //   "Kurvenbreite": the curves' width in pixels, a whole number 1 .. 10,
 //       optional: a file written before there was one has the designed 1.
+//   "Formel": f as typed on the formula line, optional. The coefficients
+//       are what counts: a text that does not give them exactly is dropped.
 //
 // Numbers are written as texts in the shortest form that reads back as the
 // same double, with a point and an exponent where needed ("-0", "0.1",

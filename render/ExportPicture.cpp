@@ -1,10 +1,14 @@
 #include "ExportPicture.h"
 
+#include "Numbers.h"
 #include "PictureCanvas.h"
 #include "PictureTarget.h"
+#include "TikzCanvas.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QImageWriter>
 #include <QPainter>
 
 namespace {
@@ -40,6 +44,32 @@ NotesLayout layOutNotes(PictureTarget& target, const QFont& font, const QStringL
     return layout;
 }
 
+// Each note's box below a plot `plotHeight` high.
+template <typename Write>
+void placeNotes(const NotesLayout& layout, double plotHeight, const QStringList& notes,
+                Write write) {
+    double top = plotHeight + layout.gap;
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const QRectF box(layout.gap, top, layout.width, layout.heights[i]);
+        write(box, notes[i]);
+        top += box.height() + layout.gap;
+    }
+}
+
+// The plot of the model's own view, for a picture of the canvas's size.
+void drawPlot(const modKomplex& model, const ZeichnenExtras& extras, Canvas& canvas) {
+    modKomplex drawn = model;
+    ZeichnenExtras plotExtras = extras;
+    // What the screen's views report of a redraw is theirs alone.
+    plotExtras.drawn = nullptr;
+    Zeichnen(drawn, canvas, false, plotExtras);
+}
+
+QString yesOrNo(bool yes) {
+    return yes ? QCoreApplication::translate("ExportPicture", "ja")
+               : QCoreApplication::translate("ExportPicture", "nein");
+}
+
 } // namespace
 
 QString exportProblem(const PictureSettings& settings, const QFont& labelFont,
@@ -66,15 +96,11 @@ void paintPicture(PictureTarget& target, const modKomplex& model, const Zeichnen
     const NotesLayout layout = layOutNotes(target, font, notes);
     const QSizeF plotSize(size.width(), size.height() - layout.height);
 
-    modKomplex drawn = model;
-    ZeichnenExtras plotExtras = extras;
-    // What the screen's views report of a redraw is theirs alone.
-    plotExtras.drawn = nullptr;
     {
         PictureCanvas canvas(painter, plotSize, target.unitsPerPixel(), target.lineWidth(), font);
         // Before the first drawing the screen is white as well.
         painter.fillRect(QRectF(QPointF(0, 0), plotSize), Qt::white);
-        Zeichnen(drawn, canvas, false, plotExtras);
+        drawPlot(model, extras, canvas);
     }
     painter.setClipping(false);
 
@@ -84,12 +110,9 @@ void paintPicture(PictureTarget& target, const modKomplex& model, const Zeichnen
         painter.fillRect(QRectF(0, plotSize.height(), size.width(), layout.height), Qt::white);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        double top = plotSize.height() + layout.gap;
-        for (qsizetype i = 0; i < notes.size(); ++i) {
-            const QRectF box(layout.gap, top, layout.width, layout.heights[i]);
-            painter.drawText(box, noteFlags, notes[i]);
-            top += box.height() + layout.gap;
-        }
+        placeNotes(layout, plotSize.height(), notes, [&](const QRectF& box, const QString& note) {
+            painter.drawText(box, noteFlags, note);
+        });
     }
 }
 
@@ -111,4 +134,47 @@ QImage exportPixels(const modKomplex& model, const ZeichnenExtras& extras,
     PictureTarget target(pixels);
     paintPicture(target, model, extras, labelFont, notes);
     return target.finishImage();
+}
+
+TikzExport exportTikz(const modKomplex& model, const ZeichnenExtras& extras,
+                      const PictureSettings& settings, const QFont& labelFont,
+                      const QStringList& notes, const QString& picturesFile) {
+    PictureTarget target(settings, PictureTarget::Use::Measuring);
+    const QFont font = target.labelFont(labelFont);
+    const NotesLayout layout = layOutNotes(target, font, notes);
+    const QSizeF plotSize(target.size().width(), target.size().height() - layout.height);
+    TikzCanvas canvas({settings.centimetres, plotSize, target.centimetresPerUnit(),
+                       target.unitsPerPixel(), target.lineWidth(), font.pointSizeF(),
+                       QFontMetricsF(font, target.painter().device()).ascent()});
+    canvas.nameColour(model.FarbeUrbild, "urbild");
+    canvas.nameColour(model.FarbeBild, "bild");
+    canvas.nameColour(model.FarbeKoordinaten, "koordinaten");
+    canvas.nameColour(model.FarbeHintergrund, "hintergrund");
+    drawPlot(model, extras, canvas);
+    placeNotes(layout, plotSize.height(), notes, [&](const QRectF& box, const QString& note) {
+        canvas.note(box.topLeft(), box.width(), note);
+    });
+
+    TikzExport exported;
+    const QImage pictures = canvas.pictures();
+    if (!pictures.isNull()) {
+        QBuffer buffer(&exported.pictures);
+        buffer.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&buffer, "png").write(pictures)) {
+            throw std::bad_alloc();
+        }
+    }
+    QString comment = QCoreApplication::translate(
+                          "ExportPicture", "Orbiskop, TikZ-Bild %1 x %2 cm, Linienbreite %3 mm, "
+                                           "Formel darunter: %4, Zählungen darunter: %5")
+                          .arg(numbers::pointFixed(settings.centimetres.width(), 2),
+                               numbers::pointFixed(settings.centimetres.height(), 2),
+                               numbers::pointFixed(settings.lineMillimetres, 2),
+                               yesOrNo(settings.formula), yesOrNo(settings.counts));
+    if (!pictures.isNull()) {
+        comment += QCoreApplication::translate("ExportPicture", ", Phasenportrait in %1")
+                       .arg(picturesFile);
+    }
+    exported.document = canvas.document(comment, picturesFile);
+    return exported;
 }

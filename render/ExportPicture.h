@@ -48,6 +48,20 @@ QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
                          const PictureSettings& settings, const QFont& labelFont,
                          const QStringList& notes);
 
+// A TikZ picture: the LaTeX document and the PNG file it includes.
+struct TikzExport {
+    QByteArray document;
+    // Empty when the picture shows no portrait.
+    QByteArray pictures;
+};
+
+// The same picture as the PDF that exportPicture makes, as a LaTeX document
+// of one TikZ picture; what only pixels show comes as a PNG, which the
+// document includes as `picturesFile` from its own folder.
+TikzExport exportTikz(const modKomplex& model, const ZeichnenExtras& extras,
+                      const PictureSettings& settings, const QFont& labelFont,
+                      const QStringList& notes, const QString& picturesFile);
+
 // The same picture in the pixels of `settings`, whatever its format, as the
 // frames of an animation take it.
 QImage exportPixels(const modKomplex& model, const ZeichnenExtras& extras,

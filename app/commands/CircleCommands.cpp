@@ -1,5 +1,6 @@
 #include "CircleCommands.h"
 
+#include "FormulaCaption.h"
 #include "ParameterPrompts.h"
 #include "PolynomCommand.h"
 
@@ -15,18 +16,37 @@ bool CircleCommands::fits() const {
     return m_captions.ausschnitt->isChecked();
 }
 
+PolynomHooks CircleCommands::polynomHooks() {
+    const Captions::Formula shown = m_captions.formula();
+    return {[this](const QString& formula) { m_captions.showFormula(formula); },
+            [this, shown] {
+                if (m_guard.run(Input::Polynom, [this] { m_document.redraw(true); })) {
+                    return true;
+                }
+                // The formula shown belongs to the picture, which stayed.
+                m_captions.putBack(shown);
+                return false;
+            }};
+}
+
 void CircleCommands::polynom() {
-    const QString shown = m_captions.polynom->text();
-    runPolynomCommand(m_owner, m_model, m_prompts,
-                      {[this](const QString& formula) { m_captions.showFormula(formula); },
-                       [this, shown] {
-                           if (m_guard.run(Input::Polynom, [this] { m_document.redraw(true); })) {
-                               return true;
-                           }
-                           // The formula shown belongs to the picture, which stayed.
-                           m_captions.showFormula(shown);
-                           return false;
-                       }});
+    runPolynomCommand(m_owner, m_model, m_prompts, polynomHooks());
+}
+
+bool CircleCommands::setPolynomial(std::vector<double> re, std::vector<double> im) {
+    const PolynomHooks hooks = polynomHooks();
+    const std::int16_t drawn = m_model.Grad;
+    m_model.Grad = static_cast<std::int16_t>(re.size() - 1);
+    std::swap(m_model.KoeffRe, re);
+    std::swap(m_model.KoeffIm, im);
+    hooks.showFormula(formulaCaption(m_model));
+    if (hooks.redrawFitted()) {
+        return true;
+    }
+    m_model.Grad = drawn;
+    std::swap(m_model.KoeffRe, re);
+    std::swap(m_model.KoeffIm, im);
+    return false;
 }
 
 void CircleCommands::radius() {

@@ -2,7 +2,10 @@
 
 #include "CommandGuard.h"
 #include "Prompts.h"
+#include "frmPolynom.h"
 #include "modKomplex.h"
+
+#include <vector>
 
 class QWidget;
 
@@ -17,11 +20,18 @@ public:
                    const Captions& captions);
 
     void polynom();
+    // The polynomial with these coefficients, z^0 first, taken as "OK" of
+    // the coefficient dialog takes it, with the designed caption of their
+    // number texts. False when it cannot be drawn: the user has been told
+    // why, and the polynomial, the picture and the caption stay.
+    bool setPolynomial(std::vector<double> re, std::vector<double> im);
     void radius();
     void zentrum();
     void ausschnitt();
 
 private:
+    // What "OK" of the coefficient dialog does outside it.
+    PolynomHooks polynomHooks();
     // A circle command refits the view while "Ausschnitt anpassen" is ticked.
     bool fits() const;
 

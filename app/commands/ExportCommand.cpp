@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
+#include <QRegularExpression>
 
 namespace {
 
@@ -36,6 +37,9 @@ QString filterOf(PictureFormat format) {
         return QCoreApplication::translate("ExportCommand", "SVG-Bild") + " (*.svg)|*.svg";
     case PictureFormat::Pdf:
         return QCoreApplication::translate("ExportCommand", "PDF-Dokument") + " (*.pdf)|*.pdf";
+    case PictureFormat::Tikz:
+        return QCoreApplication::translate("ExportCommand", "LaTeX-Dokument mit TikZ") +
+               " (*.tex)|*.tex";
     }
     return {};
 }
@@ -71,6 +75,34 @@ const PicturePart pictureParts[] = {
          picture.extras.portrait = portraitOf(document.model());
      }},
 };
+
+// The portrait's file beside a TikZ document: its name, with what LaTeX
+// would read as a command or a second ending made a dash.
+QString portraitFileOf(const QString& document) {
+    const QFileInfo file(document);
+    const QString stem = file.completeBaseName().replace(QRegularExpression("[^A-Za-z0-9-]"), "-");
+    return file.dir().filePath(stem + "-phase.png");
+}
+
+// The document and its portrait, the portrait first; a failure of either
+// leaves neither behind.
+void saveTikz(const ExportedPicture& picture, const QStringList& notes,
+              const PictureSettings& settings, const QFont& labelFont, const QString& fileName) {
+    const QString portrait = portraitFileOf(fileName);
+    const TikzExport tikz = exportTikz(picture.model, picture.extras, settings, labelFont, notes,
+                                       QFileInfo(portrait).fileName());
+    if (tikz.pictures.isEmpty()) {
+        saveWholeFile(fileName, tikz.document);
+        return;
+    }
+    saveWholeFile(portrait, tikz.pictures);
+    try {
+        saveWholeFile(fileName, tikz.document);
+    } catch (...) {
+        QFile::remove(portrait);
+        throw;
+    }
+}
 
 } // namespace
 
@@ -112,8 +144,12 @@ QString writePicture(const ExportedPicture& picture, const QStringList& notes,
     QString problem = settingsProblem(settings);
     if (problem.isEmpty()) {
         try {
-            saveWholeFile(fileName,
-                          exportPicture(picture.model, picture.extras, settings, labelFont, notes));
+            if (settings.format == PictureFormat::Tikz) {
+                saveTikz(picture, notes, settings, labelFont, fileName);
+            } else {
+                saveWholeFile(fileName, exportPicture(picture.model, picture.extras, settings,
+                                                      labelFont, notes));
+            }
             return {};
         } catch (const DeviceError& error) {
             problem = error.reason();

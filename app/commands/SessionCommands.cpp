@@ -122,6 +122,7 @@ Session SessionCommands::current() const {
     for (const auto& [key, shown] : m_parts.document.views()) {
         session.views.emplace_back(key, shown);
     }
+    session.formula = m_parts.document.formula();
     return session;
 }
 
@@ -137,6 +138,7 @@ void SessionCommands::show(const Session& session) {
         }
     }
     m_model = session.model;
+    m_parts.document.setFormula(session.formula);
     m_parts.document.setCurveWidth(session.curveWidth);
     m_parts.captions.ausschnitt->setChecked(session.fitsView);
     m_parts.captions.showFormula(formulaCaption(m_model));

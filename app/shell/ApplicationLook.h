@@ -6,5 +6,6 @@ class QApplication;
 // the presentation size in force.
 void applyApplicationFont();
 
-// That font, and German texts in Qt's own dialogs.
+// That font, the toolkit's sizes at the presentation size, and German texts
+// in Qt's own dialogs.
 void applyApplicationLook(QApplication& app);

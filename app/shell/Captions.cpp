@@ -1,11 +1,34 @@
 #include "Captions.h"
 
 #include "ParameterPrompts.h"
+#include "ReadableView.h"
 
 #include <QLabel>
+#include <QVariant>
 
-void Captions::showFormula(const QString& formula) const {
-    set(polynom, formula);
+namespace {
+
+constexpr const char* designedProperty = "orbiskopDesignedFormula";
+
+} // namespace
+
+void Captions::showFormula(const QString& designed) const {
+    polynom->setProperty(designedProperty, designed);
+    set(polynom, shownFormula(*document, designed));
+}
+
+QString Captions::designedFormula() const {
+    const QVariant designed = polynom->property(designedProperty);
+    return designed.isValid() ? designed.toString() : polynom->text();
+}
+
+Captions::Formula Captions::formula() const {
+    return {designedFormula(), polynom->text()};
+}
+
+void Captions::putBack(const Formula& formula) const {
+    polynom->setProperty(designedProperty, formula.designed);
+    set(polynom, formula.shown);
 }
 
 void Captions::showCircle(const modKomplex& model) const {

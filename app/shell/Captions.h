@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Document;
 class QCheckBox;
 class QLabel;
 
@@ -15,8 +16,22 @@ struct Captions {
     QLabel* zentrum = nullptr;
     QLabel* radius = nullptr;
     QCheckBox* ausschnitt = nullptr;
+    // Whose shown views decide how the formula is written.
+    const Document* document = nullptr;
 
-    void showFormula(const QString& formula) const;
+    // `designed`, the designed caption of the model's f, or f as people
+    // write it while that view is shown; the designed caption is kept for
+    // when the view is switched off.
+    void showFormula(const QString& designed) const;
+    QString designedFormula() const;
+    // The formula caption as it is now, in both forms: a failed command puts
+    // back what was shown, whether or not the model is back yet.
+    struct Formula {
+        QString designed;
+        QString shown;
+    };
+    Formula formula() const;
+    void putBack(const Formula& formula) const;
     // Centre and radius as the model holds them.
     void showCircle(const modKomplex& model) const;
 

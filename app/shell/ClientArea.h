@@ -14,5 +14,11 @@ QSize clientSize(const QMainWindow& window, const QWidget& client, QSize designe
 
 // Resizes the window so that it holds a client area of `client` with every
 // bar it shows: the menu bar, the panels below the client area and the
-// status bar.
+// status bar. Where the screen's free part is too small for that, the
+// window takes all it has and the client area what is left. A full-screen or maximised window stays as it is.
 void fitAroundClient(QMainWindow& window, QSize client);
+
+// The window as it is, or as much of it as the screen's free part holds with
+// its frame, and moved into that part: for a window just shown, whose frame
+// was not known before.
+void keepWithinScreen(QMainWindow& window);

@@ -5,12 +5,13 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <algorithm>
 #include <new>
 
 namespace {
 
 struct Shown {
-    QString polynom;
+    Captions::Formula polynom;
     QString zentrum;
     QString radius;
     bool ausschnitt;
@@ -32,8 +33,8 @@ bool CommandGuard::run(std::optional<Input> input, const std::function<void()>& 
 
 bool CommandGuard::runWith(const Failure& failure, const std::function<void()>& command) {
     Document::Snapshot before = m_document.snapshot();
-    const Shown shown{m_captions.polynom->text(), m_captions.zentrum->text(),
-                      m_captions.radius->text(), m_captions.ausschnitt->isChecked()};
+    const Shown shown{m_captions.formula(), m_captions.zentrum->text(), m_captions.radius->text(),
+                      m_captions.ausschnitt->isChecked()};
     QString message;
     QString title = "Orbiskop";
     m_document.begin();
@@ -52,13 +53,21 @@ bool CommandGuard::runWith(const Failure& failure, const std::function<void()>& 
         return true;
     }
     m_document.restore(std::move(before));
-    Captions::set(m_captions.polynom, shown.polynom);
+    m_captions.putBack(shown.polynom);
     Captions::set(m_captions.zentrum, shown.zentrum);
     Captions::set(m_captions.radius, shown.radius);
     m_captions.ausschnitt->setChecked(shown.ausschnitt);
     m_document.end();
     m_prompts.warning(message, title);
     return false;
+}
+
+void separateAdditions(QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    if (std::none_of(items.begin(), items.end(),
+                     [](const QAction* item) { return item->isSeparator(); })) {
+        menu->addSeparator();
+    }
 }
 
 QAction* addGuardedCommand(QMenu* menu, const char* name, const QString& caption,

@@ -44,6 +44,10 @@ private:
     Prompts& m_prompts;
 };
 
+// The additions to a menu whose designed items end without a separator share
+// one, whichever of them comes first.
+void separateAdditions(QMenu* menu);
+
 // A menu item whose command runs as one transaction of the guard.
 QAction* addGuardedCommand(QMenu* menu, const char* name, const QString& caption,
                            CommandGuard& guard, std::function<void()> command,

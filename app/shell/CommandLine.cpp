@@ -7,6 +7,7 @@
 #include "Numbers.h"
 #include "PictureSettings.h"
 #include "PlotDrawing.h"
+#include "ReadableView.h"
 #include "RememberedSettings.h"
 #include "SessionCommands.h"
 #include "SessionFile.h"
@@ -100,7 +101,9 @@ std::unique_ptr<OpenedSession> openSession(const QString& fileName, QString& pro
     opened->fitsView = reading.session->fitsView;
     Document& document = opened->document;
     document.setCurveWidth(reading.session->curveWidth);
-    for (const QString& key : exportedViews()) {
+    QStringList views = exportedViews();
+    views << ReadableView::key;
+    for (const QString& key : views) {
         bool shown = remembered.isShown(key);
         for (const auto& [named, on] : reading.session->views) {
             if (named == key) {
@@ -124,8 +127,9 @@ QString exportSession(const QString& fileName, const QString& picture,
     try {
         return writePicture(
             exportedPicture(session->document),
-            pictureNotes(session->document, formulaCaption(session->model), settings), settings,
-            QApplication::font(), picture);
+            pictureNotes(session->document,
+                         shownFormula(session->document, formulaCaption(session->model)), settings),
+            settings, QApplication::font(), picture);
     } catch (const std::bad_alloc&) {
         return outOfMemoryMessage();
     } catch (const std::exception& error) {
@@ -227,7 +231,8 @@ int animateSession(const QCommandLineParser& parser, const AnimationOptions& opt
     QString problem;
     const std::unique_ptr<OpenedSession> session = openSession(files[1], problem);
     if (session) {
-        const FilmSource source{session->document, formulaCaption(session->model),
+        const FilmSource source{session->document,
+                                shownFormula(session->document, formulaCaption(session->model)),
                                 session->fitsView, QApplication::font(), [](ExportedPicture&) {}};
         problem = writeAnimation(source, settings, film, [](int) { return true; });
     }
@@ -307,12 +312,12 @@ int runProgram(QApplication& app) {
         "export",
         CommandLine::tr("Schreibt das Bild der Sitzung DATEI in die Datei BILD, ohne ein "
                         "Fenster zu zeigen, und endet. Das Format folgt der "
-                        "Endung: .png, .svg oder .pdf."),
+                        "Endung: .png, .svg, .pdf oder .tex (TikZ)."),
         CommandLine::tr("BILD"));
     const QCommandLineOption sizeOption(
         "size",
         CommandLine::tr("Die Größe des Bildes: bei PNG in Pixeln (Vorgabe 1800x1200), bei "
-                        "SVG und PDF in Zentimetern (Vorgabe 15x10)."),
+                        "SVG, PDF und TikZ in Zentimetern (Vorgabe 15x10)."),
         CommandLine::tr("BREITExHOEHE"));
     const QCommandLineOption dpiOption(
         "dpi", CommandLine::tr("Die Auflösung eines PNG-Bildes (Vorgabe 300)."),
@@ -392,7 +397,7 @@ int runProgram(QApplication& app) {
     const std::optional<PictureFormat> format = formatOfFile(picture);
     if (!format) {
         say(CommandLine::tr("Das Bildformat von „%1“ ist unbekannt: Die Datei muss "
-                            "auf .png, .svg oder .pdf enden.")
+                            "auf .png, .svg, .pdf oder .tex enden.")
                 .arg(QDir::toNativeSeparators(picture)));
         return 1;
     }

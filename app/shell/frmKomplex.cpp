@@ -8,8 +8,10 @@
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
 #include "ExportCommand.h"
+#include "FormulaCommand.h"
 #include "FullScreenView.h"
 #include "HelpFile.h"
+#include "LatexCommand.h"
 #include "MarkingCommand.h"
 #include "Navigation.h"
 #include "PhaseView.h"
@@ -19,6 +21,7 @@
 #include "PresentationSize.h"
 #include "QtCommonDialog.h"
 #include "QtPrompts.h"
+#include "ReadableView.h"
 #include "SessionCommands.h"
 #include "TraversalView.h"
 #include "Twips.h"
@@ -81,6 +84,7 @@ void frmKomplex::buildControls() {
     m_client->installEventFilter(this);
 
     m_captions.polynom = designedLabel(m_client, "lblPolynom", "w = f(z) =", {});
+    m_captions.document = &m_document;
     placeDesigned(m_captions.polynom, {120, 120, 5895, 255});
     m_captions.zentrum =
         designedLabel(m_client, "lblZentrum", tr("Zentrum des Urbidkreises: 0 + 0i"), {});
@@ -205,10 +209,12 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<TraversalView>(parts));
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
+    add(std::make_unique<ReadableView>(parts));
     add(std::make_unique<Navigation>(parts));
     add(std::make_unique<PresentationSize>(parts));
     add(std::make_unique<FullScreenView>(parts));
     add(std::make_unique<CurveWidthCommand>(parts));
+    add(std::make_unique<FormulaCommand>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     const auto exported = [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {
@@ -217,6 +223,8 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     };
     add(std::make_unique<ExportCommand>(parts, exported));
     add(std::make_unique<AnimationCommand>(parts, exported));
+    // Last: its item ends "&Bearbeiten".
+    add(std::make_unique<LatexCommand>(parts));
 }
 
 bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "ApplicationLook.h"
 #include "ArgumentBar.h"
+#include "ArgumentView.h"
 #include "MainWindowFixture.h"
 #include "PointerRow.h"
 #include "TwipsOracle.h"
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QThreadPool>
 
 #include <cmath>
 #include <vector>
@@ -60,6 +62,9 @@ private slots:
     void texts();
     void classConfigurations_data();
     void classConfigurations();
+    void exactCount_data();
+    void exactCount();
+    void newCircleCancelsExactCount();
     void longestTextsShowWhole();
     void zeroPolynomial();
     void pointerField();
@@ -160,7 +165,7 @@ void ArgumentBarTest::texts_data() {
     QTest::addColumn<QString>("winding");
     QTest::addColumn<QString>("zeros");
     const QString onCircle = "nicht definiert (Nullstelle auf dem Kreis)";
-    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    const QString tooMuchWork = "nicht bestimmbar (zu viel Rechenaufwand)";
     QTest::newRow("both proved") << int(ArgumentCounts::Proved) << 3 << "Umlaufzahl um 0: 3"
                                  << "Nullstellen im Kreis: 3";
     QTest::newRow("from the zeros")
@@ -172,9 +177,14 @@ void ArgumentBarTest::texts_data() {
     QTest::newRow("a zero on the circle")
         << int(ArgumentCounts::OnCircle) << 0 << "Umlaufzahl um 0: " + onCircle
         << "Nullstellen im Kreis: " + onCircle;
-    QTest::newRow("undecided") << int(ArgumentCounts::Undecided) << 0
-                               << "Umlaufzahl um 0: " + undecided
-                               << "Nullstellen im Kreis: " + undecided;
+    QTest::newRow("exact count running")
+        << int(ArgumentCounts::Undecided) << 0 << "Umlaufzahl um 0: wird berechnet …"
+        << "Nullstellen im Kreis: wird berechnet …";
+    QTest::newRow("exact count") << int(ArgumentCounts::Exact) << 4 << "Umlaufzahl um 0: 4"
+                                 << "Nullstellen im Kreis: 4";
+    QTest::newRow("exact count past its limit")
+        << int(ArgumentCounts::TooMuchWork) << 0 << "Umlaufzahl um 0: " + tooMuchWork
+        << "Nullstellen im Kreis: " + tooMuchWork;
     QTest::newRow("zero polynomial") << int(ArgumentCounts::ZeroPolynomial) << 0
                                      << "Umlaufzahl um 0: " + onCircle << "f ist das Nullpolynom";
 }
@@ -250,7 +260,63 @@ void ArgumentBarTest::classConfigurations() {
     QVERIFY(showsWhole(w, "nullstellen", zeros));
 }
 
-// Where neither count can be decided, both fields say so in full at the
+// z^n - a with a a rounding beside 1: the zeros lie closer to the unit
+// circle than floating point can tell, on the side of a. The exact count
+// decides in the background; meanwhile the bar says it is computing.
+void ArgumentBarTest::exactCount_data() {
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<int>("inside");
+    QTest::newRow("z^18 - (1 + 2^-52)") << 18 << 1 + 0x1p-52 << 0;
+    QTest::newRow("z^66 - (1 - 2^-53)") << 66 << 1 - 0x1p-53 << 66;
+}
+
+void ArgumentBarTest::exactCount() {
+    QFETCH(int, degree);
+    QFETCH(double, a);
+    QFETCH(int, inside);
+    std::vector<double> re(degree + 1);
+    re[0] = -a;
+    re[degree] = 1;
+    MainWindowFixture w;
+    w.setPolynomial(re);
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, "0.9");
+    QCOMPARE(field(w, "umlaufzahl"), QString("Umlaufzahl um 0: 0"));
+    // The radius alone, a change that the count it starts outlives.
+    w.prompts.answers = {"1"};
+    w.trigger("menRadius");
+    QCOMPARE(field(w, "umlaufzahl"), QString("Umlaufzahl um 0: wird berechnet …"));
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: wird berechnet …"));
+    const QString winding = QString("Umlaufzahl um 0: %1").arg(inside);
+    QTRY_COMPARE(field(w, "umlaufzahl"), winding);
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: %1").arg(inside));
+    // The export's notes decide at once.
+    QCOMPARE(countTexts(w.window.document()), QStringList({winding, field(w, "nullstellen")}));
+}
+
+// A count that a new circle overtook never reaches the bar, even when it
+// ends after the new circle's counts are shown.
+void ArgumentBarTest::newCircleCancelsExactCount() {
+    std::vector<double> re(67);
+    re[0] = -(1 - 0x1p-53);
+    re[66] = 1;
+    MainWindowFixture w;
+    w.setPolynomial(re);
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, "1");
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: wird berechnet …"));
+    circle(w, "0.5");
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: 0"));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(field(w, "umlaufzahl"), QString("Umlaufzahl um 0: 0"));
+    QCOMPARE(field(w, "nullstellen"), QString("Nullstellen im Kreis: 0"));
+}
+
+// Where the exact count passes its limit, both fields say so in full at the
 // designed width, the longest texts of the bar.
 void ArgumentBarTest::longestTextsShowWhole() {
     MainWindowFixture w;
@@ -259,8 +325,8 @@ void ArgumentBarTest::longestTextsShowWhole() {
     circle(w, "0.5");
     auto* bar = w.window.findChild<ArgumentBar*>();
     QVERIFY(bar);
-    bar->showCounts(std::nullopt, {ZeroCount::Uncertain, 0});
-    const QString undecided = "nicht bestimmbar (zu nah an der Rechengenauigkeit)";
+    bar->showCounts({ArgumentCounts::TooMuchWork, 0});
+    const QString undecided = "nicht bestimmbar (zu viel Rechenaufwand)";
     QCOMPARE(field(w, "umlaufzahl"), "Umlaufzahl um 0: " + undecided);
     QCOMPARE(field(w, "nullstellen"), "Nullstellen im Kreis: " + undecided);
     QVERIFY(showsWhole(w, "umlaufzahl", field(w, "umlaufzahl")));

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +67,39 @@ QByteArray withoutColours(const QByteArray& session) {
     return QJsonDocument(json).toJson();
 }
 
+// The pixels of exactly that colour.
+std::vector<QPoint> pixelsOf(const QImage& image, QRgb colour) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                found.push_back({x, y});
+            }
+        }
+    }
+    return found;
+}
+
+// How many pixels of that colour in `image` have none of it within a pixel
+// in `other`, where no label covers them: LaTeX writes its labels in a font of
+// its own, black in their white halo.
+int unmatched(const QImage& image, const QImage& other, QRgb colour) {
+    int missing = 0;
+    for (const QPoint& p : pixelsOf(image, colour)) {
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy) {
+            for (int dx = -1; dx <= 1 && !near; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                near = other.valid(q) && other.pixel(q) == colour;
+            }
+        }
+        const QRgb there = other.pixel(p);
+        const bool label = qRed(there) == qGreen(there) && qGreen(there) == qBlue(there);
+        missing += !near && !label;
+    }
+    return missing;
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -84,6 +118,7 @@ private slots:
     void sameFilmInTwoRuns();
     void filmTargetsRefused_data();
     void filmTargetsRefused();
+    void tikzCompilesToThePdfsPicture();
     void refused_data();
     void refused();
     void sessionNamedInAnyBytes();
@@ -277,6 +312,62 @@ void CommandLineTest::filmTargetsRefused() {
     }
 }
 
+void CommandLineTest::tikzCompilesToThePdfsPicture() {
+    if (!Poppler::available() || QStandardPaths::findExecutable("pdflatex").isEmpty()) {
+        QSKIP("poppler-utils or pdflatex are missing (scripts/install-packages test installs "
+              "them)");
+    }
+    // z^3 - 1 with every view on.
+    modKomplex m;
+    m.setStartValues();
+    m.Radius = 1.5;
+    m.setDegree(3);
+    m.KoeffRe = {-1, 0, 0, 1};
+    m.setView(-3, 3, -2, 2, 0.5, 0.5);
+    const QString session = m_dir->filePath("kubik.orbiskop");
+    writeSession(session, {m,
+                           false,
+                           {{"menNullstellen", true},
+                            {"menGleicherMassstab", true},
+                            {"menDurchlaufsinn", true},
+                            {"menPhasenportrait", true}}});
+    const QString folder = m_dir->filePath("blatt");
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* picture : {"kubik.tex", "kubik.pdf"}) {
+        const Run r = run(
+            {"--export", QDir(folder).filePath(picture), "--formula", "--counts", session}, m_home);
+        QVERIFY2(r.exitCode == 0 && r.err.isEmpty(), qPrintable(r.err));
+    }
+    QVERIFY(QFile::exists(QDir(folder).filePath("kubik-phase.png")));
+
+    QProcess latex;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LANG", "de_DE.UTF-8");
+    env.insert("LC_ALL", "de_DE.UTF-8");
+    latex.setProcessEnvironment(env);
+    latex.setWorkingDirectory(folder);
+    latex.start("pdflatex",
+                {"-interaction=nonstopmode", "-halt-on-error", "-jobname=tikz", "kubik.tex"});
+    QVERIFY(latex.waitForFinished(120000));
+    QVERIFY2(latex.exitCode() == 0, latex.readAllStandardOutput().right(2000).constData());
+
+    // Text unsmoothed as well, so that a label's pixels are black or white.
+    const auto render = [&](const QString& pdf, const QString& stem) {
+        Poppler::run("pdftoppm", {"-r", "100", "-png", "-aa", "no", "-aaVector", "no",
+                                  "-singlefile", pdf, m_dir->filePath(stem)});
+        return QImage(m_dir->filePath(stem + ".png")).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage tikz = render(QDir(folder).filePath("tikz.pdf"), "t");
+    const QImage pdf = render(QDir(folder).filePath("kubik.pdf"), "p");
+    QVERIFY(!pdf.isNull());
+    QCOMPARE(tikz.size(), pdf.size());
+    for (const QRgb colour : {qRgb(0, 0, 255), qRgb(255, 0, 0)}) {
+        QVERIFY(pixelsOf(pdf, colour).size() > 500);
+        QCOMPARE(unmatched(pdf, tikz, colour), 0);
+        QCOMPARE(unmatched(tikz, pdf, colour), 0);
+    }
+}
+
 void CommandLineTest::refused_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -300,7 +391,7 @@ void CommandLineTest::refused_data() {
                                      << "Die Datei gibt es nicht." << QByteArray();
     QTest::newRow("unknown format")
         << QStringList{"--export", "bild.jpg", "@session"}
-        << "ist unbekannt: Die Datei muss auf .png, .svg oder .pdf enden." << QByteArray();
+        << "ist unbekannt: Die Datei muss auf .png, .svg, .pdf oder .tex enden." << QByteArray();
     QTest::newRow("unwritable target") << QStringList{"--export", "fehlt/bild.png", "@session"}
                                        << "konnte nicht als" << QByteArray();
     QTest::newRow("size not a size")

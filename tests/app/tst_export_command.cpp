@@ -30,8 +30,9 @@ const QLocale german(QLocale::German, QLocale::Germany);
 
 // Every view there is, all of them shown.
 const std::vector<std::pair<QString, bool>> everyView{
-    {"menStatusleiste", true},  {"menNullstellen", true}, {"menGleicherMassstab", true},
-    {"menDurchlaufsinn", true}, {"menRegler", true},      {"menPhasenportrait", true}};
+    {"menStatusleiste", true},        {"menNullstellen", true}, {"menGleicherMassstab", true},
+    {"menDurchlaufsinn", true},       {"menRegler", true},      {"menPhasenportrait", true},
+    {"menEinfacheSchreibweise", true}};
 
 // The session of squareMinusOne() written into `dir` with `views` and opened
 // as a teacher would; the session's file.
@@ -114,7 +115,10 @@ private slots:
     void beforeThePolynomialWarns();
     void failedWriteKeepsTheOlderFile();
     void partlyFullDiskSaysSo();
+    void tikzFailureLeavesNeitherFile_data();
+    void tikzFailureLeavesNeitherFile();
     void zerosComeAlong();
+    void notesHoldFormulaAndCounts_data();
     void notesHoldFormulaAndCounts();
     void menuAndCommandLineAgree_data();
     void menuAndCommandLineAgree();
@@ -126,6 +130,7 @@ void ExportCommandTest::formats_data() {
     QTest::newRow("PNG") << int(PictureFormat::Png) << QByteArray("\x89PNG");
     QTest::newRow("SVG") << int(PictureFormat::Svg) << QByteArray("<?xml");
     QTest::newRow("PDF") << int(PictureFormat::Pdf) << QByteArray("%PDF");
+    QTest::newRow("TikZ") << int(PictureFormat::Tikz) << QByteArray("% Orbiskop");
 }
 
 void ExportCommandTest::formats() {
@@ -279,6 +284,28 @@ void ExportCommandTest::partlyFullDiskSaysSo() {
     QCOMPARE(disk.entries(), QStringList{"alt"});
 }
 
+void ExportCommandTest::tikzFailureLeavesNeitherFile_data() {
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("the document") << "blatt.tex";
+    QTest::newRow("the portrait beside it") << "blatt-phase.png";
+}
+
+void ExportCommandTest::tikzFailureLeavesNeitherFile() {
+    QFETCH(QString, refused);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QTemporaryDir dir;
+    openSquareMinusOne(w, dir, everyView);
+    // A folder of that name takes no file.
+    QVERIFY(QDir(dir.path()).mkdir(refused));
+    const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    QVERIFY(exportAs(w, dir.filePath("blatt.tex"),
+                     [](ExportDialog& d) { chooseFormat(d, PictureFormat::Tikz); }));
+    QCOMPARE(w.prompts.warned.size(), std::size_t(1));
+    QVERIFY2(w.prompts.warned[0].text.contains("ein Ordner"), qPrintable(w.prompts.warned[0].text));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
 void ExportCommandTest::zerosComeAlong() {
     QTemporaryDir dir;
     for (const bool zeros : {true, false}) {
@@ -302,14 +329,24 @@ void ExportCommandTest::zerosComeAlong() {
     QVERIFY(dark >= 3);
 }
 
+void ExportCommandTest::notesHoldFormulaAndCounts_data() {
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("designed") << false << "w = f(z) = (1 + 0i) * z^2 + (0 + 0i) * z^1 + (-1 + 0i)";
+    QTest::newRow("readable") << true << "w = f(z) = z² − 1";
+}
+
 void ExportCommandTest::notesHoldFormulaAndCounts() {
+    QFETCH(bool, readable);
+    QFETCH(QString, formula);
     if (!Poppler::available()) {
         QSKIP("poppler-utils are missing (scripts/install-packages test installs them)");
     }
     MainWindowFixture w;
     QVERIFY(w.show());
     QTemporaryDir dir;
-    openSquareMinusOne(w, dir);
+    openSquareMinusOne(w, dir, {{"menNullstellen", true}, {"menEinfacheSchreibweise", readable}});
+    QCOMPARE(w.caption("lblPolynom"), formula);
     const QString file = dir.filePath("blatt.pdf");
     QVERIFY(exportAs(w, file, [](ExportDialog& d) {
         chooseFormat(d, PictureFormat::Pdf);

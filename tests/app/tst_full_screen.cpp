@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void escapeLeavesOnlyFullScreen();
     void escapeInAnotherWindowKeepsFullScreen_data();
     void escapeInAnotherWindowKeepsFullScreen();
+    void barsShownInFullScreenTakeTheirRoomFromThePlot_data();
+    void barsShownInFullScreenTakeTheirRoomFromThePlot();
 };
 
 void FullScreenTest::entersAndLeaves_data() {
@@ -147,6 +150,42 @@ void FullScreenTest::escapeInAnotherWindowKeepsFullScreen() {
     QTRY_COMPARE(QApplication::activeWindow(), &w.window);
     press(w.window, Qt::Key_Escape);
     QTRY_VERIFY(!w.window.isFullScreen());
+}
+
+void FullScreenTest::barsShownInFullScreenTakeTheirRoomFromThePlot_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("status bar") << "menStatusleiste"
+                                << "statusBar";
+    QTest::newRow("panel") << "menRegler"
+                           << "tlbRegler";
+}
+
+void FullScreenTest::barsShownInFullScreenTakeTheirRoomFromThePlot() {
+    QFETCH(QString, view);
+    QFETCH(QString, bar);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.drawPower(2);
+    w.trigger("menVollbild");
+    QTRY_VERIFY(fullScreen(w));
+    const QSize screen = w.window.screen()->geometry().size();
+    QTRY_COMPARE(w.window.size(), screen);
+    const QSize plot = w.plot->size();
+
+    w.trigger(qPrintable(view));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.window.size(), screen);
+    const auto* shown = w.control<QWidget>(qPrintable(bar));
+    QVERIFY(shown->isVisible());
+    QVERIFY2(w.window.rect().contains(shown->geometry()), qPrintable(describe(shown->geometry())));
+    QVERIFY(w.plot->height() < plot.height());
+    QCOMPARE(w.picture().size(), w.plot->contentsRect().size());
+
+    w.trigger(qPrintable(view));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.window.size(), screen);
+    QTRY_COMPARE(w.plot->size(), plot);
 }
 
 QTEST_MAIN(FullScreenTest)

@@ -273,6 +273,10 @@ void MainWindowTest::menuBar() {
         "  menPolynom | &Polynom... | Ctrl+Y",
         "  menRadius | &Radius... | Ctrl+R",
         "  menZentrum | &Zentrum... | Ctrl+Z",
+        // Beyond the designed menu, after a separator.
+        "  separator",
+        "  menFormel | &Formel... | Ctrl+F",
+        "  menLatexKopieren | Formel als &LaTeX kopieren | ",
         "menAnsicht | &Ansicht | ",
         "  menAusschnitt | Aus&schnitt... | Ctrl+A",
         "  menMarkierung | &Markierung vergrößern | Ctrl+M | disabled",
@@ -289,6 +293,7 @@ void MainWindowTest::menuBar() {
         "  menDurchlaufsinn | &Durchlaufsinn zeigen |  | checkable or hidden",
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
+        "  menEinfacheSchreibweise | &Einfache Schreibweise |  | checkable or hidden",
         // Then how the window is presented, after a second separator: its
         // size, and the full screen.
         "  separator",
@@ -539,6 +544,7 @@ void MainWindowTest::shortcutsReachTheirItems_data() {
     QTest::newRow("Ctrl+R") << "menRadius" << int(Qt::Key_R) << ctrl;
     QTest::newRow("Ctrl+Z") << "menZentrum" << int(Qt::Key_Z) << ctrl;
     QTest::newRow("Ctrl+A") << "menAusschnitt" << int(Qt::Key_A) << ctrl;
+    QTest::newRow("Ctrl+F") << "menFormel" << int(Qt::Key_F) << ctrl;
     QTest::newRow("F1") << "menIndex" << int(Qt::Key_F1) << Qt::KeyboardModifiers();
 }
 

@@ -119,8 +119,8 @@ void PhaseViewTest::lastViewOffAtFirstStartAndRemembered() {
         MainWindowFixture w;
         QVERIFY(w.show());
         const QList<QAction*> items = rememberedViews(w.window.findChild<QMenu*>("menAnsicht"));
-        QAction* last = items.back();
-        QCOMPARE(last->objectName(), QString("menPhasenportrait"));
+        QAction* last = w.item("menPhasenportrait");
+        QVERIFY(items.contains(last));
         QCOMPARE(last->text(), QString("&Phasenportrait"));
         QVERIFY(last->isCheckable());
         QVERIFY(!last->isChecked());

@@ -1,16 +1,32 @@
 #include "ApplicationLook.h"
+#include "CirclePanel.h"
 #include "Colors.h"
 #include "MainWindowFixture.h"
 #include "Presentation.h"
+#include "Twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -51,11 +67,77 @@ int arrowheadSize(const QImage& with, const QImage& without, QRgb color, int dot
     return std::max(box.width(), box.height());
 }
 
+// What the style gives the toolkit's controls, measured on them.
+struct StyleSizes {
+    QSize checkBox;
+    QSize radioButton;
+    QSize sliderHandle;
+    int sliderGroove = 0;
+    int scrollBar = 0;
+};
+
+StyleSizes styleSizes() {
+    StyleSizes sizes;
+    QCheckBox box;
+    QStyleOptionButton button;
+    button.initFrom(&box);
+    sizes.checkBox =
+        box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &button, &box).size();
+    QRadioButton radio;
+    button.initFrom(&radio);
+    sizes.radioButton =
+        radio.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &button, &radio).size();
+    QSlider slider(Qt::Horizontal);
+    slider.resize(400, slider.sizeHint().height());
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = Qt::Horizontal;
+    option.maximum = 100;
+    option.sliderPosition = 50;
+    const auto part = [&](QStyle::SubControl sub) {
+        return slider.style()->subControlRect(QStyle::CC_Slider, &option, sub, &slider);
+    };
+    sizes.sliderHandle = part(QStyle::SC_SliderHandle).size();
+    sizes.sliderGroove = part(QStyle::SC_SliderGroove).height();
+    sizes.scrollBar = QScrollBar(Qt::Vertical).sizeHint().width();
+    return sizes;
+}
+
+int grown(int length) {
+    return int(std::lround(length * presentation::factor()));
+}
+
+// How many pixels deep the plot's frame is on its left and on its right,
+// measured on the shown client area from the picture out to the background.
+std::pair<int, int> frameDepth(const MainWindowFixture& w) {
+    auto* client = w.control<QWidget>("client");
+    const QImage shown = client->grab().toImage();
+    const QRect inner = w.plot->contentsRect().translated(w.plot->pos());
+    const int y = inner.center().y();
+    const QRgb background = shown.pixel(1, y);
+    int left = 0;
+    while (shown.pixel(inner.left() - 1 - left, y) != background) {
+        ++left;
+    }
+    int right = 0;
+    while (shown.pixel(inner.right() + 1 + right, y) != background) {
+        ++right;
+    }
+    return {left, right};
+}
+
+// The designed client area at the step in force.
+QSize designedAtTheStep() {
+    return {twips::toPixels(8760), twips::toPixels(6465)};
+}
+
 } // namespace
 
 class PresentationTest : public QObject {
     Q_OBJECT
 private slots:
+    // The toolkit's sizes as the program sets them.
+    void initTestCase() { applyApplicationLook(*qApp); }
     void init() {
         QSettings("Orbiskop", "Orbiskop").clear();
         presentation::setPercent(100);
@@ -69,6 +151,15 @@ private slots:
     void sizesAtThreeHundred();
     void rememberedAcrossAFreshStart();
     void savedPictureIsTheScreens();
+    void styleAtOriginalSizeIsTheBase();
+    void styleSizesGrow_data();
+    void styleSizesGrow();
+    void controlsFollowTheStep_data();
+    void controlsFollowTheStep();
+    void windowStaysOnTheScreen_data();
+    void windowStaysOnTheScreen();
+    void startStaysOnTheScreen_data();
+    void startStaysOnTheScreen();
 };
 
 void PresentationTest::steps_data() {
@@ -181,6 +272,166 @@ void PresentationTest::savedPictureIsTheScreens() {
         w.plot->grab(w.plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved.size(), w.plot->contentsRect().size());
     QCOMPARE(saved, screen);
+}
+
+void PresentationTest::styleAtOriginalSizeIsTheBase() {
+    const QStyle* style = QApplication::style();
+    const auto* proxy = qobject_cast<const QProxyStyle*>(style);
+    QVERIFY(proxy);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+    QVERIFY(base);
+    for (int metric = 0; metric <= int(QStyle::PM_TitleBarButtonSize); ++metric) {
+        const auto m = QStyle::PixelMetric(metric);
+        QVERIFY2(style->pixelMetric(m) == base->pixelMetric(m),
+                 qPrintable(QString::number(metric)));
+    }
+    QSlider slider(Qt::Horizontal);
+    slider.resize(slider.sizeHint());
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    QCOMPARE(style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider),
+             base->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider));
+}
+
+void PresentationTest::styleSizesGrow_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : presentation::steps) {
+        if (percent != presentation::steps[0]) {
+            QTest::addRow("%d %%", percent) << percent;
+        }
+    }
+}
+
+void PresentationTest::styleSizesGrow() {
+    QFETCH(int, percent);
+    const StyleSizes designed = styleSizes();
+    presentation::setPercent(percent);
+    const StyleSizes sizes = styleSizes();
+    QCOMPARE(sizes.checkBox,
+             QSize(grown(designed.checkBox.width()), grown(designed.checkBox.height())));
+    QCOMPARE(sizes.radioButton,
+             QSize(grown(designed.radioButton.width()), grown(designed.radioButton.height())));
+    QCOMPARE(sizes.sliderHandle,
+             QSize(grown(designed.sliderHandle.width()), grown(designed.sliderHandle.height())));
+    QCOMPARE(sizes.sliderGroove, grown(designed.sliderGroove));
+    QCOMPARE(sizes.scrollBar, grown(designed.scrollBar));
+}
+
+void PresentationTest::controlsFollowTheStep_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("frame");
+    // The designed two pixels in whole twips: 2.5 is 2.
+    QTest::newRow("125 %") << 125 << 2;
+    QTest::newRow("150 %") << 150 << 3;
+    QTest::newRow("200 %") << 200 << 4;
+    QTest::newRow("300 %") << 300 << 6;
+    QTest::newRow("400 %") << 400 << 8;
+}
+
+void PresentationTest::controlsFollowTheStep() {
+    QFETCH(int, percent);
+    QFETCH(int, frame);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.trigger("menRegler");
+    const auto fieldWidth = [&] { return w.control<QLineEdit>("txtRadius")->width(); };
+    const int designedField = fieldWidth();
+    QCOMPARE(frameDepth(w), std::pair(2, 2));
+
+    stepTo(w, percent);
+    QCOMPARE(frameDepth(w), std::pair(frame, frame));
+    // The frame grows outwards: the picture keeps the size of the step.
+    QCOMPARE(w.plot->contentsRect(), w.plot->rect().adjusted(2, 2, -2, -2));
+    // As wide as in a panel made at this step.
+    const CirclePanel made;
+    QCOMPARE(fieldWidth(), made.findChild<QLineEdit*>("txtRadius")->width());
+    QVERIFY(fieldWidth() > designedField);
+    QCOMPARE(w.control<QLineEdit>("txtZentrumIm")->width(), fieldWidth());
+    QCOMPARE(w.control<QLabel>("lblDurchlauf")->minimumWidth(),
+             made.findChild<QLabel*>("lblDurchlauf")->minimumWidth());
+    QCOMPARE(w.control<QWidget>("regler")->layout()->contentsMargins(),
+             made.layout()->contentsMargins());
+    QVERIFY(made.layout()->contentsMargins().left() > 4);
+
+    w.trigger("menOriginalgroesse");
+    QCoreApplication::processEvents();
+    QCOMPARE(frameDepth(w), std::pair(2, 2));
+    QCOMPARE(fieldWidth(), designedField);
+    QCOMPARE(w.control<QWidget>("client")->size(), designedClient);
+}
+
+void PresentationTest::windowStaysOnTheScreen_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("panel");
+    for (const int percent : presentation::steps) {
+        QTest::addRow("%d %%", percent) << percent << false;
+        QTest::addRow("%d %% with the panel", percent) << percent << true;
+    }
+}
+
+void PresentationTest::windowStaysOnTheScreen() {
+    QFETCH(int, percent);
+    QFETCH(bool, panel);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.drawPower(2);
+    if (panel) {
+        w.trigger("menRegler");
+    }
+    stepTo(w, percent);
+    QCOMPARE(presentation::percent(), percent);
+    QWidget& window = w.window;
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QString("%1 x %2 at %3, %4")
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())
+                            .arg(window.frameGeometry().x())
+                            .arg(window.frameGeometry().y())));
+    // Per side: the designed client area where it fits, all the room there is
+    // where it does not.
+    const QSize room = available.size() - (window.frameGeometry().size() - window.size());
+    const QSize client = w.control<QWidget>("client")->size();
+    const QSize bars = window.size() - client;
+    const QSize designed = designedAtTheStep();
+    if (designed.width() + bars.width() <= room.width()) {
+        QCOMPARE(client.width(), designed.width());
+    } else {
+        QCOMPARE(window.width(), room.width());
+    }
+    if (designed.height() + bars.height() <= room.height()) {
+        QCOMPARE(client.height(), designed.height());
+    } else {
+        QCOMPARE(window.height(), room.height());
+    }
+    // The plot takes what is left, drawn at its size.
+    QVERIFY(QRect(QPoint(), client).contains(w.plot->geometry()));
+    QCOMPARE(w.picture().size(), w.plot->contentsRect().size() * w.plot->devicePixelRatio());
+}
+
+void PresentationTest::startStaysOnTheScreen_data() {
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("250 %") << 250;
+    QTest::newRow("300 %") << 300;
+    QTest::newRow("400 %") << 400;
+}
+
+void PresentationTest::startStaysOnTheScreen() {
+    QFETCH(int, percent);
+    QSettings("Orbiskop", "Orbiskop").setValue("Ansicht/Darstellungsgroesse", percent);
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    QCOMPARE(presentation::percent(), percent);
+    const QRect available = w.window.screen()->availableGeometry();
+    QVERIFY2(available.contains(w.window.frameGeometry()),
+             qPrintable(QString("%1 x %2")
+                            .arg(w.window.frameGeometry().width())
+                            .arg(w.window.frameGeometry().height())));
+    const QSize designed = designedAtTheStep();
+    const QSize client = w.control<QWidget>("client")->size();
+    QVERIFY(client.width() <= designed.width() && client.height() <= designed.height());
+    QVERIFY(QRect(QPoint(), client).contains(w.plot->geometry()));
 }
 
 QTEST_MAIN(PresentationTest)

@@ -490,8 +490,9 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     const QJsonObject views =
         QJsonDocument::fromJson(contents(file)).object()["Ansicht"].toObject();
     QCOMPARE(views.keys(),
-             (QStringList{"menDurchlaufsinn", "menGleicherMassstab", "menNullstellen",
-                          "menPhasenportrait", "menRegler", "menSpaeter", "menStatusleiste"}));
+             (QStringList{"menDurchlaufsinn", "menEinfacheSchreibweise", "menGleicherMassstab",
+                          "menNullstellen", "menPhasenportrait", "menRegler", "menSpaeter",
+                          "menStatusleiste"}));
     QCOMPARE(views["menSpaeter"].toBool(), true);
 
     // One view left out, one unknown: the first stays, the second is passed over.

@@ -71,6 +71,7 @@ void ExportDialogTest::showsTheRowsOfTheFormat_data() {
     QTest::newRow("PNG") << int(PictureFormat::Png) << true;
     QTest::newRow("SVG") << int(PictureFormat::Svg) << false;
     QTest::newRow("PDF") << int(PictureFormat::Pdf) << false;
+    QTest::newRow("TikZ") << int(PictureFormat::Tikz) << false;
 }
 
 void ExportDialogTest::showsTheRowsOfTheFormat() {

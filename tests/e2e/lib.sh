@@ -31,11 +31,12 @@ trap cleanup EXIT
 # Xvfb picks a free display itself and names it once it is ready, so test
 # runs side by side never race for one. Without -noreset it would reset when
 # its last client leaves, as the check that it answers does, and could turn
-# the program away while it resets.
+# the program away while it resets. $1, when given, is the screen's size and
+# depth instead of 1280x1024x24.
 start_server() {
     local named="$scratch/display"
     rm -f "$named"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$named" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset 3>"$named" \
         >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do

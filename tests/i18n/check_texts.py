@@ -21,9 +21,15 @@ FOLDERS = ["app", "dialogs", "platform", "render", "document"]
 
 # Literals that look like words but are never shown as text.
 NOT_USER_TEXTS = {
-    "Liberation Sans Narrow",  # a font family
+    "Liberation Sans Narrow",  # font families
+    "Liberation Sans",
     "dialog cancelled",  # what() of the cancel, which is always caught
+    ",line width=",  # a TikZ key of an exported picture
 }
+
+# LaTeX source, as an exported picture holds it: a backslash before letters,
+# which no text the user reads has.
+LATEX_COMMAND = re.compile(r"\\[A-Za-z]")
 
 LOOKS_LIKE_TEXT = re.compile(r"[^\W\d_] [^\W\d_]|[äöüÄÖÜß]")
 RAW_LITERAL = re.compile(r'(?:u8|u|U|L)?R"([^(]*)\(')
@@ -106,7 +112,8 @@ def main():
 
     for path in sources:
         for text in literals(path.read_text(encoding="utf-8")):
-            if LOOKS_LIKE_TEXT.search(text) and text not in found and text not in NOT_USER_TEXTS:
+            if LOOKS_LIKE_TEXT.search(text) and text not in found and text not in NOT_USER_TEXTS \
+                    and not LATEX_COMMAND.search(text):
                 print(f"{path.relative_to(root)}: not marked for translation: {text!r}")
                 failed = True
     return 1 if failed else 0

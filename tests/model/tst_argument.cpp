@@ -133,6 +133,10 @@ const char* stateName(ArgumentCounts::State state) {
         return "Undecided";
     case ArgumentCounts::ZeroPolynomial:
         return "ZeroPolynomial";
+    case ArgumentCounts::Exact:
+        return "Exact";
+    case ArgumentCounts::TooMuchWork:
+        return "TooMuchWork";
     }
     return "?";
 }

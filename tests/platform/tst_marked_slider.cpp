@@ -63,17 +63,24 @@ private slots:
 
 void MarkedSliderTest::markStandsWhereTheHandleWouldBe_data() {
     QTest::addColumn<int>("value");
+    QTest::addColumn<int>("percent");
     for (int value : {0, 1, 250, 500, 999, 1000}) {
-        QTest::addRow("%d", value) << value;
+        QTest::addRow("%d", value) << value << 100;
     }
+    // The bar grows with the presentation size, as the groove does.
+    QTest::addRow("500 at 300 %%") << 500 << 300;
 }
 
 void MarkedSliderTest::markStandsWhereTheHandleWouldBe() {
     QFETCH(int, value);
+    QFETCH(int, percent);
+    presentation::setPercent(percent);
+    const auto designed = qScopeGuard([] { presentation::setPercent(100); });
     Shown s;
     const QRect mark = s.slider.markRect({double(value), double(value), "tip"});
-    // A point value is a thin bar, two pixels wide, about the handle's centre.
-    QCOMPARE(mark.width(), 2);
+    // A point value is a thin bar, two pixels wide at 100 %, about the
+    // handle's centre.
+    QCOMPARE(mark.width(), 2 * percent / 100);
     QVERIFY2(
         std::abs(mark.center().x() - s.handleCentre(value)) <= 1,
         qPrintable(QString("%1 against %2").arg(mark.center().x()).arg(s.handleCentre(value))));

@@ -55,6 +55,14 @@ private slots:
     void fixed();
     void textReadsBackAsItsRoundedValue_data();
     void textReadsBackAsItsRoundedValue();
+    void pointText_data();
+    void pointText();
+    void shortest_data();
+    void shortest();
+    void shortestReadsBackBitForBit_data();
+    void shortestReadsBackBitForBit();
+    void pointFixed_data();
+    void pointFixed();
 };
 
 void NumbersTest::parse_data() {
@@ -381,7 +389,48 @@ void NumbersTest::fixed() {
     QCOMPARE(numbers::fixed(value, decimals), expected);
 }
 
-void NumbersTest::textReadsBackAsItsRoundedValue_data() {
+void NumbersTest::pointFixed_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        double value;
+        int decimals;
+        const char* expected;
+    } rows[] = {
+        {"whole number keeps its point", 3, 4, "3.0"},
+        {"zeros dropped", 2.5, 4, "2.5"},
+        {"rounded to the decimals", 14.99237, 4, "14.9924"},
+        {"six significant digits in all", 123.45678, 4, "123.457"},
+        {"rounding up adds no digit", 99.99996, 4, "100.0"},
+        {"small value without an exponent", 1.5e-7, 4, "0.0"},
+        {"negative value showing as zero", -0.00001, 4, "0.0"},
+        {"negative", -0.5, 4, "-0.5"},
+        {"no grouping", 12345.6, 4, "12345.6"},
+    };
+    for (const auto& row : rows) {
+        for (const QLocale& locale : {english, german}) {
+            QTest::addRow("%s %s", qPrintable(locale.name()), row.name)
+                << locale << row.value << row.decimals << QString(row.expected);
+        }
+    }
+}
+
+void NumbersTest::pointFixed() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::pointFixed(value, decimals), expected);
+}
+
+// Values whose texts are easy to get wrong: drift, long fractions, the ends of the range.
+static void addRoundTripRows() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
 
@@ -408,6 +457,10 @@ void NumbersTest::textReadsBackAsItsRoundedValue_data() {
     }
 }
 
+void NumbersTest::textReadsBackAsItsRoundedValue_data() {
+    addRoundTripRows();
+}
+
 // A default shown in a prompt and confirmed unchanged stores the value its
 // text reads as, and shows the same text again.
 void NumbersTest::textReadsBackAsItsRoundedValue() {
@@ -420,6 +473,83 @@ void NumbersTest::textReadsBackAsItsRoundedValue() {
     QVERIFY2(read.has_value(), qPrintable(written));
     QCOMPARE(std::bit_cast<quint64>(*read), std::bit_cast<quint64>(roundedTo15Digits(value)));
     QCOMPARE(numbers::text(*read), written);
+}
+
+void NumbersTest::pointText_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    for (const QLocale& locale : {english, german}) {
+        const QByteArray locale8 = locale.name().toLatin1();
+        const char* name = locale8.constData();
+        QTest::addRow("%s fraction", name) << locale << -2.5 << QString("-2.5");
+        QTest::addRow("%s rounded to fifteen digits", name)
+            << locale << 0.1 + 0.2 << QString("0.3");
+        QTest::addRow("%s no grouping", name) << locale << 1234567.5 << QString("1234567.5");
+        QTest::addRow("%s exponent", name) << locale << 2.5e-7 << QString("2.5e-07");
+        QTest::addRow("%s negative zero", name) << locale << -0.0 << QString("0");
+    }
+}
+
+void NumbersTest::pointText() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::pointText(value), expected);
+}
+
+void NumbersTest::shortest_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        double value;
+        const char* english;
+        const char* german;
+    } rows[] = {
+        {"half", 0.5, "0.5", "0,5"},
+        {"sum that rounds", 0.1 + 0.2, "0.30000000000000004", "0,30000000000000004"},
+        {"negative", -2.5, "-2.5", "-2,5"},
+        {"just below one", 0.9999999999999999, "0.9999999999999999", "0,9999999999999999"},
+        {"whole", 123456, "123456", "123456"},
+        {"tiny", 1e-300, "1E-300", "1E-300"},
+        {"huge", 1e300, "1E+300", "1E+300"},
+        {"negative exponent with fraction", -2.5e-7, "-2.5E-07", "-2,5E-07"},
+        {"negative zero", -0.0, "0", "0"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("en %s", row.name) << english << row.value << QString(row.english);
+        QTest::addRow("de %s", row.name) << german << row.value << QString(row.german);
+    }
+}
+
+void NumbersTest::shortest() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(numbers::shortest(value), expected);
+}
+
+void NumbersTest::shortestReadsBackBitForBit_data() {
+    addRoundTripRows();
+}
+
+void NumbersTest::shortestReadsBackBitForBit() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+
+    QLocale::setDefault(locale);
+    const QString written = numbers::shortest(value);
+    const std::optional<double> read = numbers::parse(written);
+    QVERIFY2(read.has_value(), qPrintable(written));
+    QCOMPARE(std::bit_cast<quint64>(*read), std::bit_cast<quint64>(value));
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)

@@ -1,6 +1,9 @@
+#include "PixelLine.h"
 #include "PlotArea.h"
+#include "Presentation.h"
 
 #include <QFontMetrics>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -52,12 +55,18 @@ private slots:
     void imageCoversTheInnerAreaAtThePixelRatio();
     void lineIsPureColorAndOnePixelWide_data();
     void lineIsPureColorAndOnePixelWide();
+    void wideLineIsTheSquareAboutEachPixelOfTheNarrowOne_data();
+    void wideLineIsTheSquareAboutEachPixelOfTheNarrowOne();
     void laterIdenticalSegmentCoversTheEarlier_data();
     void laterIdenticalSegmentCoversTheEarlier();
     void alternatingIdenticalPolygonsShowOnlyTheLater();
     void clearFillsTheWholeImage();
     void textHangsDownRightOfThePosition();
     void textIsNotScaled();
+    void labelHaloBordersEachGlyphPixel_data();
+    void labelHaloBordersEachGlyphPixel();
+    void textHaloIsAsDeepAsALineIsWide_data();
+    void textHaloIsAsDeepAsALineIsWide();
     void resizeKeepsTheDrawingAndFillsNewPartsWithTheBackground();
     void emptyAreaIgnoresDrawing();
     void hugeCoordinatesStillDrawTheVisiblePart();
@@ -158,6 +167,56 @@ void PlotAreaTest::lineIsPureColorAndOnePixelWide() {
     }
 }
 
+void PlotAreaTest::wideLineIsTheSquareAboutEachPixelOfTheNarrowOne_data() {
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<int>("width");
+
+    // In the pixels of a 40 x 30 image.
+    QTest::newRow("horizontal") << QPointF(3.5, 10.2) << QPointF(30.5, 10.2) << 3;
+    QTest::newRow("vertical, even width") << QPointF(12.1, 25.7) << QPointF(12.1, 4.3) << 4;
+    QTest::newRow("shallow rising") << QPointF(2.3, 20.8) << QPointF(37.9, 9.1) << 3;
+    QTest::newRow("steep falling") << QPointF(20.6, 1.2) << QPointF(14.2, 28.4) << 5;
+    QTest::newRow("diagonal") << QPointF(5.5, 5.5) << QPointF(25.5, 25.5) << 2;
+    QTest::newRow("leftward up") << QPointF(35.2, 27.7) << QPointF(8.9, 3.3) << 3;
+    QTest::newRow("single pixel") << QPointF(17.4, 13.6) << QPointF(17.6, 13.9) << 5;
+    QTest::newRow("along the top edge") << QPointF(0.5, 0.5) << QPointF(39.5, 1.5) << 5;
+    QTest::newRow("corner to corner") << QPointF(0.2, 0.2) << QPointF(39.8, 29.8) << 6;
+    QTest::newRow("down the right edge") << QPointF(39.3, 0.4) << QPointF(37.8, 29.6) << 7;
+}
+
+// The rule wide curves and halos rest on: a line `width` pixels wide is the
+// union of the squares of that size about the pixels of the one-pixel line,
+// an even width reaching one further right and down.
+void PlotAreaTest::wideLineIsTheSquareAboutEachPixelOfTheNarrowOne() {
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(int, width);
+
+    QImage narrow(40, 30, QImage::Format_RGB32);
+    narrow.fill(white);
+    QImage expected = narrow;
+    QImage wide = narrow;
+    drawPixelLine(narrow, from, to, red.rgb(), 1);
+    const int before = (width - 1) / 2;
+    const int after = width - 1 - before;
+    for (int y = 0; y < narrow.height(); ++y) {
+        for (int x = 0; x < narrow.width(); ++x) {
+            if (narrow.pixelColor(x, y) != red) {
+                continue;
+            }
+            for (int row = std::max(0, y - before); row <= std::min(29, y + after); ++row) {
+                for (int column = std::max(0, x - before); column <= std::min(39, x + after);
+                     ++column) {
+                    expected.setPixelColor(column, row, red);
+                }
+            }
+        }
+    }
+    drawPixelLine(wide, from, to, red.rgb(), width);
+    QCOMPARE(wide, expected);
+}
+
 void PlotAreaTest::laterIdenticalSegmentCoversTheEarlier_data() {
     QTest::addColumn<QPointF>("from");
     QTest::addColumn<QPointF>("to");
@@ -242,6 +301,62 @@ void PlotAreaTest::textHangsDownRightOfThePosition() {
     QVERIFY(dark > 0);
 }
 
+void PlotAreaTest::textHaloIsAsDeepAsALineIsWide_data() {
+    QTest::addColumn<int>("percent");
+    // A designed one-pixel line's width there, in the window's pixels.
+    QTest::addColumn<int>("width");
+    QTest::newRow("100 %") << 100 << 1;
+    QTest::newRow("200 %") << 200 << 2;
+    QTest::newRow("300 %") << 300 << 3;
+    QTest::newRow("400 %") << 400 << 4;
+}
+
+void PlotAreaTest::textHaloIsAsDeepAsALineIsWide() {
+    QFETCH(int, percent);
+    QFETCH(int, width);
+    presentation::setPercent(percent);
+    const auto designed = qScopeGuard([] { presentation::setPercent(100); });
+    useUnitScale();
+    m_area->setBackColor(blueFarbe);
+    m_area->clear();
+    m_area->lineBy(0.4, 0.4, 0, 0, blueFarbe);
+    m_area->setLayer(Canvas::Layer::Halo);
+    m_area->print("8W");
+    m_area->setLayer(Canvas::Layer::Outlined);
+    m_area->print("8W");
+    const QImage image = m_area->image();
+
+    QRect text;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == Qt::black) {
+                text |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(!text.isEmpty());
+    // The designed hairline's one device pixel at 100 %.
+    const int reach = percent == 100 ? 1 : width * int(ratio());
+    QCOMPARE(drawnRect(image, blue), text.adjusted(-reach, -reach, reach, reach));
+    // Nothing but the label and its halo, and the halo all round each of
+    // its pixels, however thin the glyph's stroke there.
+    QCOMPARE(count(image, blue) + count(image, Qt::black) + count(image, white),
+             image.width() * image.height());
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+            if (image.pixelColor(x, y) != Qt::black) {
+                continue;
+            }
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    QVERIFY2(image.pixelColor(x + dx, y + dy) != blue,
+                             qPrintable(QString("beside %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+}
+
 void PlotAreaTest::textIsNotScaled() {
     useUnitScale();
     m_area->lineBy(1, 0.5, 0, 0, 0xFFFFFF);
@@ -254,6 +369,66 @@ void PlotAreaTest::textIsNotScaled() {
     m_area->lineBy(10, 5, 0, 0, 0xFFFFFF);
     m_area->print(" -0,25 ");
     QCOMPARE(m_area->image(), coarse);
+}
+
+void PlotAreaTest::labelHaloBordersEachGlyphPixel_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("text");
+
+    // In the unit scale, whose plot is 4 x 2.
+    QTest::newRow("inside") << QPointF(1, 0.5) << " -0,25 ";
+    QTest::newRow("between pixels") << QPointF(1.0137, 0.7191) << " 1,5e-07 ";
+    QTest::newRow("over the left edge") << QPointF(-0.0913, 0.3) << "888";
+    QTest::newRow("over the bottom right corner") << QPointF(3.8, 1.81) << " 2,75 ";
+    QTest::newRow("narrow glyphs") << QPointF(2.004, 1.1) << " i ";
+}
+
+// Over a coloured background the label keeps to whole pixels, and its halo
+// covers exactly the pixels bordering them, diagonally too, one device pixel
+// deep, the glyphs themselves on top.
+void PlotAreaTest::labelHaloBordersEachGlyphPixel() {
+    QFETCH(QPointF, at);
+    QFETCH(QString, text);
+
+    useUnitScale();
+    m_area->setBackColor(0x00FF00);
+    m_area->clear();
+    // A point in the background's colour puts the position there.
+    const auto label = [&](Canvas::Layer layer) {
+        m_area->setLayer(Canvas::Layer::Plain);
+        m_area->lineBy(at.x(), at.y(), 0, 0, 0x00FF00);
+        m_area->setLayer(layer);
+        m_area->print(text);
+    };
+    label(Canvas::Layer::Outlined);
+    const QImage glyphs = m_area->image();
+    const QRgb background = glyphs.pixel(0, 0);
+    const QRgb ink = m_area->palette().color(QPalette::WindowText).rgb();
+
+    m_area->clear();
+    label(Canvas::Layer::Halo);
+    label(Canvas::Layer::Outlined);
+    m_area->setLayer(Canvas::Layer::Plain);
+    const QImage shown = m_area->image();
+
+    // The pixels at the image's edge may border glyph pixels beyond it.
+    int glyphPixels = 0;
+    for (int y = 1; y + 1 < shown.height(); ++y) {
+        for (int x = 1; x + 1 < shown.width(); ++x) {
+            const QRgb glyph = glyphs.pixel(x, y);
+            QVERIFY(glyph == background || glyph == ink);
+            bool borders = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    borders |= (dx != 0 || dy != 0) && glyphs.pixel(x + dx, y + dy) == ink;
+                }
+            }
+            const QRgb expected = glyph == ink ? ink : borders ? qRgb(255, 255, 255) : background;
+            glyphPixels += glyph == ink;
+            QVERIFY2(shown.pixel(x, y) == expected, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(glyphPixels > 0);
 }
 
 void PlotAreaTest::resizeKeepsTheDrawingAndFillsNewPartsWithTheBackground() {

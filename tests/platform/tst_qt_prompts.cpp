@@ -20,6 +20,7 @@ class QtPromptsTest : public QObject {
 private slots:
     void input_data();
     void input();
+    void inputAtCursor();
     void warning();
 };
 
@@ -110,6 +111,24 @@ void QtPromptsTest::input() {
     QVERIFY(seen.hasButtons);
     QCOMPARE(result, expected);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(modal.unfinished(), QString());
+}
+
+// A prompt that comes back at a fault puts the cursor there, the text not
+// selected, so that what the user types next goes in at the fault.
+void QtPromptsTest::inputAtCursor() {
+    QWidget owner;
+    owner.show();
+    QtPrompts prompts(&owner);
+    ModalDriver modal;
+    modal.expect({answers::as<QInputDialog>([](QInputDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        QVERIFY(field);
+        QTest::keyClicks(field, "+");
+        dialog.accept();
+    })});
+
+    QCOMPARE(prompts.inputAt("f(z) =", "Formel", "z^2 x", 4), QString("z^2 +x"));
     QCOMPARE(modal.unfinished(), QString());
 }
 

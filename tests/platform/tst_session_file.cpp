@@ -81,6 +81,8 @@ private slots:
     void unknownEntriesArePassedOver();
     void curveWidth_data();
     void curveWidth();
+    void formula_data();
+    void formula();
     void refused_data();
     void refused();
     void refusedFiles();
@@ -246,6 +248,41 @@ void SessionFileTest::curveWidth() {
     const SessionReading reading = readSession(file, modKomplex());
     QVERIFY2(reading.session, qPrintable(reading.problem));
     QCOMPARE(reading.session->curveWidth, read);
+}
+
+void SessionFileTest::formula_data() {
+    QTest::addColumn<QJsonValue>("entry");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("as typed") << QJsonValue("(z − 1)(z + 1)") << "(z − 1)(z + 1)";
+    QTest::newRow("with a decimal comma") << QJsonValue("z² + 0,0z − 1") << "z² + 0,0z − 1";
+    // The coefficients are what counts.
+    QTest::newRow("another polynomial") << QJsonValue("z² + 1") << "";
+    QTest::newRow("not a formula") << QJsonValue("z² −") << "";
+    QTest::newRow("not a text") << QJsonValue(2) << "";
+    QTest::newRow("left out") << QJsonValue(QJsonValue::Undefined) << "";
+}
+
+void SessionFileTest::formula() {
+    QFETCH(QJsonValue, entry);
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("formel.orbiskop");
+    QJsonObject json = goodJson();
+    QVERIFY(!json.contains("Formel"));
+    if (!entry.isUndefined()) {
+        json["Formel"] = entry;
+    }
+    QVERIFY(writeFile(file, QJsonDocument(json).toJson()));
+    // Whatever the locale of the one who opens it.
+    QLocale::setDefault(english);
+    const SessionReading reading = readSession(file, modKomplex());
+    QVERIFY2(reading.session, qPrintable(reading.problem));
+    compareModels(reading.session->model, squareMinusOne());
+    QCOMPARE(reading.session->formula, read);
+    if (!read.isEmpty()) {
+        const QJsonObject written = QJsonDocument::fromJson(sessionText(*reading.session)).object();
+        QCOMPARE(written["Formel"].toString(), read);
+    }
 }
 
 void SessionFileTest::unknownEntriesArePassedOver() {

@@ -17,6 +17,8 @@ public:
         QString prompt;
         QString title;
         QString defaultText;
+        // Where the cursor was put; -1 for the whole text selected.
+        int cursor = -1;
     };
     struct Warned {
         QString text;
@@ -32,7 +34,12 @@ public:
 
     QString input(const QString& prompt, const QString& title,
                   const QString& defaultText) override {
-        asked.push_back({prompt, title, defaultText});
+        return inputAt(prompt, title, defaultText, -1);
+    }
+
+    QString inputAt(const QString& prompt, const QString& title, const QString& defaultText,
+                    int cursor) override {
+        asked.push_back({prompt, title, defaultText, cursor});
         if (onAsk) {
             onAsk(prompt);
         }

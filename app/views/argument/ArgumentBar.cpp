@@ -1,15 +1,19 @@
 #include "ArgumentBar.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
 const char* const onCircle =
     QT_TRANSLATE_NOOP("ArgumentBar", "nicht definiert (Nullstelle auf dem Kreis)");
-const char* const undecided =
-    QT_TRANSLATE_NOOP("ArgumentBar", "nicht bestimmbar (zu nah an der Rechengenauigkeit)");
+const char* const computing = QT_TRANSLATE_NOOP("ArgumentBar", "wird berechnet …");
+const char* const tooMuchWork =
+    QT_TRANSLATE_NOOP("ArgumentBar", "nicht bestimmbar (zu viel Rechenaufwand)");
 
 // A text too long for a window made narrower than designed is cut rather than
 // widening the window; its tooltip has it whole.
@@ -42,17 +46,29 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     m_winding = field(fields, "umlaufzahl");
     m_zeros = field(fields, "nullstellen");
     m_pointer = field(fields, "zeiger");
+    // Digits, brackets and "z" packed narrow run together from the back of a
+    // classroom ("f(z)" reads "flz"); the row has the room for the regular
+    // face. Only the face is set, so the size still follows the step.
+    QFont regular;
+    regular.setFamily("Liberation Sans");
+    m_pointer->setFont(regular);
     grid->addWidget(m_winding, 0, 0);
     grid->addWidget(m_zeros, 0, 1);
     grid->addWidget(m_pointer, 1, 0, 1, 2);
     // Each count's longest text decides its share of the row, and a blank
-    // parts them: at the designed width both say "nicht bestimmbar ..." in
+    // parts them: at the designed width both show their longest texts in
     // full, which halves and the style's spacing would cut.
-    const ArgumentCounts longest{ArgumentCounts::Undecided, 0};
     const QFontMetrics metrics = m_winding->fontMetrics();
+    int windingWidth = 0;
+    int zerosWidth = 0;
+    for (int state = ArgumentCounts::Proved; state <= ArgumentCounts::TooMuchWork; ++state) {
+        const ArgumentCounts counts{static_cast<ArgumentCounts::State>(state), 66};
+        windingWidth = std::max(windingWidth, metrics.horizontalAdvance(windingText(counts)));
+        zerosWidth = std::max(zerosWidth, metrics.horizontalAdvance(zerosText(counts)));
+    }
     grid->setHorizontalSpacing(metrics.horizontalAdvance(' '));
-    grid->setColumnStretch(0, metrics.horizontalAdvance(windingText(longest)));
-    grid->setColumnStretch(1, metrics.horizontalAdvance(zerosText(longest)));
+    grid->setColumnStretch(0, windingWidth);
+    grid->setColumnStretch(1, zerosWidth);
     addWidget(fields, 1);
 }
 
@@ -61,8 +77,7 @@ void ArgumentBar::clearCounts() {
     setField(m_zeros, QString());
 }
 
-void ArgumentBar::showCounts(std::optional<int> winding, const ZeroCount& zeros) {
-    const ArgumentCounts counts = argumentCounts(winding, zeros);
+void ArgumentBar::showCounts(const ArgumentCounts& counts) {
     setField(m_winding, windingText(counts));
     setField(m_zeros, zerosText(counts));
 }
@@ -76,6 +91,7 @@ QString ArgumentBar::windingText(const ArgumentCounts& counts) {
     switch (counts.state) {
     case ArgumentCounts::Proved:
     case ArgumentCounts::FromWinding:
+    case ArgumentCounts::Exact:
         return label + QString::number(counts.number);
     case ArgumentCounts::FromZeros:
         return label + tr("%1 (aus den Nullstellen)").arg(counts.number);
@@ -83,9 +99,11 @@ QString ArgumentBar::windingText(const ArgumentCounts& counts) {
     case ArgumentCounts::ZeroPolynomial:
         return label + tr(onCircle);
     case ArgumentCounts::Undecided:
+        return label + tr(computing);
+    case ArgumentCounts::TooMuchWork:
         break;
     }
-    return label + tr(undecided);
+    return label + tr(tooMuchWork);
 }
 
 QString ArgumentBar::zerosText(const ArgumentCounts& counts) {
@@ -93,6 +111,7 @@ QString ArgumentBar::zerosText(const ArgumentCounts& counts) {
     switch (counts.state) {
     case ArgumentCounts::Proved:
     case ArgumentCounts::FromZeros:
+    case ArgumentCounts::Exact:
         return label + QString::number(counts.number);
     case ArgumentCounts::FromWinding:
         return label + tr("%1 (aus der Umlaufzahl)").arg(counts.number);
@@ -101,7 +120,9 @@ QString ArgumentBar::zerosText(const ArgumentCounts& counts) {
     case ArgumentCounts::ZeroPolynomial:
         return tr("f ist das Nullpolynom");
     case ArgumentCounts::Undecided:
+        return label + tr(computing);
+    case ArgumentCounts::TooMuchWork:
         break;
     }
-    return label + tr(undecided);
+    return label + tr(tooMuchWork);
 }

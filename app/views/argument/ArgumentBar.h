@@ -1,11 +1,8 @@
 #pragma once
 
 #include "ArgumentPrinciple.h"
-#include "Zeros.h"
 
 #include <QStatusBar>
-
-#include <optional>
 
 class QLabel;
 
@@ -19,7 +16,7 @@ public:
 
     // Before the first polynomial both counts are empty.
     void clearCounts();
-    void showCounts(std::optional<int> winding, const ZeroCount& zeros);
+    void showCounts(const ArgumentCounts& counts);
     void showPointer(const QString& text);
 
     static QString windingText(const ArgumentCounts& counts);

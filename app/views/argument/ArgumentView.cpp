@@ -5,6 +5,7 @@
 #include "ClientArea.h"
 #include "CommandGuard.h"
 #include "Document.h"
+#include "ExactDecision.h"
 #include "PlotArea.h"
 #include "PlotEvents.h"
 #include "PointerText.h"
@@ -38,8 +39,25 @@ ZeroCount zerosInside(Document& document) {
 
 } // namespace
 
-ArgumentView::ArgumentView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {
+ArgumentView::ArgumentView(const WindowParts& parts)
+    : QObject(&parts.window), m_parts(parts), m_exact(new ExactDecision(this)) {
     m_parts.picGraph.installEventFilter(this);
+    // A count for another function or circle is no longer worth waiting for;
+    // the redraw inside the change may have asked for the new one already.
+    connect(&m_parts.document, &Document::changed, this, [this](Document::Changes changes) {
+        if (changes & (Document::Change::Function | Document::Change::Circle)) {
+            m_exact->keepOnly(m_parts.document.model());
+        }
+    });
+    connect(m_exact, &ExactDecision::decided, this, [this] {
+        if (!m_statusBar || !m_menStatusleiste->isChecked()) {
+            return;
+        }
+        if (const std::optional<ArgumentCounts> counts =
+                m_exact->verdict(m_parts.document.model())) {
+            m_statusBar->showCounts(*counts);
+        }
+    });
     connect(&m_parts.events, &PlotEvents::pointerMoved, this, [this](float x, float y) {
         showPointer(linkedPointText(m_parts.document.model(), x, y));
     });
@@ -92,8 +110,10 @@ QStringList countTexts(Document& document) {
     if (document.model().Grad == 0) {
         return {};
     }
-    const ArgumentCounts counts =
-        argumentCounts(windingOf(document.model()), zerosInside(document));
+    ArgumentCounts counts = argumentCounts(windingOf(document.model()), zerosInside(document));
+    if (counts.state == ArgumentCounts::Undecided) {
+        counts = exactVerdict(document.model());
+    }
     return {ArgumentBar::windingText(counts), ArgumentBar::zerosText(counts)};
 }
 
@@ -114,6 +134,7 @@ void ArgumentView::showStatusBar(bool shown) {
     m_statusBar->setVisible(shown);
     fitAroundClient(window, client);
     if (!shown) {
+        m_exact->cancel();
         return;
     }
     if (m_parts.document.model().Grad == 0) {
@@ -131,5 +152,10 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         m_statusBar->clearCounts();
         return;
     }
-    m_statusBar->showCounts(winding, zerosInside(m_parts.document));
+    ArgumentCounts counts = argumentCounts(winding, zerosInside(m_parts.document));
+    if (counts.state == ArgumentCounts::Undecided) {
+        // Until the exact count is there, the bar says it is being computed.
+        counts = m_exact->verdict(m_parts.document.model()).value_or(counts);
+    }
+    m_statusBar->showCounts(counts);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class ArgumentBar;
+class ExactDecision;
 class QAction;
 
 // The argument principle at a glance, two views at the end of "&Ansicht":
@@ -43,8 +44,9 @@ private:
     QAction* m_menStatusleiste = nullptr;
     QAction* m_menNullstellen = nullptr;
     ArgumentBar* m_statusBar = nullptr;
+    ExactDecision* m_exact;
 };
 
-// Both counts as the status bar writes them, for a picture's notes; none
-// before the first polynomial.
+// Both counts as the status bar writes them, for a picture's notes, the
+// exact count decided at once; none before the first polynomial.
 QStringList countTexts(Document& document);

@@ -1,6 +1,7 @@
 #include "CirclePanel.h"
 
 #include "Numbers.h"
+#include "Presentation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,9 +30,6 @@ constexpr int tSteps = 1000;
 QLineEdit* field(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    // Room for a radius such as 0,000125 or a centre such as -12,5.
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("-0,0000000000") +
-                        edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 4);
     return edit;
 }
 
@@ -53,8 +51,6 @@ QString markTip(const RadiusMark& mark) {
 CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("regler");
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setVerticalSpacing(2);
     const auto caption = [&](const QString& text, int row) {
         grid->addWidget(new QLabel(text, this), row, 0);
     };
@@ -93,16 +89,6 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     m_tSlider->installEventFilter(this);
     m_turns = new QLabel(this);
     m_turns->setObjectName("lblDurchlauf");
-    // Room for the longest count, so that the slider beside it never jumps;
-    // measured in the words the view writes there.
-    int longest = 0;
-    for (const QString& text :
-         {QCoreApplication::translate("CirclePanelView", "bisher nicht bestimmbar"),
-          QCoreApplication::translate("CirclePanelView", "bisher nicht definiert"),
-          QCoreApplication::translate("CirclePanelView", "bisher %1 Umläufe").arg("-66,00")}) {
-        longest = std::max(longest, m_turns->fontMetrics().horizontalAdvance(text));
-    }
-    m_turns->setMinimumWidth(longest);
     m_loop = new QToolButton(this);
     m_loop->setObjectName("cmdWiederholen");
     m_loop->setCheckable(true);
@@ -126,6 +112,7 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     m_point->setObjectName("lblPunkt");
     grid->addWidget(m_point, 3, 1);
     grid->setColumnStretch(1, 1);
+    fitToFont();
     showPlaying();
     for (QLineEdit* edit : {m_radius, m_centreRe, m_centreIm}) {
         edit->installEventFilter(this);
@@ -163,6 +150,40 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     });
     m_play.setInterval(frameMs);
     connect(&m_play, &QTimer::timeout, this, &CirclePanel::advance);
+}
+
+void CirclePanel::fitToFont() {
+    // The margins at 100 %, in pixels, grown with the step like the rest.
+    const auto scaled = [](int pixels) {
+        return static_cast<int>(std::lround(pixels * presentation::factor()));
+    };
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setContentsMargins(scaled(4), scaled(2), scaled(4), scaled(2));
+    grid->setVerticalSpacing(scaled(2));
+    // Room for a radius such as 0,000125 or a centre such as -12,5.
+    const int fieldWidth = fontMetrics().horizontalAdvance("-0,0000000000") +
+                           style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 4;
+    for (QLineEdit* edit : {m_radius, m_centreRe, m_centreIm}) {
+        edit->setFixedWidth(fieldWidth);
+    }
+    // Room for the longest count, so that the slider beside it never jumps;
+    // measured in the words the view writes there.
+    int longest = 0;
+    for (const QString& text :
+         {QCoreApplication::translate("CirclePanelView", "bisher nicht bestimmbar"),
+          QCoreApplication::translate("CirclePanelView", "bisher nicht definiert"),
+          QCoreApplication::translate("CirclePanelView", "bisher %1 Umläufe").arg("-66,00")}) {
+        longest = std::max(longest, fontMetrics().horizontalAdvance(text));
+    }
+    m_turns->setMinimumWidth(longest);
+}
+
+void CirclePanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The presentation size changes the font.
+    if (event->type() == QEvent::FontChange) {
+        fitToFont();
+    }
 }
 
 void CirclePanel::showCircle(double radius, double centreRe, double centreIm,

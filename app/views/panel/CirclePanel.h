@@ -57,6 +57,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Shown {
@@ -64,6 +65,9 @@ private:
         double centreRe;
         double centreIm;
     };
+    // The fields and the count as wide as their longest text in the font
+    // in force.
+    void fitToFont();
     bool isMenuKey(const QKeySequence& key) const;
     // Hundredths of a decade for a key of the radius slider, or 0.
     static int radiusKeyStep(int key);

@@ -4,6 +4,7 @@
 #include "ClientArea.h"
 #include "CommandGuard.h"
 #include "DesignedWidgets.h"
+#include "PlotArea.h"
 #include "Presentation.h"
 #include "PresentationItems.h"
 #include "RememberedSettings.h"
@@ -42,12 +43,22 @@ void PresentationSize::addItems(const Menus& menus) {
 }
 
 void PresentationSize::restore() {
+    // A step's window sized before its frame was known may reach beyond the
+    // screen once it is shown.
+    m_parts.window.installEventFilter(this);
     const int remembered = RememberedSettings().presentationPercent();
     // The controls were placed at the step in force; at the same step they
     // stand where they should.
     if (remembered != presentation::percent()) {
         apply(remembered);
     }
+}
+
+bool PresentationSize::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_parts.window && event->type() == QEvent::Show) {
+        keepWithinScreen(m_parts.window);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PresentationSize::choose(int percent) {
@@ -61,17 +72,18 @@ void PresentationSize::choose(int percent) {
 void PresentationSize::apply(int percent) {
     presentation::setPercent(percent);
     applyApplicationFont();
-    // The widgets hear of the new font through posted events; the window's
-    // size below depends on the menu bar's.
+    // The widgets hear of the new font through posted events, and the bars'
+    // layouts take their new sizes from them the same way; the window's size
+    // below depends on the bars'.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     placeAgain(&m_parts.client);
+    m_parts.picGraph.fitFrame();
     QMainWindow& window = m_parts.window;
     const QSize before = m_parts.client.size();
-    // A full-screen or maximised window keeps its size; the controls in it
-    // grow all the same.
-    if (!(window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
-        fitAroundClient(window, m_parts.designedClient());
-    }
+    // Full screen or maximised, the window keeps its size and the controls in
+    // it grow all the same.
+    fitAroundClient(window, m_parts.designedClient());
     // A window that took its new size has laid itself out and redrawn on it.
     if (m_parts.client.size() == before) {
         m_parts.layOut();

@@ -1,0 +1,541 @@
+#include "Formula.h"
+
+#include "ParameterRules.h"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace formula {
+
+namespace {
+
+struct Gauss {
+    mpq_class re;
+    mpq_class im;
+
+    bool isZero() const { return sgn(re) == 0 && sgn(im) == 0; }
+};
+
+// The coefficient of z^k at k; no zero at the top, so 0 is the empty one.
+using Poly = std::vector<Gauss>;
+
+void trim(Poly& p) {
+    while (!p.empty() && p.back().isZero()) {
+        p.pop_back();
+    }
+}
+
+// 0 for the constants, 0 included.
+int degree(const Poly& p) {
+    return p.empty() ? 0 : static_cast<int>(p.size()) - 1;
+}
+
+std::size_t bits(const mpq_class& q) {
+    return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
+}
+
+std::size_t largestBits(const Poly& p) {
+    std::size_t largest = 0;
+    for (const Gauss& c : p) {
+        largest = std::max({largest, bits(c.re), bits(c.im)});
+    }
+    return largest;
+}
+
+// A coefficient of f needs a few hundred bits at most; a formula that makes
+// its numbers far longer on the way is refused before it can take long.
+constexpr std::size_t maxBits = std::size_t(1) << 16;
+// In words of the numbers multiplied or added: "(z - 0,1)^66" takes about
+// 12 000, 66 terms of 17-digit numbers about 130 000; the budget ends any
+// formula within a fraction of a second.
+constexpr std::uint64_t workBudget = 4'000'000;
+
+struct Fail {
+    Error error;
+};
+
+// Round to nearest, ties to even, subnormals included: mpq_get_d truncates.
+double nearest(const mpq_class& q) {
+    if (sgn(q) == 0) {
+        return 0.0;
+    }
+    mpz_class num = abs(q.get_num());
+    mpz_class den = q.get_den();
+    // 2^e <= |q| < 2^(e+1)
+    long e = long(mpz_sizeinbase(num.get_mpz_t(), 2)) - long(mpz_sizeinbase(den.get_mpz_t(), 2));
+    if (e >= 0 ? num < mpz_class(den << static_cast<unsigned long>(e))
+               : mpz_class(num << static_cast<unsigned long>(-e)) < den) {
+        --e;
+    }
+    const double sign = sgn(q) < 0 ? -1.0 : 1.0;
+    if (e > std::numeric_limits<double>::max_exponent - 1) {
+        return sign * std::numeric_limits<double>::infinity();
+    }
+    // 53 bits for a normal double; a subnormal keeps those down to 2^-1074.
+    const long shift = std::min(52 - e, 1074L);
+    if (shift >= 0) {
+        num <<= static_cast<unsigned long>(shift);
+    } else {
+        den <<= static_cast<unsigned long>(-shift);
+    }
+    mpz_class quotient;
+    mpz_class remainder;
+    mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+    const int half = cmp(mpz_class(remainder << 1), den);
+    if (half > 0 || (half == 0 && mpz_odd_p(quotient.get_mpz_t()))) {
+        ++quotient;
+    }
+    // At most 2^53: exact, and so is the scaling unless it overflows.
+    return sign * std::ldexp(quotient.get_d(), int(-shift));
+}
+
+class Parser {
+public:
+    Parser(std::u32string_view text, bool decimalComma) : m_text(text), m_comma(decimalComma) {}
+
+    Poly formula() {
+        prefix();
+        Poly f = sum(0);
+        blanks();
+        if (!atEnd()) {
+            fail(Fault::UnexpectedCharacter, m_pos);
+        }
+        return f;
+    }
+
+    [[noreturn]] void fail(Fault fault, std::size_t at) const {
+        throw Fail{{fault, at + 1, at < m_text.size() ? m_text[at] : U'\0'}};
+    }
+    std::size_t end() const { return m_text.size(); }
+
+private:
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    char32_t peek() const { return atEnd() ? U'\0' : m_text[m_pos]; }
+
+    static bool isBlank(char32_t c) {
+        return c == U' ' || c == U'\t' || c == U'\u00a0' || c == U'\u202f' || c == U'\u2009';
+    }
+    static bool isMinus(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'\u2013'; }
+    static bool isTimes(char32_t c) {
+        return c == U'*' || c == U'\u00b7' || c == U'\u22c5' || c == U'\u00d7';
+    }
+    static bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+    static int superscriptDigit(char32_t c) {
+        switch (c) {
+        case U'\u2070':
+            return 0;
+        case U'\u00b9':
+            return 1;
+        case U'\u00b2':
+            return 2;
+        case U'\u00b3':
+            return 3;
+        default:
+            return c >= U'\u2074' && c <= U'\u2079' ? int(c - U'\u2070') : -1;
+        }
+    }
+    static bool isSuperscript(char32_t c) {
+        return superscriptDigit(c) >= 0 || c == U'\u207b' || c == U'\u207a';
+    }
+    bool isSeparator(char32_t c) const { return c == U'.' || (m_comma && c == U','); }
+
+    void blanks() {
+        while (!atEnd() && isBlank(m_text[m_pos])) {
+            ++m_pos;
+        }
+    }
+    // After blanks.
+    bool take(char32_t c) {
+        blanks();
+        if (peek() == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+
+    // "f(z) =", "w =" or "w = f(z) =".
+    void prefix() {
+        const auto functionOfZ = [this] {
+            const std::size_t start = m_pos;
+            if (take(U'f') && take(U'(') && take(U'z') && take(U')') && take(U'=')) {
+                return true;
+            }
+            m_pos = start;
+            return false;
+        };
+        const std::size_t start = m_pos;
+        if (take(U'w') && take(U'=')) {
+            functionOfZ();
+            return;
+        }
+        m_pos = start;
+        functionOfZ();
+    }
+
+    Poly sum(int depth) {
+        if (depth > maxNesting) {
+            fail(Fault::TooDeep, m_pos);
+        }
+        blanks();
+        bool negative = false;
+        if (isMinus(peek()) || peek() == U'+') {
+            negative = isMinus(peek());
+            ++m_pos;
+        }
+        Poly s = term(depth);
+        if (negative) {
+            negate(s);
+        }
+        for (;;) {
+            blanks();
+            const char32_t c = peek();
+            if (!isMinus(c) && c != U'+') {
+                return s;
+            }
+            const std::size_t at = m_pos++;
+            Poly t = term(depth);
+            if (isMinus(c)) {
+                negate(t);
+            }
+            add(s, t, at);
+        }
+    }
+
+    Poly term(int depth) {
+        Poly t = factor(depth);
+        for (;;) {
+            blanks();
+            const char32_t c = peek();
+            const std::size_t at = m_pos;
+            if (isTimes(c)) {
+                ++m_pos;
+                t = multiply(t, factor(depth), at);
+            } else if (c == U'/' || c == U'\u00f7') {
+                ++m_pos;
+                t = divide(t, factor(depth), at);
+            } else if (c == U'i' || c == U'z' || c == U'(') {
+                // A number right after a factor is rather a typing slip
+                // than a product, so only these start an implicit one.
+                t = multiply(t, factor(depth), at);
+            } else {
+                return t;
+            }
+        }
+    }
+
+    Poly factor(int depth) {
+        Poly base = primary(depth);
+        blanks();
+        if (peek() != U'^' && !isSuperscript(peek())) {
+            return base;
+        }
+        const std::size_t at = m_pos;
+        const std::int64_t n = exponent();
+        blanks();
+        if (peek() == U'^' || isSuperscript(peek())) {
+            fail(Fault::PowerOfPower, m_pos);
+        }
+        return power(std::move(base), n, at);
+    }
+
+    Poly primary(int depth) {
+        blanks();
+        const char32_t c = peek();
+        const std::size_t at = m_pos;
+        if (c == U'(') {
+            ++m_pos;
+            Poly inner = sum(depth + 1);
+            blanks();
+            if (atEnd()) {
+                fail(Fault::MissingBracket, m_pos);
+            }
+            if (peek() != U')') {
+                fail(Fault::UnexpectedCharacter, m_pos);
+            }
+            ++m_pos;
+            return inner;
+        }
+        if (c == U'i') {
+            ++m_pos;
+            return {{0, 1}};
+        }
+        if (c == U'z') {
+            ++m_pos;
+            return {{0, 0}, {1, 0}};
+        }
+        if (isDigit(c) || (isSeparator(c) && m_pos + 1 < end() && isDigit(m_text[m_pos + 1]))) {
+            Poly n{{number(), 0}};
+            trim(n);
+            return n;
+        }
+        fail(atEnd() ? Fault::UnexpectedEnd : Fault::UnexpectedCharacter, at);
+    }
+
+    // Digits, a decimal separator and more digits, an exponent: exactly.
+    mpq_class number() {
+        const std::size_t start = m_pos;
+        std::string digits;
+        std::int64_t fraction = 0;
+        bool separator = false;
+        for (; !atEnd(); ++m_pos) {
+            const char32_t c = m_text[m_pos];
+            if (isDigit(c)) {
+                digits += char(c);
+                fraction += separator ? 1 : 0;
+            } else if (isSeparator(c) && !separator) {
+                separator = true;
+            } else {
+                break;
+            }
+            if (digits.size() > maxDigits) {
+                fail(Fault::TooManyDigits, start);
+            }
+        }
+        std::int64_t exponent = 0;
+        if (peek() == U'e' || peek() == U'E') {
+            std::size_t p = m_pos + 1;
+            const bool negative = p < end() && isMinus(m_text[p]);
+            p += p < end() && (negative || m_text[p] == U'+') ? 1 : 0;
+            if (p >= end() || !isDigit(m_text[p])) {
+                fail(Fault::UnexpectedCharacter, m_pos);
+            }
+            for (m_pos = p; !atEnd() && isDigit(peek()); ++m_pos) {
+                // Past this any number is out of range anyway.
+                exponent = std::min<std::int64_t>(exponent * 10 + (peek() - U'0'), 1'000'000'000);
+            }
+            exponent = negative ? -exponent : exponent;
+        }
+        const std::size_t first = digits.find_first_not_of('0');
+        if (first == std::string::npos) {
+            return 0;
+        }
+        // 10^(magnitude - 1) <= value < 10^magnitude
+        const std::int64_t magnitude = std::int64_t(digits.size() - first) - fraction + exponent;
+        if (magnitude > std::numeric_limits<double>::max_exponent10 + 1 ||
+            magnitude < -std::numeric_limits<double>::max_exponent10 - 15) {
+            fail(Fault::NumberOutOfRange, start);
+        }
+        mpq_class value{mpz_class(digits.substr(first))};
+        const std::int64_t scale = exponent - fraction;
+        mpz_class ten;
+        mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+        if (scale < 0) {
+            value /= ten;
+        } else {
+            value *= ten;
+        }
+        if (!std::isfinite(nearest(value))) {
+            fail(Fault::NumberOutOfRange, start);
+        }
+        return value;
+    }
+
+    // "^" with a whole number, perhaps negative, perhaps in brackets; or
+    // superscript digits.
+    std::int64_t exponent() {
+        const auto digitsFrom = [this](auto digitOf) {
+            std::int64_t n = 0;
+            bool any = false;
+            for (int d; !atEnd() && (d = digitOf(peek())) >= 0; ++m_pos) {
+                // A power this large is refused by its degree or its size.
+                n = std::min<std::int64_t>(n * 10 + d, 1'000'000'000);
+                any = true;
+            }
+            return any ? std::optional<std::int64_t>(n) : std::nullopt;
+        };
+        if (isSuperscript(peek())) {
+            const bool negative = peek() == U'\u207b';
+            if (negative || peek() == U'\u207a') {
+                ++m_pos;
+            }
+            const auto n = digitsFrom(superscriptDigit);
+            if (!n) {
+                fail(Fault::NoWholePower, m_pos);
+            }
+            return negative ? -*n : *n;
+        }
+        ++m_pos;
+        const bool bracket = take(U'(');
+        blanks();
+        const bool negative = isMinus(peek());
+        if (negative || peek() == U'+') {
+            ++m_pos;
+        }
+        blanks();
+        const std::size_t at = m_pos;
+        const auto n = digitsFrom([](char32_t c) { return isDigit(c) ? int(c - U'0') : -1; });
+        if (!n || isSeparator(peek())) {
+            fail(Fault::NoWholePower, at);
+        }
+        if (bracket && !take(U')')) {
+            fail(atEnd() ? Fault::MissingBracket : Fault::UnexpectedCharacter, m_pos);
+        }
+        return negative ? -*n : *n;
+    }
+
+    void spend(std::uint64_t words, std::size_t at) {
+        m_work += words;
+        if (m_work > workBudget) {
+            fail(Fault::TooLarge, at);
+        }
+    }
+    void checkSize(const Poly& p, std::size_t at) const {
+        if (largestBits(p) > maxBits) {
+            fail(Fault::TooLarge, at);
+        }
+    }
+
+    static void negate(Poly& p) {
+        for (Gauss& c : p) {
+            c.re = -c.re;
+            c.im = -c.im;
+        }
+    }
+
+    // In place: a sum of many terms copies none of them.
+    void add(Poly& s, const Poly& t, std::size_t at) {
+        spend(std::max(s.size(), t.size()) * (largestBits(s) + largestBits(t) + 64) / 32, at);
+        if (s.size() < t.size()) {
+            s.resize(t.size());
+        }
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (sgn(t[k].re) != 0) {
+                s[k].re += t[k].re;
+            }
+            if (sgn(t[k].im) != 0) {
+                s[k].im += t[k].im;
+            }
+        }
+        trim(s);
+        checkSize(s, at);
+    }
+
+    Poly multiply(const Poly& a, const Poly& b, std::size_t at) {
+        if (a.empty() || b.empty()) {
+            return {};
+        }
+        if (degree(a) + degree(b) > maxDegree) {
+            fail(Fault::DegreeTooHigh, at);
+        }
+        spend(a.size() * b.size() * ((largestBits(a) + largestBits(b) + 64) / 32), at);
+        Poly p(a.size() + b.size() - 1);
+        // Powers of z and real or imaginary numbers are mostly zeros.
+        mpq_class product;
+        const auto addProduct = [&product](mpq_class& sum, const mpq_class& x, const mpq_class& y,
+                                           bool subtract) {
+            if (sgn(x) != 0 && sgn(y) != 0) {
+                mpq_mul(product.get_mpq_t(), x.get_mpq_t(), y.get_mpq_t());
+                if (subtract) {
+                    sum -= product;
+                } else {
+                    sum += product;
+                }
+            }
+        };
+        for (std::size_t j = 0; j < a.size(); ++j) {
+            if (a[j].isZero()) {
+                continue;
+            }
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                Gauss& c = p[j + k];
+                addProduct(c.re, a[j].re, b[k].re, false);
+                addProduct(c.re, a[j].im, b[k].im, true);
+                addProduct(c.im, a[j].re, b[k].im, false);
+                addProduct(c.im, a[j].im, b[k].re, false);
+            }
+        }
+        trim(p);
+        checkSize(p, at);
+        return p;
+    }
+
+    Poly divide(const Poly& a, const Poly& b, std::size_t at) {
+        if (degree(b) > 0) {
+            fail(Fault::NotPolynomial, at);
+        }
+        if (b.empty()) {
+            fail(Fault::DivisionByZero, at);
+        }
+        const mpq_class norm = b[0].re * b[0].re + b[0].im * b[0].im;
+        return multiply(a, {{b[0].re / norm, -b[0].im / norm}}, at);
+    }
+
+    Poly power(Poly base, std::int64_t n, std::size_t at) {
+        if (n < 0) {
+            if (degree(base) > 0) {
+                fail(Fault::NotPolynomial, at);
+            }
+            base = divide({{1, 0}}, base, at);
+            n = -n;
+        }
+        if (degree(base) > 0 && n > maxDegree / degree(base)) {
+            fail(Fault::DegreeTooHigh, at);
+        }
+        if (degree(base) == 0 && !base.empty() &&
+            double(largestBits(base)) * double(n) > double(maxBits)) {
+            fail(Fault::TooLarge, at);
+        }
+        if (base.size() > 1 &&
+            std::all_of(base.begin(), base.end() - 1, [](const Gauss& c) { return c.isZero(); })) {
+            // c z^d: only c is raised, and z^66 takes no 66-term products.
+            const std::size_t d = base.size() - 1;
+            Poly c{std::move(base.back())};
+            c = power(std::move(c), n, at);
+            Poly result(d * std::size_t(n) + 1);
+            result.back() = std::move(c[0]);
+            return result;
+        }
+        Poly result{{1, 0}};
+        for (; n > 0; n >>= 1) {
+            if (n & 1) {
+                result = multiply(result, base, at);
+            }
+            if (n > 1) {
+                base = multiply(base, base, at);
+            }
+        }
+        return result;
+    }
+
+    std::u32string_view m_text;
+    bool m_comma;
+    std::size_t m_pos = 0;
+    std::uint64_t m_work = 0;
+};
+
+} // namespace
+
+std::variant<Polynomial, Error> parse(std::u32string_view text, bool decimalComma) {
+    Parser parser(text, decimalComma);
+    try {
+        const Poly f = parser.formula();
+        Polynomial rounded;
+        for (const Gauss& c : f) {
+            rounded.re.push_back(nearest(c.re));
+            rounded.im.push_back(nearest(c.im));
+            if (!std::isfinite(rounded.re.back()) || !std::isfinite(rounded.im.back())) {
+                parser.fail(Fault::CoefficientOutOfRange, parser.end());
+            }
+        }
+        // A coefficient too small for any double leaves the lower degree.
+        while (!rounded.re.empty() && rounded.re.back() == 0 && rounded.im.back() == 0) {
+            rounded.re.pop_back();
+            rounded.im.pop_back();
+        }
+        if (rounded.re.size() < 2) {
+            parser.fail(Fault::Constant, parser.end());
+        }
+        return rounded;
+    } catch (const Fail& fail) {
+        return fail.error;
+    }
+}
+
+} // namespace formula

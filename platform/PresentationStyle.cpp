@@ -1,0 +1,55 @@
+#include "PresentationStyle.h"
+
+#include "Presentation.h"
+
+#include <QStyleOptionSlider>
+
+#include <cmath>
+
+namespace {
+
+int scaled(int length) {
+    return int(std::lround(length * presentation::factor()));
+}
+
+} // namespace
+
+PresentationStyle::PresentationStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
+
+int PresentationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    // The room a slider's handle has is measured on the widget, which has
+    // grown already; a negative length means "none" or "ask elsewhere".
+    if (presentation::percent() == presentation::steps[0] || metric == PM_SliderSpaceAvailable ||
+        base <= 0) {
+        return base;
+    }
+    return scaled(base);
+}
+
+QRect PresentationStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                        SubControl subControl, const QWidget* widget) const {
+    const QRect base = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (presentation::percent() == presentation::steps[0] || control != CC_Slider ||
+        subControl != SC_SliderGroove) {
+        return base;
+    }
+    // The groove's thickness is drawn, not asked of pixelMetric: it grows
+    // about its middle, within the slider.
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (!slider) {
+        return base;
+    }
+    QRect groove = base;
+    if (slider->orientation == Qt::Horizontal) {
+        const int thickness = scaled(base.height());
+        groove.setTop(base.center().y() - thickness / 2);
+        groove.setHeight(thickness);
+    } else {
+        const int thickness = scaled(base.width());
+        groove.setLeft(base.center().x() - thickness / 2);
+        groove.setWidth(thickness);
+    }
+    return groove & option->rect;
+}
