@@ -108,17 +108,17 @@ private:
 // and taken when needed, so that the film's encoding, which has one core,
 // runs while the next frames are drawn. Whatever a frame throws is thrown
 // again when they are taken, by the first frame that failed. The frames
-// have threads of their own: a frame's portrait waits for its bands on
-// Qt's shared threads, which frames taking them all would never let run.
+// have threads of their own, in `pool`: a frame's portrait waits for its
+// bands on Qt's shared threads, which frames taking them all would never
+// let run.
 template <typename Result> class OnAllCores {
 public:
     template <typename Make>
-    OnAllCores(std::vector<FrameJob> jobs, Make make)
+    OnAllCores(QThreadPool& pool, std::vector<FrameJob> jobs, Make make)
         : m_jobs(std::move(jobs)), m_results(m_jobs.size()), m_failures(m_jobs.size()),
           m_indexes(m_jobs.size()) {
-        static QThreadPool framePool;
         std::iota(m_indexes.begin(), m_indexes.end(), 0);
-        m_future = QtConcurrent::map(&framePool, m_indexes, [this, make](std::size_t i) {
+        m_future = QtConcurrent::map(&pool, m_indexes, [this, make](std::size_t i) {
             try {
                 m_results[i] = make(m_jobs[i]);
             } catch (...) {
@@ -160,6 +160,9 @@ void writeGif(const FilmSource& source, const AnimationSettings& settings, const
     };
     Frames frames(source, settings);
     const int n = settings.frames;
+    // Its threads end with the export, and with them what each of them
+    // keeps of the fonts.
+    QThreadPool pool;
     // Enough frames at once to keep every core busy, not so many that
     // their pixels, twice over, fill the memory.
     const std::size_t framePixels = std::size_t(settings.pixels.width()) * settings.pixels.height();
@@ -173,7 +176,7 @@ void writeGif(const FilmSource& source, const AnimationSettings& settings, const
         for (int k = 0; k < count; ++k) {
             samples.push_back(frames.job(k * (n - 1) / std::max(1, count - 1)));
         }
-        shared = paletteOf(OnAllCores<QImage>(std::move(samples), draw).take());
+        shared = paletteOf(OnAllCores<QImage>(pool, std::move(samples), draw).take());
     }
     const auto reduced = [&draw, &shared](const FrameJob& job) {
         IndexedFrame frame = indexedFrame(draw(job), shared.empty() ? nullptr : &shared);
@@ -187,7 +190,7 @@ void writeGif(const FilmSource& source, const AnimationSettings& settings, const
         for (int i = first; i < std::min(n, first + batch); ++i) {
             jobs.push_back(frames.job(i));
         }
-        return std::make_unique<OnAllCores<IndexedFrame>>(std::move(jobs), reduced);
+        return std::make_unique<OnAllCores<IndexedFrame>>(pool, std::move(jobs), reduced);
     };
     GifFile gif(fileName, settings.pixels, shared);
     std::unique_ptr<OnAllCores<IndexedFrame>> next = batchFrom(0);
