@@ -59,8 +59,11 @@ AnimationDialog::AnimationDialog(QWidget* owner, const AnimationSettings& s, Pro
     m_fps = spinBox(this, "spnBildrate", minFps, maxFps, s.fps, tr(" Bilder/s"));
     m_width = spinBox(this, "spnBreite", minPixels, maxPixels, s.pixels.width(), " px");
     m_height = spinBox(this, "spnHoehe", minPixels, maxPixels, s.pixels.height(), " px");
-    m_format = choice(this, "cboFormat",
-                      {tr("GIF (läuft in jedem Browser und jeder Präsentation)")}, int(s.format));
+    m_format =
+        choice(this, "cboFormat",
+               {tr("GIF (läuft in jedem Browser und jeder Präsentation)"),
+                tr("MP4 (H.264, klein, für Präsentation und Web)"), tr("WebM (VP9, für das Web)")},
+               int(s.format));
     m_palette =
         choice(this, "cboPalette",
                {tr("eigene Farben für jedes Bild"), tr("gemeinsame Farben für alle Bilder")},
@@ -103,7 +106,13 @@ AnimationDialog::AnimationDialog(QWidget* owner, const AnimationSettings& s, Pro
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_motion, &QComboBox::currentIndexChanged, this, &AnimationDialog::showMotion);
+    // Only a GIF has palettes to choose.
+    const auto showFormat = [this] {
+        m_form->setRowVisible(m_palette, FilmFormat(m_format->currentIndex()) == FilmFormat::Gif);
+    };
+    connect(m_format, &QComboBox::currentIndexChanged, this, showFormat);
     showMotion();
+    showFormat();
 }
 
 void AnimationDialog::showMotion() {

@@ -16,8 +16,8 @@ class QSpinBox;
 // The animation dialog: what moves (the radius from r0 to r1, evenly or
 // geometrically; the centre to a typed point; the point walked once round
 // the circle), the number of frames and their rate, the size in pixels, the
-// format and its palette, and what is written under each frame. The rows
-// that do not apply to what moves are hidden.
+// format and, for a GIF, its palette, and what is written under each frame.
+// The rows that do not apply to what moves or to the format are hidden.
 class AnimationDialog : public QDialog {
     Q_OBJECT
 public:

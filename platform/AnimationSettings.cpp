@@ -22,13 +22,17 @@ QString suffixOf(FilmFormat format) {
     switch (format) {
     case FilmFormat::Gif:
         return "gif";
+    case FilmFormat::Mp4:
+        return "mp4";
+    case FilmFormat::WebM:
+        return "webm";
     }
     return {};
 }
 
 std::optional<FilmFormat> filmFormatOfFile(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const FilmFormat format : {FilmFormat::Gif}) {
+    for (const FilmFormat format : {FilmFormat::Gif, FilmFormat::Mp4, FilmFormat::WebM}) {
         if (suffix == suffixOf(format)) {
             return format;
         }
@@ -54,6 +58,10 @@ QString animationProblem(const AnimationSettings& s) {
                    "Breite und Höhe einer Animation müssen zwischen %1 und %2 Pixeln liegen.")
             .arg(minPixels)
             .arg(maxPixels);
+    }
+    // H.264 in yuv420p halves the colours' resolution both ways.
+    if (s.format == FilmFormat::Mp4 && (s.pixels.width() % 2 != 0 || s.pixels.height() % 2 != 0)) {
+        return AnimationLimits::tr("Breite und Höhe eines MP4-Films müssen gerade Zahlen sein.");
     }
     if (s.motion.kind == Motion::Radius && !(positive(s.motion.from) && positive(s.motion.to))) {
         return AnimationLimits::tr("Anfangs- und Endradius müssen größer als 0 sein.");

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-enum class FilmFormat { Gif };
+enum class FilmFormat { Gif, Mp4, WebM };
 
 // How an animation is made: what moves, how many frames at what rate, in
 // which size and format, and what is written under each frame.
@@ -36,7 +36,7 @@ constexpr int minPixels = 50;
 constexpr int maxPixels = 4000;
 } // namespace animationLimits
 
-// "gif": the file name ending of each format.
+// "gif", "mp4", "webm": the file name ending of each format.
 QString suffixOf(FilmFormat format);
 // The format a file name ends in, whatever its case.
 std::optional<FilmFormat> filmFormatOfFile(const QString& fileName);

@@ -12,6 +12,7 @@
 #include "GifFile.h"
 #include "PlotArea.h"
 #include "UserErrors.h"
+#include "VideoFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,6 +34,18 @@ namespace {
 
 QString title() {
     return QCoreApplication::translate("AnimationCommand", "Animation exportieren");
+}
+
+QString filterOf(FilmFormat format) {
+    switch (format) {
+    case FilmFormat::Gif:
+        return QCoreApplication::translate("AnimationCommand", "GIF-Animation") + " (*.gif)|*.gif";
+    case FilmFormat::Mp4:
+        return QCoreApplication::translate("AnimationCommand", "MP4-Film") + " (*.mp4)|*.mp4";
+    case FilmFormat::WebM:
+        return QCoreApplication::translate("AnimationCommand", "WebM-Film") + " (*.webm)|*.webm";
+    }
+    return {};
 }
 
 // A frame to draw, made ready on the window's thread.
@@ -148,26 +161,77 @@ private:
     QFuture<void> m_future;
 };
 
+// What every film shares: the frames' pictures and how many are drawn at
+// once.
+class FilmFrames {
+public:
+    FilmFrames(const FilmSource& source, const AnimationSettings& settings)
+        : m_source(source), m_settings(settings), m_frames(source, settings) {
+        m_picture.pixels = settings.pixels;
+        // Labels as large as on a screen, which is where films are shown.
+        m_picture.dpi = 96;
+        // Enough frames at once to keep every core busy, not so many that
+        // their pixels, twice over, fill the memory.
+        const std::size_t pixels = std::size_t(settings.pixels.width()) * settings.pixels.height();
+        m_batch = int(std::clamp<std::size_t>((std::size_t(1) << 27) / (pixels * 5), 1,
+                                              std::size_t(2 * QThread::idealThreadCount())));
+    }
+
+    QImage draw(const FrameJob& job) const {
+        return exportPixels(job.picture.model, job.picture.extras, m_picture, m_source.labelFont,
+                            job.notes);
+    }
+    FrameJob job(int i) { return m_frames.job(i); }
+
+    // Each frame made by `make` on all cores and handed, in order, to `add`
+    // on this thread, while the next ones are made; true unless `goOn` ended
+    // it.
+    template <typename Result, typename Make, typename Add>
+    bool run(Make make, Add add, const std::function<bool(int)>& goOn) {
+        const int n = m_settings.frames;
+        const auto batchFrom = [&](int first) {
+            std::vector<FrameJob> jobs;
+            for (int i = first; i < std::min(n, first + m_batch); ++i) {
+                jobs.push_back(job(i));
+            }
+            return std::make_unique<OnAllCores<Result>>(m_pool, std::move(jobs), make);
+        };
+        std::unique_ptr<OnAllCores<Result>> next = batchFrom(0);
+        for (int first = 0; first < n; first += m_batch) {
+            const std::vector<Result> made = next->take();
+            next = first + m_batch < n ? batchFrom(first + m_batch) : nullptr;
+            for (std::size_t k = 0; k < made.size(); ++k) {
+                const int i = first + int(k);
+                add(made[k], i);
+                if (!goOn(i + 1)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    template <typename Result, typename Make>
+    std::vector<Result> some(std::vector<FrameJob> jobs, Make make) {
+        return OnAllCores<Result>(m_pool, std::move(jobs), make).take();
+    }
+
+private:
+    const FilmSource& m_source;
+    const AnimationSettings& m_settings;
+    Frames m_frames;
+    PictureSettings m_picture;
+    int m_batch = 1;
+    // Its threads end with the film, and with them what each of them keeps
+    // of the fonts.
+    QThreadPool m_pool;
+};
+
 void writeGif(const FilmSource& source, const AnimationSettings& settings, const QString& fileName,
               const std::function<bool(int)>& goOn) {
-    PictureSettings picture;
-    picture.pixels = settings.pixels;
-    // Labels as large as on a screen, which is where films are shown.
-    picture.dpi = 96;
-    const auto draw = [&picture, &source](const FrameJob& job) {
-        return exportPixels(job.picture.model, job.picture.extras, picture, source.labelFont,
-                            job.notes);
-    };
-    Frames frames(source, settings);
+    FilmFrames frames(source, settings);
     const int n = settings.frames;
-    // Its threads end with the export, and with them what each of them
-    // keeps of the fonts.
-    QThreadPool pool;
-    // Enough frames at once to keep every core busy, not so many that
-    // their pixels, twice over, fill the memory.
-    const std::size_t framePixels = std::size_t(settings.pixels.width()) * settings.pixels.height();
-    const int batch = int(std::clamp<std::size_t>((std::size_t(1) << 27) / (framePixels * 5), 1,
-                                                  std::size_t(2 * QThread::idealThreadCount())));
+    const auto draw = [&frames](const FrameJob& job) { return frames.draw(job); };
     Palette shared;
     if (settings.sharedPalette) {
         // The palette of a few frames spread over the film.
@@ -176,36 +240,33 @@ void writeGif(const FilmSource& source, const AnimationSettings& settings, const
         for (int k = 0; k < count; ++k) {
             samples.push_back(frames.job(k * (n - 1) / std::max(1, count - 1)));
         }
-        shared = paletteOf(OnAllCores<QImage>(pool, std::move(samples), draw).take());
+        shared = paletteOf(frames.some<QImage>(std::move(samples), draw));
     }
-    const auto reduced = [&draw, &shared](const FrameJob& job) {
-        IndexedFrame frame = indexedFrame(draw(job), shared.empty() ? nullptr : &shared);
+    const auto reduced = [&frames, &shared](const FrameJob& job) {
+        IndexedFrame frame = indexedFrame(frames.draw(job), shared.empty() ? nullptr : &shared);
         if (!shared.empty()) {
             frame.palette.clear();
         }
         return frame;
     };
-    const auto batchFrom = [&](int first) {
-        std::vector<FrameJob> jobs;
-        for (int i = first; i < std::min(n, first + batch); ++i) {
-            jobs.push_back(frames.job(i));
-        }
-        return std::make_unique<OnAllCores<IndexedFrame>>(pool, std::move(jobs), reduced);
-    };
     GifFile gif(fileName, settings.pixels, shared);
-    std::unique_ptr<OnAllCores<IndexedFrame>> next = batchFrom(0);
-    for (int first = 0; first < n; first += batch) {
-        const std::vector<IndexedFrame> indexed = next->take();
-        next = first + batch < n ? batchFrom(first + batch) : nullptr;
-        for (std::size_t k = 0; k < indexed.size(); ++k) {
-            const int i = first + int(k);
-            gif.add(indexed[k], frameDelay(i, settings.fps));
-            if (!goOn(i + 1)) {
-                return;
-            }
-        }
+    const auto add = [&](const IndexedFrame& frame, int i) {
+        gif.add(frame, frameDelay(i, settings.fps));
+    };
+    if (frames.run<IndexedFrame>(reduced, add, goOn)) {
+        gif.commit();
     }
-    gif.commit();
+}
+
+void writeVideo(const FilmSource& source, const AnimationSettings& settings,
+                const QString& fileName, const std::function<bool(int)>& goOn) {
+    FilmFrames frames(source, settings);
+    VideoFile video(fileName, settings.pixels, settings.fps, settings.format);
+    const auto draw = [&frames](const FrameJob& job) { return frames.draw(job); };
+    const auto add = [&video](const QImage& frame, int) { video.add(frame); };
+    if (frames.run<QImage>(draw, add, goOn)) {
+        video.commit();
+    }
 }
 
 } // namespace
@@ -215,7 +276,11 @@ QString writeAnimation(const FilmSource& source, const AnimationSettings& settin
     QString problem = animationProblem(settings);
     if (problem.isEmpty()) {
         try {
-            writeGif(source, settings, fileName, goOn);
+            if (settings.format == FilmFormat::Gif) {
+                writeGif(source, settings, fileName, goOn);
+            } else {
+                writeVideo(source, settings, fileName, goOn);
+            }
             return {};
         } catch (const DeviceError& error) {
             problem = error.reason();
@@ -268,7 +333,7 @@ void AnimationCommand::exportieren() {
     const QString suffix = suffixOf(settings->format);
     const auto file = chooseFileToSave(
         m_parts.cdgKomplex,
-        {title(), tr("GIF-Animation") + " (*.gif)|*.gif", suffix,
+        {title(), filterOf(settings->format), suffix,
          m_lastFile.isEmpty()
              ? QString()
              : QFileInfo(m_lastFile)

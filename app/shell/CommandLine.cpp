@@ -191,8 +191,8 @@ int animateSession(const QCommandLineParser& parser, const AnimationOptions& opt
     const QString film = files[0];
     const std::optional<FilmFormat> format = filmFormatOfFile(film);
     if (!format) {
-        say(CommandLine::tr("Das Filmformat von „%1“ ist unbekannt: Die Datei muss auf .gif "
-                            "enden.")
+        say(CommandLine::tr("Das Filmformat von „%1“ ist unbekannt: Die Datei muss auf .gif, "
+                            ".mp4 oder .webm enden.")
                 .arg(QDir::toNativeSeparators(film)));
         return 1;
     }
@@ -329,13 +329,14 @@ int runProgram(QApplication& app) {
     parser.addOptions({exportOption, sizeOption, dpiOption, formulaOption, countsOption});
     const QCommandLineOption animateOption(
         "animate",
-        CommandLine::tr("Schreibt den Film FILM der Sitzung DATEI (orbiskop --animate BEWEGUNG "
-                        "FILM.gif DATEI), ohne ein Fenster zu zeigen, und endet. BEWEGUNG ist "
-                        "radius:R0:R1[:lin|:log] (der Radius wächst von R0 auf R1, Vorgabe "
-                        "log), zentrum:RE:IM (das Zentrum wandert nach RE + i·IM) oder "
-                        "durchlauf (ein Punkt läuft einmal um den Kreis). Ist in der Sitzung "
-                        "„Ausschnitt anpassen“ angekreuzt, passt sich die Ansicht allen Bildern "
-                        "an; --size gilt in Pixeln (Vorgabe 800x600)."),
+        CommandLine::tr(
+            "Schreibt den Film FILM der Sitzung DATEI (orbiskop --animate BEWEGUNG "
+            "FILM.gif|mp4|webm DATEI), ohne ein Fenster zu zeigen, und endet. BEWEGUNG ist "
+            "radius:R0:R1[:lin|:log] (der Radius wächst von R0 auf R1, Vorgabe "
+            "log), zentrum:RE:IM (das Zentrum wandert nach RE + i·IM) oder "
+            "durchlauf (ein Punkt läuft einmal um den Kreis). Ist in der Sitzung "
+            "„Ausschnitt anpassen“ angekreuzt, passt sich die Ansicht allen Bildern "
+            "an; --size gilt in Pixeln (Vorgabe 800x600)."),
         CommandLine::tr("BEWEGUNG"));
     const QCommandLineOption framesOption(
         "frames", CommandLine::tr("Die Zahl der Bilder eines Films, 2 bis 1000 (Vorgabe 120)."),

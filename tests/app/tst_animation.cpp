@@ -84,6 +84,7 @@ private slots:
     void framesAreTheirMomentsPictures();
     void walkedPointGoesRound();
     void portraitOnEveryCore();
+    void cancelLeavesNothing_data();
     void cancelLeavesNothing();
     void undrawableFrameEndsIt();
     void menuWritesTheFilm_data();
@@ -187,13 +188,25 @@ void AnimationTest::portraitOnEveryCore() {
     QVERIFY(film->frames[0].pixel(30, 25) != QRgb(0xFFFFFFFF));
 }
 
+void AnimationTest::cancelLeavesNothing_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("GIF") << int(FilmFormat::Gif) << "alt.gif";
+    QTest::newRow("MP4") << int(FilmFormat::Mp4) << "alt.mp4";
+    QTest::newRow("WebM") << int(FilmFormat::WebM) << "alt.webm";
+}
+
 void AnimationTest::cancelLeavesNothing() {
+    QFETCH(int, format);
+    QFETCH(QString, name);
     Lesson lesson;
+    AnimationSettings settings = growingRadius(40);
+    settings.format = FilmFormat(format);
     QTemporaryDir dir;
-    const QString file = dir.filePath("alt.gif");
+    const QString file = dir.filePath(name);
     QVERIFY(writeFile(file, "older film"));
     int told = 0;
-    QCOMPARE(writeAnimation(lesson.source(), growingRadius(40), file,
+    QCOMPARE(writeAnimation(lesson.source(), settings, file,
                             [&](int frames) {
                                 told = frames;
                                 return frames < 3;
@@ -201,7 +214,7 @@ void AnimationTest::cancelLeavesNothing() {
              QString());
     QCOMPARE(told, 3);
     QCOMPARE(contents(file), QByteArray("older film"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.gif"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
 }
 
 void AnimationTest::undrawableFrameEndsIt() {

@@ -4,6 +4,7 @@
 #include "Poppler.h"
 #include "SessionExample.h"
 #include "SessionFile.h"
+#include "VideoReading.h"
 #include "modKomplex.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,8 @@ private slots:
     void pdfExport();
     void animateWithoutWindow_data();
     void animateWithoutWindow();
+    void videoWithoutWindow_data();
+    void videoWithoutWindow();
     void sameFilmInTwoRuns();
     void filmTargetsRefused_data();
     void filmTargetsRefused();
@@ -252,6 +255,37 @@ void CommandLineTest::animateWithoutWindow() {
         time += delay;
     }
     QVERIFY2(std::abs(time - 100.0 * frames / fps) <= 1, qPrintable(QString::number(time)));
+}
+
+void CommandLineTest::videoWithoutWindow_data() {
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("fps");
+    QTest::newRow("MP4") << "film.mp4"
+                         << "h264" << 25;
+    QTest::newRow("WebM") << "FILM.WEBM"
+                          << "vp9" << 30;
+}
+
+void CommandLineTest::videoWithoutWindow() {
+    QFETCH(QString, film);
+    QFETCH(QString, codec);
+    QFETCH(int, fps);
+    const QString file = m_dir->filePath(film);
+    const Run r = run({"--animate", "radius:0,5:2", "--frames", "12", "--fps", QString::number(fps),
+                       "--size", "320x240", "--counts", file, m_session},
+                      m_home);
+    QVERIFY2(r.exitCode == 0 && r.err.isEmpty(), qPrintable(r.err));
+    const std::optional<ReadVideo> video = readVideo(file);
+    QVERIFY(video);
+    QCOMPARE(video->codec, codec);
+    QCOMPARE(video->pixelFormat, QString("yuv420p"));
+    QCOMPARE(video->size, QSize(320, 240));
+    QCOMPARE(video->frames, 12);
+    QCOMPARE(video->rate, double(fps));
+    if (codec == "h264") {
+        QVERIFY(video->indexFirst);
+    }
 }
 
 void CommandLineTest::sameFilmInTwoRuns() {
@@ -430,6 +464,9 @@ void CommandLineTest::refused_data() {
     const auto animate = [&](const QString& motion, const QStringList& options = {}) {
         return QStringList{"--animate", motion} + options + QStringList{film, "@session"};
     };
+    QTest::newRow("MP4 of an odd width")
+        << QStringList{"--animate", "durchlauf", "--size", "321x240", "film.mp4", "@session"}
+        << "Breite und Höhe eines MP4-Films müssen gerade Zahlen sein." << QByteArray();
     QTest::newRow("film of no motion")
         << animate("kreis") << "„kreis“ ist keine Bewegung: radius:R0:R1[:lin|:log]"
         << QByteArray();
@@ -457,8 +494,8 @@ void CommandLineTest::refused_data() {
         << animate("durchlauf", {"--size", "320,5x240"})
         << "keine Größe der Form BREITExHOEHE in Pixeln" << QByteArray();
     QTest::newRow("film of an unknown format")
-        << QStringList{"--animate", "durchlauf", "film.avi", "@session"} << "muss auf .gif enden"
-        << QByteArray();
+        << QStringList{"--animate", "durchlauf", "film.avi", "@session"}
+        << "muss auf .gif, .mp4 oder .webm enden" << QByteArray();
     QTest::newRow("film without session")
         << QStringList{"--animate", "durchlauf", film}
         << "Zu --animate gehören der Film und die Sitzung" << QByteArray();
@@ -497,7 +534,7 @@ void CommandLineTest::refused() {
     }
     for (QString& argument : arguments) {
         argument.replace("@session", m_session);
-        for (const char* ending : {".png", ".jpg", ".svg", ".pdf", ".gif", ".avi"}) {
+        for (const char* ending : {".png", ".jpg", ".svg", ".pdf", ".gif", ".avi", ".mp4"}) {
             if (argument.endsWith(ending)) {
                 argument = m_dir->filePath(argument);
             }

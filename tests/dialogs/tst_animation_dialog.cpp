@@ -27,6 +27,8 @@ private slots:
 
     void showsTheRowsOfTheMotion_data();
     void showsTheRowsOfTheMotion();
+    void palettesOfAGifOnly_data();
+    void palettesOfAGifOnly();
     void readsEitherSeparator();
     void refusedEntryKeepsItOpen_data();
     void refusedEntryKeepsItOpen();
@@ -55,6 +57,24 @@ void AnimationDialogTest::showsTheRowsOfTheMotion() {
         QCOMPARE(child<QWidget>(dialog, name)->isVisibleTo(&dialog), centre);
     }
     QCOMPARE(int(dialog.settings().motion.kind), motion);
+}
+
+void AnimationDialogTest::palettesOfAGifOnly_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("palette");
+    QTest::newRow("GIF") << int(FilmFormat::Gif) << true;
+    QTest::newRow("MP4") << int(FilmFormat::Mp4) << false;
+    QTest::newRow("WebM") << int(FilmFormat::WebM) << false;
+}
+
+void AnimationDialogTest::palettesOfAGifOnly() {
+    QFETCH(int, format);
+    QFETCH(bool, palette);
+    ScriptedPrompts prompts;
+    AnimationDialog dialog(nullptr, {}, &prompts);
+    child<QComboBox>(dialog, "cboFormat")->setCurrentIndex(format);
+    QCOMPARE(child<QWidget>(dialog, "cboPalette")->isVisibleTo(&dialog), palette);
+    QCOMPARE(int(dialog.settings().format), format);
 }
 
 void AnimationDialogTest::readsEitherSeparator() {
