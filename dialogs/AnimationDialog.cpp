@@ -1,15 +1,13 @@
 #include "AnimationDialog.h"
 
+#include "FormDialog.h"
 #include "Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -91,19 +89,7 @@ AnimationDialog::AnimationDialog(QWidget* owner, const AnimationSettings& s, Pro
     m_form->addRow(QString(), m_formula);
     m_form->addRow(QString(), m_counts);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("cmdOK");
-    ok->setDefault(true);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)
-        ->setObjectName("cmdAbbrechen");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    finishFormDialog(*this, m_form);
 
     connect(m_motion, &QComboBox::currentIndexChanged, this, &AnimationDialog::showMotion);
     // Only a GIF has palettes to choose.
