@@ -96,7 +96,7 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
         plot::setScale(canvas, window);
         plot::drawLayers(canvas, model, window, view.stepRe, view.stepIm, samples, extras.portrait,
                          plot::directionLayer(extras.direction, canvas, model, window, samples),
-                         extras.zeros, extras.curveWidth);
+                         extras.zeros, extras.curveWidth, extras.criticalPoints);
     } else {
         // An empty view window has no scale; the cleared area is all there is.
         canvas.resetScale();
