@@ -1,7 +1,9 @@
+#include "Drucken.h"
 #include "PlotReference.h"
 #include "PolynomialOracle.h"
 #include "RadiusMarks.h"
 #include "RecordingCanvas.h"
+#include "RecordingPage.h"
 #include "Zeichnen.h"
 #include "Zeros.h"
 
@@ -136,6 +138,26 @@ private slots:
                                    line.to.y() - corners[(side + 1) % 4].y()) < 1e-4);
             }
         }
+    }
+
+    // The page shows them as the screen does, at the page's own pixel.
+    void printedToo() {
+        const modKomplex m = polynomialOracle::mapping({0, -3, 0, 1});
+        const std::vector<Zero> points{{1, 0, 1e-16}};
+        RecordingPage plain;
+        Drucken(m, plain, -2, 2, -2, 2);
+        RecordingPage marked;
+        DruckenExtras extras;
+        extras.criticalPoints = &points;
+        Drucken(m, marked, -2, 2, -2, 2, extras);
+        const std::vector<Op> before = plain.lines(m.FarbeKoordinaten);
+        const std::vector<Op> after = marked.lines(m.FarbeKoordinaten);
+        QCOMPARE(after.size(), before.size() + 4);
+        const double arm = 4 * marked.unitsPerPixel() / (marked.area().width() / 4);
+        const Op& left = after[before.size()];
+        // From the corner left of 1 + 0i, at (3, 2) in the page's scale.
+        QVERIFY(std::abs(left.from.x() - (3 - arm)) < 1e-4);
+        QVERIFY(std::abs(left.from.y() - 2) < 1e-4);
     }
 };
 
