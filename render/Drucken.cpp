@@ -26,7 +26,7 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
         plot::setScale(page, window);
         plot::drawLayers(page, model, window, stepRe, stepIm, samples, extras.portrait,
                          plot::directionLayer(extras.direction, page, model, window, samples),
-                         extras.zeros, extras.curveWidth);
+                         extras.zeros, extras.curveWidth, extras.criticalPoints);
         page.endDoc();
     } catch (...) {
         page.killDoc();

@@ -5,16 +5,22 @@
 #include "modKomplex.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What a redraw shows beyond the designed picture, and what it reports.
 struct ZeichnenExtras {
     // Each one in the view window gets a cross, drawn after the axes.
     const std::vector<Zero>* zeros = nullptr;
+    // Each one in the view window gets a diamond, drawn after the crosses.
+    const std::vector<Zero>* criticalPoints = nullptr;
     // When given, the background of the view window, drawn before the curves.
     plot::Portrait portrait;
     // Dots and arrowheads on both curves, drawn before the axes.
     bool direction = false;
+    // Where a walk round the circle has come to, as the t of its point
+    // 2*pi*t: the point and its image drawn over the curves.
+    std::optional<double> walked;
     // Of circle and image curve, in pixels of the screen (see CurveWidth.h).
     int curveWidth = 1;
     // Makes the view a redraw shows, and stores, of the one it would show
@@ -24,6 +30,10 @@ struct ZeichnenExtras {
     // Called with the samples of a redraw that succeeded.
     std::function<void(const plot::Samples&)> drawn;
 };
+
+// The view a fitting redraw of `model` shows before any shaping; an
+// ArithmeticError when the curve leaves the number range.
+plane::View fittedView(const modKomplex& model);
 
 // Redraws the plot area from the model. With fit, the view window first
 // becomes the smallest rectangle holding the circle's bounding square and

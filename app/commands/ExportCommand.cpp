@@ -5,6 +5,7 @@
 #include "Captions.h"
 #include "ChosenFile.h"
 #include "CommandGuard.h"
+#include "CriticalPointsView.h"
 #include "DeviceError.h"
 #include "Document.h"
 #include "EqualScale.h"
@@ -73,6 +74,10 @@ const PicturePart pictureParts[] = {
     {PhaseView::key,
      [](Document& document, ExportedPicture& picture) {
          picture.extras.portrait = portraitOf(document.model());
+     }},
+    {CriticalPointsView::key,
+     [](Document& document, ExportedPicture& picture) {
+         picture.extras.criticalPoints = shownCriticalPoints(document);
      }},
 };
 

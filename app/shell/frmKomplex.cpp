@@ -1,8 +1,10 @@
 #include "frmKomplex.h"
 
+#include "AnimationCommand.h"
 #include "ArgumentView.h"
 #include "CircleCommands.h"
 #include "CirclePanelView.h"
+#include "CriticalPointsView.h"
 #include "CurveWidthCommand.h"
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
@@ -209,17 +211,20 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
     add(std::make_unique<ReadableView>(parts));
+    add(std::make_unique<CriticalPointsView>(parts));
     add(std::make_unique<Navigation>(parts));
     add(std::make_unique<PresentationSize>(parts));
     add(std::make_unique<FullScreenView>(parts));
     add(std::make_unique<CurveWidthCommand>(parts));
     add(std::make_unique<FormulaCommand>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
-    add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {
+    const auto exported = [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {
             feature->addTo(picture);
         }
-    }));
+    };
+    add(std::make_unique<ExportCommand>(parts, exported));
+    add(std::make_unique<AnimationCommand>(parts, exported));
     // Last: its item ends "&Bearbeiten".
     add(std::make_unique<LatexCommand>(parts));
 }

@@ -267,6 +267,7 @@ void MainWindowTest::menuBar() {
         "  menSitzungOeffnen | Sitzung ö&ffnen... | Ctrl+O",
         "  menSitzungSichern | Sitzung s&ichern... | Ctrl+Shift+S",
         "  menExportieren | Bild e&xportieren... | Ctrl+E",
+        "  menAnimation | &Animation exportieren... | Ctrl+Shift+E",
         "menBearbeiten | &Bearbeiten | ",
         "  menKopieren | &Kopieren | Ctrl+C",
         "  menPolynom | &Polynom... | Ctrl+Y",
@@ -293,6 +294,7 @@ void MainWindowTest::menuBar() {
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
         "  menEinfacheSchreibweise | &Einfache Schreibweise |  | checkable or hidden",
+        "  menKritischePunkte | Kritische P&unkte |  | checkable or hidden",
         // Then how the window is presented, after a second separator: its
         // size, and the full screen.
         "  separator",

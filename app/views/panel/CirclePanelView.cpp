@@ -6,6 +6,7 @@
 #include "CircleRings.h"
 #include "ClientArea.h"
 #include "CommandGuard.h"
+#include "CriticalPointsView.h"
 #include "Document.h"
 #include "Numbers.h"
 #include "PlotArea.h"
@@ -215,8 +216,11 @@ void CirclePanelView::follow() {
     }
     m_panel->showCircle(m.Radius, m.ZentrumRe, m.ZentrumIm,
                         m_keptScale ? m_keptScale->scale : RadiusScale::around(extent, m.Radius));
+    const std::vector<Zero>* critical = shownCriticalPoints(m_parts.document);
     m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
-                                  : std::vector<RadiusMark>{});
+                                  : std::vector<RadiusMark>{},
+                       critical ? radiusMarks({ZeroSet::Found, *critical}, m.ZentrumRe, m.ZentrumIm)
+                                : std::vector<RadiusMark>{});
     showWalk();
 }
 
@@ -254,28 +258,31 @@ QString CirclePanelView::pointText(double t) const {
 }
 
 QString CirclePanelView::turnsText() {
-    const modKomplex& m = m_model;
     if (!m_samplesKnown) {
-        plot::sample(m, m_samples);
+        plot::sample(m_model, m_samples);
         m_samplesKnown = true;
     }
+    return runningCountText(m_model, m_samples, m_parts.document.zeros(), m_panel->t());
+}
+
+QString runningCountText(const modKomplex& m, const plot::Samples& samples, const ZeroSet& zeros,
+                         double t) {
     // A picture beyond the number range is not drawn, and has no count; nor
     // has a quotient, which this count would take for its numerator.
     const RunningCount count =
-        m_samples.finiteCount > plot::segments && !m_samples.gaps
-            ? runningCount(m, m_samples.cosT, m_samples.sinT, m_samples.re, m_samples.im,
-                           m_parts.document.zeros(), m_panel->t())
+        samples.finiteCount > plot::segments && !samples.gaps
+            ? runningCount(m, samples.cosT, samples.sinT, samples.re, samples.im, zeros, t)
             : RunningCount{RunningCount::Undecided, 0};
     switch (count.state) {
     case RunningCount::OnCircle:
-        return tr("bisher nicht definiert");
+        return CirclePanelView::tr("bisher nicht definiert");
     case RunningCount::Undecided:
-        return tr("bisher nicht bestimmbar");
+        return CirclePanelView::tr("bisher nicht bestimmbar");
     case RunningCount::Turns:
         break;
     }
     // In hundredths, a half rounded away from zero: a walk that has gone
     // 0.185 of the way round reads 0,19, not the 0,18 of the double below it.
     const double shown = std::round(count.turns * 100) / 100;
-    return tr("bisher %1 Umläufe").arg(numbers::fixed(shown, 2));
+    return CirclePanelView::tr("bisher %1 Umläufe").arg(numbers::fixed(shown, 2));
 }
