@@ -23,8 +23,11 @@ bool sameFunction(const modKomplex& a, const modKomplex& b) {
     }
     const auto pa = polynomialOf(a);
     const auto pb = polynomialOf(b);
-    return std::equal(pa.first.begin(), pa.first.end(), pb.first.begin(), pb.first.end(), same) &&
-           std::equal(pa.second.begin(), pa.second.end(), pb.second.begin(), pb.second.end(), same);
+    const auto equal = [](const std::vector<double>& x, const std::vector<double>& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), same);
+    };
+    return equal(pa.first, pb.first) && equal(pa.second, pb.second) &&
+           equal(a.NennerRe, b.NennerRe) && equal(a.NennerIm, b.NennerIm);
 }
 
 bool sameCircle(const modKomplex& a, const modKomplex& b) {

@@ -31,6 +31,7 @@ void DocumentTest::changesAreToldOnceAtTheOutermostEnd_data() {
     QTest::newRow("colour") << 4 << int(Document::Change::Colours);
     QTest::newRow("a view shown") << 5 << int(Document::Change::Views);
     QTest::newRow("nothing") << 6 << 0;
+    QTest::newRow("denominator") << 7 << int(Document::Change::Function);
 }
 
 void DocumentTest::changesAreToldOnceAtTheOutermostEnd() {
@@ -60,6 +61,10 @@ void DocumentTest::changesAreToldOnceAtTheOutermostEnd() {
         break;
     case 5:
         document.setShown("menRegler", true);
+        break;
+    case 7:
+        model.NennerRe = {1, 1};
+        model.NennerIm = {0, 0};
         break;
     }
     document.end();
