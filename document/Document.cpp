@@ -60,6 +60,12 @@ const ZeroSet& Document::zeros() {
 }
 
 const ZeroSet& Document::criticalPoints() {
+    if (m_model.isQuotient()) {
+        // Those of p are not those of p/q (the zeros of p'q - pq'): none
+        // rather than wrong ones, until quotients have their own.
+        static const ZeroSet none{ZeroSet::Found, {}};
+        return none;
+    }
     auto polynomial = polynomialOf(m_model);
     if (!m_criticalPointsOf || *m_criticalPointsOf != polynomial) {
         m_criticalPoints = findCriticalPoints(polynomial.first, polynomial.second);

@@ -19,6 +19,7 @@ private slots:
     void restoreSwitchesTheViewsBack();
     void restorePutsTheCurveWidthBack();
     void zerosFollowThePolynomial();
+    void quotientShowsNoCriticalPointsOfItsNumerator();
 };
 
 void DocumentTest::changesAreToldOnceAtTheOutermostEnd_data() {
@@ -174,6 +175,15 @@ void DocumentTest::zerosFollowThePolynomial() {
     const ZeroSet& zeros = document.zeros();
     QCOMPARE(zeros.zeros.size(), std::size_t(1));
     QVERIFY(std::abs(zeros.zeros[0].re + 1) < 1e-12);
+}
+
+void DocumentTest::quotientShowsNoCriticalPointsOfItsNumerator() {
+    modKomplex model = squareMinusOne();
+    Document document(model);
+    QCOMPARE(document.criticalPoints().zeros.size(), std::size_t(1));
+    model.NennerRe = {-1, 1};
+    model.NennerIm = {0, 0};
+    QCOMPARE(document.criticalPoints().zeros.size(), std::size_t(0));
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)
