@@ -38,7 +38,7 @@ void breakAtPoles(const modKomplex& model, Samples& samples) {
         const double dx = pole.re - model.ZentrumRe;
         const double dy = pole.im - model.ZentrumIm;
         const double distance = std::hypot(dx, dy);
-        const double reach = pole.nearRadius * (1 + 0x1p-40) + resolution;
+        const double reach = pole.radius * (1 + 0x1p-40) + resolution;
         if (!std::isfinite(distance) || !std::isfinite(reach)) {
             breakAll();
             return;
@@ -46,9 +46,12 @@ void breakAtPoles(const modKomplex& model, Samples& samples) {
         if (std::fabs(distance - r) > reach) {
             continue;
         }
-        // The angles of the circle points within `reach` of the pole.
-        const double cosine = (distance * distance + r * r - reach * reach) / (2 * distance * r);
-        if (!(distance > 0) || !(cosine > -1)) {
+        // The angles of the circle points within `reach` of the pole, in
+        // units of the radius so that no square leaves the number range.
+        const double d = distance / r;
+        const double e = reach / r;
+        const double cosine = (d * d + 1 - e * e) / (2 * d);
+        if (!(d > 0) || !(cosine > -1)) {
             breakAll();
             return;
         }

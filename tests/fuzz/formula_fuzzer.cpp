@@ -2,7 +2,7 @@
 // comma: whatever the text, the parser returns within its bounds, with
 // either a fault at a place inside the text (or just past it) or a
 // polynomial of an allowed degree with finite coefficients and a leading
-// one that is not zero.
+// one that is not zero, or a quotient of such with a monic denominator.
 #include "Formula.h"
 #include "ParameterRules.h"
 
@@ -13,12 +13,30 @@
 #include <cstdlib>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
 [[noreturn]] void fail(const char* property, std::size_t size) {
     std::fprintf(stderr, "formula_fuzzer: %s (%zu characters)\n", property, size);
     std::abort();
+}
+
+// p, or q of a quotient: at least `least` coefficients, finite, the leading
+// one not zero.
+void checkPart(const std::vector<double>& re, const std::vector<double>& im, std::size_t least,
+               std::size_t size) {
+    if (re.size() != im.size() || re.size() < least || re.size() > std::size_t(maxDegree) + 1) {
+        fail("degree out of range", size);
+    }
+    for (std::size_t k = 0; k < re.size(); ++k) {
+        if (!std::isfinite(re[k]) || !std::isfinite(im[k])) {
+            fail("coefficient not finite", size);
+        }
+    }
+    if (re.back() == 0 && im.back() == 0) {
+        fail("leading coefficient zero", size);
+    }
 }
 
 void check(const std::u32string& text, bool decimalComma) {
@@ -34,16 +52,13 @@ void check(const std::u32string& text, bool decimalComma) {
         return;
     }
     const auto& f = std::get<formula::Polynomial>(result);
-    if (f.re.size() != f.im.size() || f.re.size() < 2 || f.re.size() > std::size_t(maxDegree) + 1) {
-        fail("degree out of range", text.size());
-    }
-    for (std::size_t k = 0; k < f.re.size(); ++k) {
-        if (!std::isfinite(f.re[k]) || !std::isfinite(f.im[k])) {
-            fail("coefficient not finite", text.size());
+    const bool quotient = !f.denominatorRe.empty();
+    checkPart(f.re, f.im, quotient ? 1 : 2, text.size());
+    if (quotient) {
+        checkPart(f.denominatorRe, f.denominatorIm, 2, text.size());
+        if (f.denominatorRe.back() != 1 || f.denominatorIm.back() != 0) {
+            fail("denominator not monic", text.size());
         }
-    }
-    if (f.re.back() == 0 && f.im.back() == 0) {
-        fail("leading coefficient zero", text.size());
     }
 }
 
