@@ -332,6 +332,22 @@ bool gives(const QString& text, const modKomplex& m) {
     return f && same(f->re, m.KoeffRe) && same(f->im, m.KoeffIm);
 }
 
+family::Size familySizeOf(const QJsonValue& value) {
+    const QJsonObject counts = value.toObject();
+    const auto count = [&](const char* key) {
+        const std::optional<int> number = wholeNumber(counts.value(key));
+        if (!number || !family::accepted(*number)) {
+            refuse(SessionFile::tr("%1 in %2 muss eine ganze Zahl von %3 bis %4 sein.")
+                       .arg(quoted(key))
+                       .arg(quoted("Kurvenschar"))
+                       .arg(family::least)
+                       .arg(family::most));
+        }
+        return *number;
+    };
+    return {count("Kreise"), count("Strahlen")};
+}
+
 Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     Session session;
     modKomplex& m = session.model;
@@ -372,6 +388,9 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
         }
         session.curveWidth = *width;
     }
+    if (json.contains("Kurvenschar")) {
+        session.familySize = familySizeOf(json.value("Kurvenschar"));
+    }
     requireAccepted(m);
     if (const QJsonValue typed = json.value("Formel");
         typed.isString() && gives(typed.toString(), m)) {
@@ -403,6 +422,8 @@ QByteArray sessionText(const Session& session) {
     }
     json["Ansicht"] = views;
     json["Kurvenbreite"] = session.curveWidth;
+    json["Kurvenschar"] =
+        QJsonObject{{"Kreise", session.familySize.circles}, {"Strahlen", session.familySize.rays}};
     if (!session.formula.isEmpty()) {
         json["Formel"] = session.formula;
     }

@@ -2,6 +2,7 @@
 
 #include "CheckedArithmetic.h"
 #include "DirectionMarks.h"
+#include "FamilyCurves.h"
 #include "PlotDrawing.h"
 
 namespace {
@@ -12,19 +13,18 @@ plane::View currentView(const modKomplex& model) {
             model.RasterIm};
 }
 
-// The circle's bounding square widened to every image sample, with the steps
-// derived from it. Edges that leave the double range are refused, never kept.
-plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
+// The circle's bounding square widened to every image sample, then to the
+// finite images of the family, with the steps derived from it. Edges that
+// leave the double range are refused, never kept.
+plane::View fittedView(const modKomplex& model, const plot::Samples& samples,
+                       const plot::Family& family) {
     plot::Window w{checked::finite(model.ZentrumRe - model.Radius),
                    checked::finite(model.Radius + model.ZentrumRe),
                    checked::finite(model.ZentrumIm - model.Radius),
                    checked::finite(model.ZentrumIm + model.Radius)};
     double stepRe = 0;
     double stepIm = 0;
-    for (int i = 0; i <= plot::segments; ++i) {
-        plot::requireFinite(samples, i);
-        const double re = samples.re[i];
-        const double im = samples.im[i];
+    const auto widen = [&](double re, double im, bool first) {
         bool widened = false;
         if (re > w.right) {
             w.right = re;
@@ -44,9 +44,18 @@ plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
         }
         // The step is a function of the edges alone, so it only needs
         // recomputing where they moved.
-        if (widened || i == 0) {
+        if (widened || first) {
             stepRe = modKomplex::Raster(w.left, w.right);
             stepIm = modKomplex::Raster(w.bottom, w.top);
+        }
+    };
+    for (int i = 0; i <= plot::segments; ++i) {
+        plot::requireFinite(samples, i);
+        widen(samples.re[i], samples.im[i], i == 0);
+    }
+    for (const plot::FamilyCurve& curve : family) {
+        for (std::size_t i = 0; i < curve.finiteCount; ++i) {
+            widen(curve.re[i], curve.im[i], false);
         }
     }
     return {w, stepRe, stepIm};
@@ -81,7 +90,9 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     }
     plot::Samples samples;
     plot::sample(model, samples);
-    plane::View view = fit ? fittedView(model, samples) : currentView(model);
+    const plot::Family family =
+        extras.family ? plot::sampleFamily(model, samples, *extras.family) : plot::Family();
+    plane::View view = fit ? fittedView(model, samples, family) : currentView(model);
     plot::requireFinite(samples, plot::segments);
     if (extras.shape) {
         const QSizeF area = canvas.area();
@@ -96,7 +107,8 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
         plot::setScale(canvas, window);
         plot::drawLayers(canvas, model, window, view.stepRe, view.stepIm, samples, extras.portrait,
                          plot::directionLayer(extras.direction, canvas, model, window, samples),
-                         extras.zeros, extras.curveWidth);
+                         extras.zeros, extras.curveWidth,
+                         plot::familyLayer(canvas, model, window, family, extras.curveWidth));
     } else {
         // An empty view window has no scale; the cleared area is all there is.
         canvas.resetScale();

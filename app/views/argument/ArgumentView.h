@@ -36,7 +36,8 @@ protected:
 private:
     // The zeros to mark, when they are shown.
     const std::vector<Zero>* markedZeros();
-    void showPointer(const QString& text);
+    // The pointer's numbers, and what it is over when a view names that.
+    void showPointer();
     void showStatusBar(bool shown);
     void showCounts(std::optional<int> winding);
 
@@ -44,6 +45,8 @@ private:
     QAction* m_menStatusleiste = nullptr;
     QAction* m_menNullstellen = nullptr;
     ArgumentBar* m_statusBar = nullptr;
+    QString m_pointerNumbers;
+    QString m_pointerName;
     ExactDecision* m_exact;
 };
 
