@@ -332,7 +332,7 @@ bool gives(const QString& text, const modKomplex& m) {
     return f && same(f->re, m.KoeffRe) && same(f->im, m.KoeffIm);
 }
 
-family::Size familySizeOf(const QJsonValue& value) {
+auto familySizeOf(const QJsonValue& value) {
     const QJsonObject counts = value.toObject();
     const auto count = [&](const char* key) {
         const std::optional<int> number = wholeNumber(counts.value(key));
@@ -345,7 +345,7 @@ family::Size familySizeOf(const QJsonValue& value) {
         }
         return *number;
     };
-    return {count("Kreise"), count("Strahlen")};
+    return family::Size{count("Kreise"), count("Strahlen")};
 }
 
 Session sessionFrom(const QJsonObject& json, const modKomplex& current) {

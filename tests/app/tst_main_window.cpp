@@ -293,6 +293,7 @@ void MainWindowTest::menuBar() {
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
         "  menEinfacheSchreibweise | &Einfache Schreibweise |  | checkable or hidden",
+        "  menKurvenschar | Kurvensch&ar |  | checkable or hidden",
         // Then how the window is presented, after a second separator: its
         // size, and the full screen.
         "  separator",

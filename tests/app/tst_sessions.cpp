@@ -491,7 +491,7 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
         QJsonDocument::fromJson(contents(file)).object()["Ansicht"].toObject();
     QCOMPARE(views.keys(),
              (QStringList{"menDurchlaufsinn", "menEinfacheSchreibweise", "menGleicherMassstab",
-                          "menNullstellen", "menPhasenportrait", "menRegler", "menSpaeter",
+                          "menKurvenschar", "menNullstellen", "menPhasenportrait", "menRegler", "menSpaeter",
                           "menStatusleiste"}));
     QCOMPARE(views["menSpaeter"].toBool(), true);
 
