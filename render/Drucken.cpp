@@ -15,8 +15,9 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
     // The last sample stands for all of them: it is finite only when every
     // one before it is.
     plot::requireFinite(samples, plot::segments);
-    const plot::Family family =
-        extras.family ? plot::sampleFamily(model, samples, *extras.family) : plot::Family();
+    const plot::Family noFamily;
+    const plot::Family& family =
+        extras.family ? plot::familyOf(model, samples, *extras.family) : noFamily;
     plot::Window window{left, right, bottom, top};
     if (extras.equalScale) {
         const QSizeF area = page.area();

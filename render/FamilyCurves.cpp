@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace plot {
 
@@ -39,15 +40,51 @@ bool placeable(double value) {
     return std::fabs(value) <= FLT_MAX;
 }
 
-void drawPolyline(Canvas& canvas, const Window& window, const std::vector<double>& re,
-                  const std::vector<double>& im, std::size_t count, Farbe colour, int curveWidth) {
-    const auto x = [&](std::size_t i) { return re[i] - window.left; };
-    const auto y = [&](std::size_t i) { return window.top - im[i]; };
-    for (std::size_t i = 1; i < count; ++i) {
-        if (!placeable(x(i)) || !placeable(y(i)) || !placeable(x(i - 1)) || !placeable(y(i - 1))) {
-            return;
+// A family curve and its image in the current scale, point by point.
+struct Placed {
+    double x;
+    double y;
+    double u;
+    double v;
+};
+
+// Thousands of samples along a short curve fall a few to a pixel; a point
+// is drawn once the curve or its image has moved a pixel across or up since
+// the last one drawn, so that the lines pass within that pixel of every
+// sample while far fewer segments are drawn.
+void drawCurve(Canvas& canvas, const Window& window, const FamilyCurve& curve, QPointF pixel,
+               Farbe curveColour, Farbe imageColour, int curveWidth) {
+    const auto placed = [&](std::size_t i) {
+        return Placed{curve.x[i] - window.left, window.top - curve.y[i], curve.re[i] - window.left,
+                      window.top - curve.im[i]};
+    };
+    const auto fits = [](const Placed& p) {
+        return placeable(p.x) && placeable(p.y) && placeable(p.u) && placeable(p.v);
+    };
+    const auto apart = [&](const Placed& a, const Placed& b) {
+        return std::fabs(a.x - b.x) >= pixel.x() || std::fabs(a.y - b.y) >= pixel.y() ||
+               std::fabs(a.u - b.u) >= pixel.x() || std::fabs(a.v - b.v) >= pixel.y();
+    };
+    std::vector<Placed> drawn;
+    for (std::size_t i = 0; i < curve.finiteCount; ++i) {
+        const Placed p = placed(i);
+        if (!fits(p)) {
+            break;
         }
-        canvas.wideLine(x(i - 1), y(i - 1), x(i), y(i), colour, curveWidth);
+        if (drawn.empty() || apart(drawn.back(), p)) {
+            drawn.push_back(p);
+        } else if (i + 1 == curve.finiteCount) {
+            // The curve ends where it ends, however near its last point drawn.
+            drawn.push_back(p);
+        }
+    }
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        canvas.wideLine(drawn[i - 1].x, drawn[i - 1].y, drawn[i].x, drawn[i].y, curveColour,
+                        curveWidth);
+    }
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        canvas.wideLine(drawn[i - 1].u, drawn[i - 1].v, drawn[i].u, drawn[i].v, imageColour,
+                        curveWidth);
     }
 }
 
@@ -68,6 +105,26 @@ Family sampleFamily(const modKomplex& model, const Samples& samples, family::Siz
     return curves;
 }
 
+const Family& familyOf(const modKomplex& model, const Samples& samples, family::Size size) {
+    struct Sampled {
+        std::vector<double> re;
+        std::vector<double> im;
+        double radius;
+        double centreRe;
+        double centreIm;
+        family::Size size;
+        bool operator==(const Sampled&) const = default;
+    };
+    thread_local std::optional<Sampled> of;
+    thread_local Family family;
+    Sampled now{model.KoeffRe, model.KoeffIm, model.Radius, model.ZentrumRe, model.ZentrumIm, size};
+    if (!of || !(*of == now)) {
+        family = sampleFamily(model, samples, size);
+        of = std::move(now);
+    }
+    return family;
+}
+
 Farbe tint(Farbe colour) {
     Farbe mixed = 0;
     for (int shift = 0; shift < 24; shift += 8) {
@@ -79,13 +136,13 @@ Farbe tint(Farbe colour) {
 
 void drawFamily(Canvas& canvas, const modKomplex& model, const Window& window, const Family& family,
                 int curveWidth) {
+    const double units = canvas.unitsPerPixel();
+    const QPointF scaled = canvas.fromDefaultUnits(QPointF(units, units));
+    const QPointF pixel(std::fabs(scaled.x()), std::fabs(scaled.y()));
     const Farbe circle = tint(model.FarbeUrbild);
     const Farbe image = tint(model.FarbeBild);
     for (const FamilyCurve& curve : family) {
-        // The curve is drawn as far as its image, so that each piece shown
-        // has its image beside it.
-        drawPolyline(canvas, window, curve.x, curve.y, curve.finiteCount, circle, curveWidth);
-        drawPolyline(canvas, window, curve.re, curve.im, curve.finiteCount, image, curveWidth);
+        drawCurve(canvas, window, curve, pixel, circle, image, curveWidth);
     }
 }
 

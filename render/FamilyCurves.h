@@ -29,6 +29,11 @@ using Family = std::vector<FamilyCurve>;
 // The family of the model's circle; `samples` gives the circle's angles.
 Family sampleFamily(const modKomplex& model, const Samples& samples, family::Size size);
 
+// The same, kept from the last call on this thread while f, the circle and
+// the size stay as they are: a redraw for another view, size or colour
+// evaluates nothing anew.
+const Family& familyOf(const modKomplex& model, const Samples& samples, family::Size size);
+
 // The colour of a family curve: its curve's colour halfway to white.
 Farbe tint(Farbe colour);
 

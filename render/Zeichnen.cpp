@@ -90,8 +90,9 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     }
     plot::Samples samples;
     plot::sample(model, samples);
-    const plot::Family family =
-        extras.family ? plot::sampleFamily(model, samples, *extras.family) : plot::Family();
+    const plot::Family noFamily;
+    const plot::Family& family =
+        extras.family ? plot::familyOf(model, samples, *extras.family) : noFamily;
     plane::View view = fit ? fittedView(model, samples, family) : currentView(model);
     plot::requireFinite(samples, plot::segments);
     if (extras.shape) {

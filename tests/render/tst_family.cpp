@@ -20,26 +20,44 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// The points of one drawn polyline, back in the plane: the first point of
-// each segment and the last one's end.
+// A drawn polyline back in the plane.
 using Polyline = std::vector<Complex>;
 
-// The lines drawn in `colour`, split into polylines of `segments` each.
-std::vector<Polyline> polylines(const RecordingCanvas& canvas, const modKomplex& m, Farbe colour,
-                                int segments = 1000) {
-    std::vector<Polyline> result;
+// One member of the family as drawn: its curve and its image.
+struct Drawn {
+    Polyline curve;
+    Polyline image;
+};
+
+// The family's polylines in the order drawn: each member's curve in the
+// circle's tint, then its image in the image curve's.
+template <typename Recorder>
+std::vector<Drawn> drawnFamily(const Recorder& canvas, const modKomplex& m) {
     const auto at = [&](QPointF p) { return Complex(p.x() + m.RandLinks, m.RandOben - p.y()); };
-    const std::vector<Op> lines = canvas.lines(colour);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i % segments == 0) {
-            result.emplace_back();
+    const auto extend = [&](Polyline& line, const Op& op) {
+        if (line.empty()) {
+            line.push_back(at(op.from));
         }
-        result.back().push_back(at(lines[i].from));
-        if (i % segments == std::size_t(segments - 1)) {
-            result.back().push_back(at(lines[i].to));
+        line.push_back(at(op.to));
+    };
+    std::vector<Drawn> members;
+    bool inImage = true;
+    for (const Op& op : canvas.ops) {
+        if (op.kind != Kind::Line) {
+            continue;
+        }
+        if (op.color == plot::tint(m.FarbeUrbild)) {
+            if (inImage) {
+                members.emplace_back();
+            }
+            inImage = false;
+            extend(members.back().curve, op);
+        } else if (op.color == plot::tint(m.FarbeBild)) {
+            inImage = true;
+            extend(members.back().image, op);
         }
     }
-    return result;
+    return members;
 }
 
 modKomplex drawnWith(modKomplex m, RecordingCanvas& canvas, family::Size size, bool fit = false) {
@@ -72,6 +90,36 @@ Complex memberPoint(const modKomplex& m, family::Size size, const family::Member
 // Single precision: a point drawn within a few of its units of the plot's size.
 bool near(Complex drawn, Complex wanted, double scale) {
     return std::abs(drawn - wanted) <= 1e-5 * scale;
+}
+
+// The pixels of the recording canvas a unit is long, across and up, in a
+// view of `width` by `height`.
+QPointF pixelsPerUnit(double width, double height) {
+    return {8535.0 / 15 / width, 5175.0 / 15 / height};
+}
+
+// How far, in pixels, `point` lies from the polyline.
+double pixelsFrom(const Polyline& line, Complex point, QPointF perUnit) {
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const Complex& p : line) {
+        x.push_back(p.real());
+        y.push_back(p.imag());
+    }
+    return family::pixelDistance({x.data(), y.data(), x.size()}, point.real(), point.imag(),
+                                 perUnit.x(), perUnit.y())
+        .value_or(INFINITY);
+}
+
+// The vertex of the polyline nearest to `point`.
+std::size_t nearestVertex(const Polyline& line, Complex point) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (std::abs(line[i] - point) < std::abs(line[nearest] - point)) {
+            nearest = i;
+        }
+    }
+    return nearest;
 }
 
 // The direction of a polyline at point i, from its neighbours; a closed
@@ -116,16 +164,25 @@ void FamilyTest::identityDrawsTheFamilyTwice_data() {
 void FamilyTest::identityDrawsTheFamilyTwice() {
     QFETCH(int, circles);
     QFETCH(int, rays);
+    const family::Size size{circles, rays};
     const modKomplex m = mapping({0, 1}, {0.25, -0.5}, 1.5);
     RecordingCanvas canvas;
-    drawnWith(m, canvas, {circles, rays});
+    drawnWith(m, canvas, size);
     const std::vector<Op> curves = canvas.lines(plot::tint(m.FarbeUrbild));
     const std::vector<Op> images = canvas.lines(plot::tint(m.FarbeBild));
-    QCOMPARE(curves.size(), std::size_t((circles - 1 + rays) * 1000));
+    QVERIFY(!curves.empty());
     QCOMPARE(images.size(), curves.size());
     for (std::size_t i = 0; i < curves.size(); ++i) {
         QCOMPARE(images[i].from, curves[i].from);
         QCOMPARE(images[i].to, curves[i].to);
+    }
+    // Each member from its first point to its last.
+    const std::vector<family::Member> members = family::members(size);
+    const std::vector<Drawn> drawn = drawnFamily(canvas, m);
+    QCOMPARE(drawn.size(), members.size());
+    for (std::size_t c = 0; c < members.size(); ++c) {
+        QVERIFY(near(drawn[c].curve.front(), memberPoint(m, size, members[c], 0), 4));
+        QVERIFY(near(drawn[c].curve.back(), memberPoint(m, size, members[c], 1000), 4));
     }
     // Under the designed curves: every family line comes before the circle's.
     std::size_t lastFamily = 0;
@@ -161,18 +218,26 @@ void FamilyTest::squareAgainstDirectPoints() {
     const modKomplex m = mapping({0, 0, 1}, {centreRe, centreIm}, 0.5);
     RecordingCanvas canvas;
     drawnWith(m, canvas, size);
-    const std::vector<Polyline> curves = polylines(canvas, m, plot::tint(m.FarbeUrbild));
-    const std::vector<Polyline> images = polylines(canvas, m, plot::tint(m.FarbeBild));
+    const std::vector<Drawn> drawn = drawnFamily(canvas, m);
     const std::vector<family::Member> members = family::members(size);
-    QCOMPARE(curves.size(), members.size());
-    QCOMPARE(images.size(), members.size());
+    QCOMPARE(drawn.size(), members.size());
+    const QPointF perUnit = pixelsPerUnit(4, 4);
     for (std::size_t c = 0; c < members.size(); ++c) {
+        const Drawn& d = drawn[c];
+        QCOMPARE(d.image.size(), d.curve.size());
+        // Every point drawn is a point of the member and its square.
+        for (std::size_t i = 0; i < d.curve.size(); ++i) {
+            QVERIFY2(near(d.image[i], d.curve[i] * d.curve[i], 4),
+                     qPrintable(QString("member %1, point %2").arg(c).arg(i)));
+        }
+        // And the lines pass within a pixel across and up of every sample
+        // and its square.
         for (int i = 0; i <= 1000; ++i) {
             const Complex z = memberPoint(m, size, members[c], i);
-            QVERIFY2(near(curves[c][i], z, 4),
-                     qPrintable(QString("curve %1, point %2").arg(c).arg(i)));
-            QVERIFY2(near(images[c][i], z * z, 4),
-                     qPrintable(QString("image %1, point %2").arg(c).arg(i)));
+            QVERIFY2(pixelsFrom(d.curve, z, perUnit) <= std::sqrt(2.0),
+                     qPrintable(QString("member %1, sample %2").arg(c).arg(i)));
+            QVERIFY2(pixelsFrom(d.image, z * z, perUnit) <= std::sqrt(2.0),
+                     qPrintable(QString("image %1, sample %2").arg(c).arg(i)));
         }
     }
 }
@@ -190,24 +255,28 @@ void FamilyTest::rightAnglesStayRight() {
     QFETCH(QList<double>, re);
     QFETCH(double, centreRe);
     QFETCH(double, radius);
-    // Four circles and twelve rays: every third ray crosses each circle at
-    // one of the circle's samples, a quarter, half, three quarters out.
+    // Four circles and twelve rays, the crossings of every third ray, on a
+    // target as large as a poster's picture: on the screen's plot the
+    // polylines' vertices a pixel apart tell a direction to a degree.
     const family::Size size{4, 12};
     const modKomplex m = mapping(re, {centreRe, 0}, radius);
-    RecordingCanvas canvas;
+    RecordingCanvas canvas(QSizeF(8535, 5175) * 20);
     drawnWith(m, canvas, size);
-    const std::vector<Polyline> images = polylines(canvas, m, plot::tint(m.FarbeBild));
-    QCOMPARE(images.size(), std::size_t(3 + 12));
+    const std::vector<Drawn> drawn = drawnFamily(canvas, m);
+    QCOMPARE(drawn.size(), std::size_t(3 + 12));
+    const Complex centre(m.ZentrumRe, m.ZentrumIm);
     for (int k = 1; k < 4; ++k) {
         for (int j = 0; j < 12; j += 3) {
-            const Polyline& circle = images[k - 1];
-            const Polyline& ray = images[3 + j];
-            const std::size_t onCircle = 1000 * j / 12;
-            const std::size_t onRay = 1000 * k / 4;
-            QVERIFY(std::abs(circle[onCircle] - ray[onRay]) < 1e-5);
-            const double between =
-                degreesBetween(tangent(circle, onCircle, true), tangent(ray, onRay, false));
-            QVERIFY2(std::abs(std::abs(between) - 90) <= 0.5,
+            const Complex crossing =
+                centre + std::polar(m.Radius * k / 4, j * std::numbers::pi / 6);
+            const Drawn& circle = drawn[k - 1];
+            const Drawn& ray = drawn[3 + j];
+            const std::size_t onCircle = nearestVertex(circle.curve, crossing);
+            const std::size_t onRay = nearestVertex(ray.curve, crossing);
+            QVERIFY(std::abs(circle.curve[onCircle] - ray.curve[onRay]) < 0.01);
+            const double between = degreesBetween(tangent(circle.image, onCircle, true),
+                                                  tangent(ray.image, onRay, false));
+            QVERIFY2(std::abs(between - 90) <= 0.5,
                      qPrintable(QString("circle %1, ray %2: %3°").arg(k).arg(j).arg(between)));
         }
     }
@@ -235,7 +304,7 @@ void FamilyTest::fitTakesTheFamilysImages() {
 
 void FamilyTest::imageBeyondTheTargetIsCut() {
     // The same polynomial scaled and shifted so that the circle's samples
-    // stay within the single range of the canvas and the rays at 15° + k 60°
+    // stay within the single range of the canvas and the rays at 15° and 195°
     // end beyond it.
     QList<double> re(51, 0.0);
     QList<double> im(51, 0.0);
@@ -250,26 +319,29 @@ void FamilyTest::imageBeyondTheTargetIsCut() {
     Zeichnen(m, without, false);
     RecordingCanvas with;
     drawnWith(m, with, {4, 24});
-    const std::size_t curves = with.lines(plot::tint(m.FarbeUrbild)).size();
-    const std::size_t images = with.lines(plot::tint(m.FarbeBild)).size();
-    QCOMPARE(curves, std::size_t(27000));
-    QVERIFY(images < curves);
-    QVERIFY(images > curves - 6 * 1000);
+    const std::vector<Drawn> drawn = drawnFamily(with, m);
+    QCOMPARE(drawn.size(), std::size_t(3 + 24));
+    for (int j = 0; j < 24; ++j) {
+        // Only those rays end short of the circle, where their image leaves the range.
+        const double reached = std::abs(drawn[3 + j].curve.back());
+        QVERIFY2((reached < 1 - 1e-6) == (j % 12 == 1), qPrintable(QString("ray %1").arg(j)));
+    }
     // The designed picture drawn as it is without the family.
     QCOMPARE(with.lines(m.FarbeBild).size(), without.lines(m.FarbeBild).size());
 }
 
 void FamilyTest::pageShowsTheFamily() {
     const modKomplex m = mapping({0, 0, 1}, {1, 0}, 0.5);
-    RecordingCanvas screen;
-    drawnWith(m, screen, {3, 8});
     RecordingPage page;
     DruckenExtras extras;
     extras.family = family::Size{3, 8};
     Drucken(m, page, m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben, extras);
-    QCOMPARE(page.lines(plot::tint(m.FarbeBild)).size(),
-             screen.lines(plot::tint(m.FarbeBild)).size());
-    QCOMPARE(page.lines(plot::tint(m.FarbeUrbild)).size(), std::size_t(10 * 1000));
+    const std::vector<Drawn> drawn = drawnFamily(page, m);
+    QCOMPARE(drawn.size(), std::size_t(2 + 8));
+    for (const Drawn& d : drawn) {
+        QVERIFY(d.curve.size() > 1);
+        QCOMPARE(d.image.size(), d.curve.size());
+    }
 }
 
 QTEST_GUILESS_MAIN(FamilyTest)
