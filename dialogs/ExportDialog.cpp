@@ -1,16 +1,14 @@
 #include "ExportDialog.h"
 
+#include "FormDialog.h"
 #include "Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -85,19 +83,7 @@ ExportDialog::ExportDialog(QWidget* owner, const PictureSettings& s, ExportCheck
     m_form->addRow(QString(), m_formula);
     m_form->addRow(QString(), m_counts);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("cmdOK");
-    ok->setDefault(true);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)
-        ->setObjectName("cmdAbbrechen");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    finishFormDialog(*this, m_form);
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::showFormat);
     for (QSpinBox* box : {m_widthPixels, m_heightPixels, m_dpi}) {

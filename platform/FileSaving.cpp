@@ -113,16 +113,22 @@ void saveWholeFile(const QString& fileName, const QByteArray& contents, DeviceEr
     }
     QSaveFile file(fileName);
     openForSaving(file, code);
+    writeWhole(file, contents, code);
+    commitSaving(file, code);
+}
+
+void writeWhole(QSaveFile& file, const QByteArray& contents, DeviceError::Code code) {
     // A write cut short by a disk that is full after part of it, or by a file
     // size limit, leaves no error behind: only writing the rest tells why.
     qint64 written = 0;
     while (written < contents.size()) {
         const qint64 part = file.write(contents.constData() + written, contents.size() - written);
         if (part <= 0) {
+            // Cancelling sets an error of its own.
+            const QString why = writeRefusal(file);
             file.cancelWriting();
-            throw DeviceError(code, writeRefusal(file));
+            throw DeviceError(code, why);
         }
         written += part;
     }
-    commitSaving(file, code);
 }

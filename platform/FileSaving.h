@@ -15,6 +15,10 @@ class QString;
 // one that cannot be created.
 void openForSaving(QSaveFile& file, DeviceError::Code code);
 
+// Writes all of `contents` into the open file. A disk that fills up on the
+// way says so, as long as `contents` is larger than the file's buffer.
+void writeWhole(QSaveFile& file, const QByteArray& contents, DeviceError::Code code);
+
 // Writes out what is still buffered and puts the complete file in place. An
 // earlier write that failed fails it too; a full disk says so.
 void commitSaving(QSaveFile& file, DeviceError::Code code);

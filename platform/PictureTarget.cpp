@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -115,4 +116,9 @@ QByteArray PictureTarget::finish() {
     m_pdf.reset();
     m_svg.reset();
     return m_buffer.data();
+}
+
+QImage PictureTarget::finishImage() {
+    m_painter.end();
+    return std::move(m_image);
 }

@@ -44,6 +44,8 @@ public:
 
     // Ends the painting and encodes the picture.
     QByteArray finish();
+    // Ends the painting of a bitmap and hands over its pixels.
+    QImage finishImage();
 
 private:
     double resolution() const;

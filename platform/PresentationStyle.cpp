@@ -20,9 +20,10 @@ int PresentationStyle::pixelMetric(PixelMetric metric, const QStyleOption* optio
                                    const QWidget* widget) const {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
     // The room a slider's handle has is measured on the widget, which has
-    // grown already; a negative length means "none" or "ask elsewhere".
+    // grown already; the title bar is the window manager's, which keeps its
+    // size; a negative length means "none" or "ask elsewhere".
     if (presentation::percent() == presentation::steps[0] || metric == PM_SliderSpaceAvailable ||
-        base <= 0) {
+        metric == PM_TitleBarHeight || base <= 0) {
         return base;
     }
     return scaled(base);

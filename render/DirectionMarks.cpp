@@ -1,5 +1,7 @@
 #include "DirectionMarks.h"
 
+#include "ArithmeticError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,8 @@ namespace plot {
 namespace {
 
 constexpr double dotRadius = 2.5;
+// Larger than the start dots, so that a walked point is not taken for one.
+constexpr double walkedRadius = 4.5;
 constexpr double arrowLength = 8;
 constexpr double arrowHalfWidth = 3;
 // The target has lines only: a filled shape is drawn row by row, this many
@@ -41,9 +45,9 @@ public:
         m_canvas.line(a.x(), a.y(), b.x(), b.y(), m_color);
     }
 
-    void dot(QPointF at) {
-        for (double dy = -dotRadius; dy <= dotRadius; dy += hatch) {
-            const double half = std::sqrt(std::max(0.0, dotRadius * dotRadius - dy * dy));
+    void dot(QPointF at, double radius = dotRadius) {
+        for (double dy = -radius; dy <= radius; dy += hatch) {
+            const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
             line(at, {-half, dy}, {half, dy});
         }
     }
@@ -121,6 +125,22 @@ void markDirection(Canvas& canvas, const modKomplex& model, const Window& window
     });
     markCurve(canvas, model.FarbeBild,
               [&](int i) { return QPointF(samples.re[i] - left, top - samples.im[i]); });
+}
+
+void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& window, double t) {
+    const double angle = (modKomplex::Pi() + modKomplex::Pi()) * t;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    double re = 0;
+    double im = 0;
+    if (model.Bilder(&c, &s, 1, &re, &im) != 1) {
+        throw ArithmeticError(ArithmeticError::Overflow);
+    }
+    Marker(canvas, model.FarbeUrbild)
+        .dot(QPointF(model.Radius * c + model.ZentrumRe - window.left,
+                     window.top - model.Radius * s - model.ZentrumIm),
+             walkedRadius);
+    Marker(canvas, model.FarbeBild).dot(QPointF(re - window.left, window.top - im), walkedRadius);
 }
 
 std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,

@@ -17,6 +17,11 @@ namespace plot {
 void markDirection(Canvas& canvas, const modKomplex& model, const Window& window,
                    const Samples& samples);
 
+// The circle point of angle 2*pi*t and its image as dots nine pixels wide,
+// each in its curve's colour: where a walk round the circle has come to.
+// Throws the overflow when the image leaves the number range.
+void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& window, double t);
+
 // The marks as what draw() puts over the curves, or nothing unless shown.
 std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,
                                      const Window& window, const Samples& samples);

@@ -86,10 +86,10 @@ QString exportProblem(const PictureSettings& settings, const QFont& labelFont,
     return {};
 }
 
-QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
-                         const PictureSettings& settings, const QFont& labelFont,
-                         const QStringList& notes) {
-    PictureTarget target(settings);
+namespace {
+
+void paintPicture(PictureTarget& target, const modKomplex& model, const ZeichnenExtras& extras,
+                  const QFont& labelFont, const QStringList& notes) {
     QPainter& painter = target.painter();
     const QFont font = target.labelFont(labelFont);
     const QSizeF size = target.size();
@@ -114,7 +114,26 @@ QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
             painter.drawText(box, noteFlags, note);
         });
     }
+}
+
+} // namespace
+
+QByteArray exportPicture(const modKomplex& model, const ZeichnenExtras& extras,
+                         const PictureSettings& settings, const QFont& labelFont,
+                         const QStringList& notes) {
+    PictureTarget target(settings);
+    paintPicture(target, model, extras, labelFont, notes);
     return target.finish();
+}
+
+QImage exportPixels(const modKomplex& model, const ZeichnenExtras& extras,
+                    const PictureSettings& settings, const QFont& labelFont,
+                    const QStringList& notes) {
+    PictureSettings pixels = settings;
+    pixels.format = PictureFormat::Png;
+    PictureTarget target(pixels);
+    paintPicture(target, model, extras, labelFont, notes);
+    return target.finishImage();
 }
 
 TikzExport exportTikz(const modKomplex& model, const ZeichnenExtras& extras,

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QStringList>
 
 #include <stdexcept>
@@ -60,3 +61,9 @@ struct TikzExport {
 TikzExport exportTikz(const modKomplex& model, const ZeichnenExtras& extras,
                       const PictureSettings& settings, const QFont& labelFont,
                       const QStringList& notes, const QString& picturesFile);
+
+// The same picture in the pixels of `settings`, whatever its format, as the
+// frames of an animation take it.
+QImage exportPixels(const modKomplex& model, const ZeichnenExtras& extras,
+                    const PictureSettings& settings, const QFont& labelFont,
+                    const QStringList& notes);

@@ -84,6 +84,12 @@ private:
 
 } // namespace
 
+plane::View fittedView(const modKomplex& model) {
+    plot::Samples samples;
+    plot::sample(model, samples);
+    return fittedView(model, samples);
+}
+
 void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras& extras) {
     if (model.Grad == 0) {
         return;
@@ -106,9 +112,19 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     const plot::Window& window = view.window;
     if (window.right > window.left && window.top > window.bottom) {
         plot::setScale(canvas, window);
+        const std::function<void()> direction =
+            plot::directionLayer(extras.direction, canvas, model, window, samples);
+        std::function<void()> overCurves = direction;
+        if (extras.walked) {
+            overCurves = [&] {
+                if (direction) {
+                    direction();
+                }
+                plot::markWalkedPoint(canvas, model, window, *extras.walked);
+            };
+        }
         plot::drawLayers(canvas, model, window, view.stepRe, view.stepIm, samples, extras.portrait,
-                         plot::directionLayer(extras.direction, canvas, model, window, samples),
-                         extras.zeros, extras.curveWidth,
+                         overCurves, extras.zeros, extras.curveWidth,
                          plot::familyLayer(canvas, model, window, family, extras.curveWidth));
     } else {
         // An empty view window has no scale; the cleared area is all there is.

@@ -17,6 +17,9 @@ struct ZeichnenExtras {
     plot::Portrait portrait;
     // Dots and arrowheads on both curves, drawn before the axes.
     bool direction = false;
+    // Where a walk round the circle has come to, as the t of its point
+    // 2*pi*t: the point and its image drawn over the curves.
+    std::optional<double> walked;
     // Of circle and image curve, in pixels of the screen (see CurveWidth.h).
     int curveWidth = 1;
     // When given, the polar grid of this size inside the circle with its
@@ -29,6 +32,10 @@ struct ZeichnenExtras {
     // Called with the samples of a redraw that succeeded.
     std::function<void(const plot::Samples&)> drawn;
 };
+
+// The view a fitting redraw of `model` shows before any shaping; an
+// ArithmeticError when the curve leaves the number range.
+plane::View fittedView(const modKomplex& model);
 
 // Redraws the plot area from the model. With fit, the view window first
 // becomes the smallest rectangle holding the circle's bounding square and

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AnimationCommand.h"
 #include "Document.h"
 #include "ExportCommand.h"
 #include "FormulaCaption.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 
 // The texts of this file, under one context for the translators.
@@ -63,20 +65,29 @@ bool readSize(const QString& text, PictureSettings& settings) {
     return true;
 }
 
-// The session's picture drawn from the file alone, as the window shows it
-// just opened: the file's values on the window's start values and the
-// colours the user chose last, and a view the file does not name as the
-// user's runs left it. Reads the remembered choices, changes none. Empty
-// when written, otherwise the message that says why not.
-QString exportSession(const QString& fileName, const QString& picture,
-                      const PictureSettings& settings) {
-    const RememberedSettings remembered;
+// A session as the window shows it just opened: the file's values on the
+// window's start values and the colours the user chose last, and a view the
+// file does not name as the user's runs left it. Reads the remembered
+// choices, changes none.
+struct OpenedSession {
     modKomplex model;
+    Document document{model};
+    // "Ausschnitt anpassen" as the session left it.
+    bool fitsView = true;
+};
+
+// The session in the file, or nothing with `problem` saying why it makes no
+// picture.
+std::unique_ptr<OpenedSession> openSession(const QString& fileName, QString& problem) {
+    const RememberedSettings remembered;
+    auto opened = std::make_unique<OpenedSession>();
+    modKomplex& model = opened->model;
     model.setStartValues();
     remembered.restoreColours(model);
     const SessionReading reading = readSession(fileName, model);
     if (!reading.session) {
-        return unopenedSessionText(fileName, reading.problem);
+        problem = unopenedSessionText(fileName, reading.problem);
+        return nullptr;
     }
     model = reading.session->model;
     // An image curve beyond the number range makes no picture at any size,
@@ -84,9 +95,11 @@ QString exportSession(const QString& fileName, const QString& picture,
     plot::Samples samples;
     plot::sample(model, samples);
     if (samples.finiteCount <= plot::segments) {
-        return undrawableSessionText(fileName, ArithmeticError(ArithmeticError::Overflow));
+        problem = undrawableSessionText(fileName, ArithmeticError(ArithmeticError::Overflow));
+        return nullptr;
     }
-    Document document(model);
+    opened->fitsView = reading.session->fitsView;
+    Document& document = opened->document;
     document.setCurveWidth(reading.session->curveWidth);
     QStringList views = exportedViews();
     views << ReadableView::key;
@@ -99,16 +112,135 @@ QString exportSession(const QString& fileName, const QString& picture,
         }
         document.addView(key, shown);
     }
+    return opened;
+}
+
+// The session's picture drawn from the file alone. Empty when written,
+// otherwise the message that says why not.
+QString exportSession(const QString& fileName, const QString& picture,
+                      const PictureSettings& settings) {
+    QString problem;
+    const std::unique_ptr<OpenedSession> session = openSession(fileName, problem);
+    if (!session) {
+        return problem;
+    }
     try {
         return writePicture(
-            exportedPicture(document),
-            pictureNotes(document, shownFormula(document, formulaCaption(model)), settings),
+            exportedPicture(session->document),
+            pictureNotes(session->document,
+                         shownFormula(session->document, formulaCaption(session->model)), settings),
             settings, QApplication::font(), picture);
     } catch (const std::bad_alloc&) {
         return outOfMemoryMessage();
     } catch (const std::exception& error) {
         return unexpectedFailureMessage(error);
     }
+}
+
+// "radius:R0:R1[:lin|:log]", "zentrum:RE:IM" or "durchlauf", numbers with
+// the point or the comma.
+bool readMotion(const QString& text, Motion& motion) {
+    const QStringList parts = text.trimmed().split(':');
+    const QString kind = parts.value(0).toLower();
+    const auto number = [&](int i) { return numbers::parseEitherSeparator(parts.value(i)); };
+    if (kind == "durchlauf" && parts.size() == 1) {
+        motion.kind = Motion::Walk;
+        return true;
+    }
+    if (kind == "zentrum" && parts.size() == 3 && number(1) && number(2)) {
+        motion = {Motion::Centre,     motion.from, motion.to,
+                  motion.logarithmic, *number(1),  *number(2)};
+        return true;
+    }
+    if (kind == "radius" && (parts.size() == 3 || parts.size() == 4) && number(1) && number(2)) {
+        const QString scale = parts.value(3, "log").toLower();
+        if (scale != "log" && scale != "lin") {
+            return false;
+        }
+        motion = {Motion::Radius, *number(1), *number(2), scale == "log", motion.re, motion.im};
+        return true;
+    }
+    return false;
+}
+
+// The options an animation takes beyond those of the picture export.
+struct AnimationOptions {
+    const QCommandLineOption& animate;
+    const QCommandLineOption& frames;
+    const QCommandLineOption& fps;
+    const QCommandLineOption& size;
+    const QCommandLineOption& formula;
+    const QCommandLineOption& counts;
+};
+
+// `--animate`: the film of the session, as the menu writes it. The exit code.
+int animateSession(const QCommandLineParser& parser, const AnimationOptions& options) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2) {
+        say(CommandLine::tr("Zu --animate gehören der Film und die Sitzung, in dieser Reihenfolge: "
+                            "orbiskop --animate radius:0,5:2 FILM.gif DATEI.orbiskop"));
+        return 1;
+    }
+    AnimationSettings settings;
+    if (!readMotion(parser.value(options.animate), settings.motion)) {
+        say(CommandLine::tr("„%1“ ist keine Bewegung: radius:R0:R1[:lin|:log], zentrum:RE:IM "
+                            "oder durchlauf, etwa radius:0,5:2.")
+                .arg(parser.value(options.animate)));
+        return 1;
+    }
+    const QString film = files[0];
+    const std::optional<FilmFormat> format = filmFormatOfFile(film);
+    if (!format) {
+        say(CommandLine::tr("Das Filmformat von „%1“ ist unbekannt: Die Datei muss auf .gif, "
+                            ".mp4 oder .webm enden.")
+                .arg(QDir::toNativeSeparators(film)));
+        return 1;
+    }
+    settings.format = *format;
+    const auto whole = [&](const QCommandLineOption& option, int& value) {
+        if (!parser.isSet(option)) {
+            return true;
+        }
+        bool ok = false;
+        value = parser.value(option).trimmed().toInt(&ok);
+        if (!ok) {
+            say(CommandLine::tr("„%1“ ist keine ganze Zahl für --%2.")
+                    .arg(parser.value(option), option.names().constFirst()));
+        }
+        return ok;
+    };
+    if (!whole(options.frames, settings.frames) || !whole(options.fps, settings.fps)) {
+        return 1;
+    }
+    if (parser.isSet(options.size)) {
+        PictureSettings size;
+        if (!readSize(parser.value(options.size), size)) {
+            say(CommandLine::tr("„%1“ ist keine Größe der Form BREITExHOEHE in Pixeln, etwa "
+                                "800x600.")
+                    .arg(parser.value(options.size)));
+            return 1;
+        }
+        settings.pixels = size.pixels;
+    }
+    settings.formula = parser.isSet(options.formula);
+    settings.counts = parser.isSet(options.counts);
+    if (const QString problem = animationProblem(settings); !problem.isEmpty()) {
+        say(problem);
+        return 1;
+    }
+    QString problem;
+    const std::unique_ptr<OpenedSession> session = openSession(files[1], problem);
+    if (session) {
+        const FilmSource source{session->document,
+                                shownFormula(session->document, formulaCaption(session->model)),
+                                session->fitsView, QApplication::font(), [](ExportedPicture&) {}};
+        problem = writeAnimation(source, settings, film, [](int) { return true; });
+    }
+    if (!problem.isEmpty()) {
+        say(problem);
+        return 1;
+    }
+    return 0;
 }
 
 // How many arguments from `argument` on are one of the options QGuiApplication,
@@ -195,7 +327,41 @@ int runProgram(QApplication& app) {
     const QCommandLineOption countsOption(
         "counts", CommandLine::tr("Schreibt Umlaufzahl und Nullstellen im Kreis unter das Bild."));
     parser.addOptions({exportOption, sizeOption, dpiOption, formulaOption, countsOption});
+    const QCommandLineOption animateOption(
+        "animate",
+        CommandLine::tr(
+            "Schreibt den Film FILM der Sitzung DATEI (orbiskop --animate BEWEGUNG "
+            "FILM.gif|mp4|webm DATEI), ohne ein Fenster zu zeigen, und endet. BEWEGUNG ist "
+            "radius:R0:R1[:lin|:log] (der Radius wächst von R0 auf R1, Vorgabe "
+            "log), zentrum:RE:IM (das Zentrum wandert nach RE + i·IM) oder "
+            "durchlauf (ein Punkt läuft einmal um den Kreis). Ist in der Sitzung "
+            "„Ausschnitt anpassen“ angekreuzt, passt sich die Ansicht allen Bildern "
+            "an; --size gilt in Pixeln (Vorgabe 800x600)."),
+        CommandLine::tr("BEWEGUNG"));
+    const QCommandLineOption framesOption(
+        "frames", CommandLine::tr("Die Zahl der Bilder eines Films, 2 bis 1000 (Vorgabe 120)."),
+        CommandLine::tr("N"));
+    const QCommandLineOption fpsOption(
+        "fps", CommandLine::tr("Bilder pro Sekunde eines Films (Vorgabe 30)."),
+        CommandLine::tr("F"));
+    parser.addOptions({animateOption, framesOption, fpsOption});
     parser.process(app);
+
+    if (parser.isSet(animateOption) && parser.isSet(exportOption)) {
+        say(CommandLine::tr("--export und --animate schließen einander aus."));
+        return 1;
+    }
+    if (parser.isSet(animateOption)) {
+        return animateSession(parser, {animateOption, framesOption, fpsOption, sizeOption,
+                                       formulaOption, countsOption});
+    }
+    for (const QCommandLineOption* option : {&framesOption, &fpsOption}) {
+        if (parser.isSet(*option)) {
+            say(CommandLine::tr("Die Option --%1 gilt nur zusammen mit --animate.")
+                    .arg(option->names().constFirst()));
+            return 1;
+        }
+    }
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

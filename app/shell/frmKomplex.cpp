@@ -1,5 +1,6 @@
 #include "frmKomplex.h"
 
+#include "AnimationCommand.h"
 #include "ArgumentView.h"
 #include "CircleCommands.h"
 #include "CirclePanelView.h"
@@ -217,11 +218,13 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<CurveWidthCommand>(parts));
     add(std::make_unique<FormulaCommand>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
-    add(std::make_unique<ExportCommand>(parts, [this](ExportedPicture& picture) {
+    const auto exported = [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {
             feature->addTo(picture);
         }
-    }));
+    };
+    add(std::make_unique<ExportCommand>(parts, exported));
+    add(std::make_unique<AnimationCommand>(parts, exported));
     // Last: its item ends "&Bearbeiten".
     add(std::make_unique<LatexCommand>(parts));
 }

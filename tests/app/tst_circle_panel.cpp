@@ -775,7 +775,8 @@ void CirclePanelTest::menuKeysWhereverThePanelHasTheFocus_data() {
         {"menExportieren", "Ctrl+E"},    {"menKopieren", "Ctrl+C"},
         {"menPolynom", "Ctrl+Y"},        {"menRadius", "Ctrl+R"},
         {"menZentrum", "Ctrl+Z"},        {"menAusschnitt", "Ctrl+A"},
-        {"menMarkierung", "Ctrl+M"},     {"menIndex", "F1"}};
+        {"menMarkierung", "Ctrl+M"},     {"menIndex", "F1"},
+        {"menAnimation", "Ctrl+Shift+E"}};
     for (const char* control : {"txtRadius", "txtZentrumRe", "txtZentrumIm", "sldRadius",
                                 "sldDurchlauf", "cmdDurchlauf", "cmdWiederholen", "cboTempo"}) {
         for (const auto& [item, key] : items) {

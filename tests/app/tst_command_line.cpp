@@ -1,12 +1,16 @@
 #include "FileContents.h"
+#include "FullDisk.h"
+#include "GifReading.h"
 #include "Poppler.h"
 #include "SessionExample.h"
 #include "SessionFile.h"
+#include "VideoReading.h"
 #include "modKomplex.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -109,6 +114,13 @@ private slots:
     void exportWithoutWindow_data();
     void exportWithoutWindow();
     void pdfExport();
+    void animateWithoutWindow_data();
+    void animateWithoutWindow();
+    void videoWithoutWindow_data();
+    void videoWithoutWindow();
+    void sameFilmInTwoRuns();
+    void filmTargetsRefused_data();
+    void filmTargetsRefused();
     void tikzCompilesToThePdfsPicture();
     void refused_data();
     void refused();
@@ -134,10 +146,19 @@ void CommandLineTest::init() {
 void CommandLineTest::helpAndVersionInGerman_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
-    const QStringList help{
-        "Aufruf:",     "[Optionen] DATEI", "--export <BILD>", "--size <BREITExHOEHE>",
-        "--dpi <DPI>", "--formula",        "--counts",        "Schreibt das Bild der Sitzung DATEI",
-        "Argumente:"};
+    const QStringList help{"Aufruf:",
+                           "[Optionen] DATEI",
+                           "--export <BILD>",
+                           "--size <BREITExHOEHE>",
+                           "--dpi <DPI>",
+                           "--formula",
+                           "--counts",
+                           "Schreibt das Bild der Sitzung DATEI",
+                           "Argumente:",
+                           "--animate <BEWEGUNG>",
+                           "radius:R0:R1[:lin|:log]",
+                           "--frames <N>",
+                           "--fps <F>"};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--version") << QStringList{"--version"} << QStringList{"Orbiskop 1.0.0"};
@@ -194,6 +215,135 @@ void CommandLineTest::pdfExport() {
     QCOMPARE(Poppler::pages(file), 1);
     const QString text = Poppler::run("pdftotext", {file, "-"});
     QVERIFY2(text.contains("0,5") && text.contains("w = f(z) = (1 + 0i) * z^2"), qPrintable(text));
+}
+
+void CommandLineTest::animateWithoutWindow_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("growing radius, as it comes")
+        << QStringList{"--animate", "radius:0,5:2"} << 120 << 30 << QSize(800, 600);
+    QTest::newRow("growing radius, evenly, with the counts")
+        << QStringList{"--animate", "radius:0.5:2:lin", "--frames", "12",      "--fps",
+                       "7",         "--size",           "320x240",  "--counts"}
+        << 12 << 7 << QSize(320, 240);
+    QTest::newRow("wandering centre")
+        << QStringList{"--animate=zentrum:1:-0,5", "--frames=3", "--fps=1", "--size=201x99"} << 3
+        << 1 << QSize(201, 99);
+    QTest::newRow("walked point, with the notes")
+        << QStringList{"--animate", "durchlauf", "--frames", "5",      "--fps",
+                       "60",        "--formula", "--counts", "--size", "400x300"}
+        << 5 << 60 << QSize(400, 300);
+}
+
+void CommandLineTest::animateWithoutWindow() {
+    QFETCH(QStringList, options);
+    QFETCH(int, frames);
+    QFETCH(int, fps);
+    QFETCH(QSize, size);
+    const QString file = m_dir->filePath("film.gif");
+    const Run r = run(options + QStringList{file, m_session}, m_home);
+    QVERIFY2(r.exitCode == 0 && r.err.isEmpty(), qPrintable(r.err));
+    const std::optional<ReadFilm> film = readFilm(file);
+    QVERIFY(film);
+    QCOMPARE(film->screen, size);
+    QCOMPARE(int(film->frames.size()), frames);
+    QCOMPARE(film->loops, std::optional<int>(0));
+    int time = 0;
+    for (const int delay : film->delays) {
+        time += delay;
+    }
+    QVERIFY2(std::abs(time - 100.0 * frames / fps) <= 1, qPrintable(QString::number(time)));
+}
+
+void CommandLineTest::videoWithoutWindow_data() {
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("fps");
+    QTest::newRow("MP4") << "film.mp4"
+                         << "h264" << 25;
+    QTest::newRow("WebM") << "FILM.WEBM"
+                          << "vp9" << 30;
+}
+
+void CommandLineTest::videoWithoutWindow() {
+    QFETCH(QString, film);
+    QFETCH(QString, codec);
+    QFETCH(int, fps);
+    const QString file = m_dir->filePath(film);
+    const Run r = run({"--animate", "radius:0,5:2", "--frames", "12", "--fps", QString::number(fps),
+                       "--size", "320x240", "--counts", file, m_session},
+                      m_home);
+    QVERIFY2(r.exitCode == 0 && r.err.isEmpty(), qPrintable(r.err));
+    const std::optional<ReadVideo> video = readVideo(file);
+    QVERIFY(video);
+    QCOMPARE(video->codec, codec);
+    QCOMPARE(video->pixelFormat, QString("yuv420p"));
+    QCOMPARE(video->size, QSize(320, 240));
+    QCOMPARE(video->frames, 12);
+    QCOMPARE(video->rate, double(fps));
+    if (codec == "h264") {
+        QVERIFY(video->indexFirst);
+    }
+}
+
+void CommandLineTest::sameFilmInTwoRuns() {
+    // The portrait gives more colours than a GIF holds.
+    const QString coloured = m_dir->filePath("farbig.orbiskop");
+    writeSession(coloured, {squareMinusOne(), true, {{"menPhasenportrait", true}}});
+    QByteArray first;
+    for (const char* name : {"eins.gif", "zwei.gif"}) {
+        const QString file = m_dir->filePath(name);
+        const Run r = run({"--animate", "radius:0,5:2", "--frames", "6", "--size", "300x200",
+                           "--counts", file, coloured},
+                          m_home);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        if (first.isEmpty()) {
+            first = contents(file);
+        } else {
+            QVERIFY(contents(file) == first);
+        }
+    }
+    QVERIFY(readFilm(m_dir->filePath("eins.gif")));
+}
+
+void CommandLineTest::filmTargetsRefused_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder") << "ordner.gif"
+                              << "„%1“ ist ein Ordner.";
+    QTest::newRow("a link to a device") << "voll.gif"
+                                        << "ein Gerät.";
+    QTest::newRow("a full disk") << ""
+                                 << "Der Datenträger ist voll.";
+}
+
+void CommandLineTest::filmTargetsRefused() {
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    const FullDisk disk(FullDisk::Partly);
+    QString file = m_dir->filePath(target);
+    if (target.isEmpty()) {
+        if (!disk.mounted()) {
+            QSKIP("a disk of the test's own can only be mounted by root");
+        }
+        file = disk.filePath("alt.gif");
+        QVERIFY(writeFile(file, FullDisk::olderContents()));
+    }
+    QDir(m_dir->path()).mkdir("ordner.gif");
+    QFile::link("/dev/full", m_dir->filePath("voll.gif"));
+    const Run r = run({"--animate", "radius:0,5:2", "--frames", "20", file, m_session}, m_home);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(message.arg(QDir::toNativeSeparators(file))), qPrintable(r.err));
+    QVERIFY(QFileInfo(m_dir->filePath("ordner.gif")).isDir());
+    QCOMPARE(QFileInfo(m_dir->filePath("voll.gif")).symLinkTarget(), QString("/dev/full"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"sitzung.orbiskop", "voll.gif"}));
+    if (target.isEmpty()) {
+        QCOMPARE(contents(file), FullDisk::olderContents());
+        QCOMPARE(disk.entries(), (QStringList{"alt", "alt.gif"}));
+    }
 }
 
 void CommandLineTest::tikzCompilesToThePdfsPicture() {
@@ -310,6 +460,59 @@ void CommandLineTest::refused_data() {
     QTest::newRow("unknown option after one of Qt's")
         << QStringList{"-style", "fusion", "--farbe"} << "Unbekannte Option 'farbe'."
         << QByteArray();
+    const QString film = "film.gif";
+    const auto animate = [&](const QString& motion, const QStringList& options = {}) {
+        return QStringList{"--animate", motion} + options + QStringList{film, "@session"};
+    };
+    QTest::newRow("MP4 of an odd width")
+        << QStringList{"--animate", "durchlauf", "--size", "321x240", "film.mp4", "@session"}
+        << "Breite und Höhe eines MP4-Films müssen gerade Zahlen sein." << QByteArray();
+    QTest::newRow("film of no motion")
+        << animate("kreis") << "„kreis“ ist keine Bewegung: radius:R0:R1[:lin|:log]"
+        << QByteArray();
+    QTest::newRow("radius without its end")
+        << animate("radius:0,5") << "keine Bewegung" << QByteArray();
+    QTest::newRow("radius not a number")
+        << animate("radius:klein:2") << "keine Bewegung" << QByteArray();
+    QTest::newRow("radius of no scale")
+        << animate("radius:0,5:2:quadratisch") << "keine Bewegung" << QByteArray();
+    QTest::newRow("centre without its imaginary part")
+        << animate("zentrum:1") << "keine Bewegung" << QByteArray();
+    QTest::newRow("radius 0") << animate("radius:0:2") << "größer als 0" << QByteArray();
+    QTest::newRow("one frame") << animate("durchlauf", {"--frames", "1"})
+                               << "zwischen 2 und 1000 Bilder" << QByteArray();
+    QTest::newRow("too many frames")
+        << animate("durchlauf", {"--frames=1001"}) << "zwischen 2 und 1000 Bilder" << QByteArray();
+    QTest::newRow("frames not a number")
+        << animate("durchlauf", {"--frames", "viele"})
+        << "„viele“ ist keine ganze Zahl für --frames." << QByteArray();
+    QTest::newRow("no frames a second")
+        << animate("durchlauf", {"--fps", "0"}) << "Bilder pro Sekunde" << QByteArray();
+    QTest::newRow("film too small") << animate("durchlauf", {"--size", "10x10"})
+                                    << "zwischen 50 und 4000 Pixeln" << QByteArray();
+    QTest::newRow("film size in parts")
+        << animate("durchlauf", {"--size", "320,5x240"})
+        << "keine Größe der Form BREITExHOEHE in Pixeln" << QByteArray();
+    QTest::newRow("film of an unknown format")
+        << QStringList{"--animate", "durchlauf", "film.avi", "@session"}
+        << "muss auf .gif, .mp4 oder .webm enden" << QByteArray();
+    QTest::newRow("film without session")
+        << QStringList{"--animate", "durchlauf", film}
+        << "Zu --animate gehören der Film und die Sitzung" << QByteArray();
+    QTest::newRow("frames without a film")
+        << QStringList{"--frames", "10", "@session"}
+        << "Die Option --frames gilt nur zusammen mit --animate." << QByteArray();
+    QTest::newRow("film and picture at once")
+        << QStringList{"--export", picture, "--animate", "durchlauf", film, "@session"}
+        << "--export und --animate schließen einander aus." << QByteArray();
+    QTest::newRow("film of a session that is not one")
+        << animate("durchlauf") << "lässt sich nicht öffnen" << QByteArray("kein JSON");
+    QTest::newRow("film into a folder that is not there")
+        << QStringList{"--animate", "durchlauf", "fehlt/film.gif", "@session"}
+        << "Die Animation konnte nicht als" << QByteArray();
+    QTest::newRow("frame beyond the number range")
+        << animate("radius:1:1e200", {"--frames", "3"})
+        << "Ein Bild der Animation lässt sich nicht zeichnen (Überlauf)." << QByteArray();
     QTest::newRow("dpi of an SVG")
         << QStringList{"--export", "bild.svg", "--dpi", "150", "@session"}
         << "Die Option --dpi gilt nur für ein PNG-Bild; die Größe eines SVG-Bildes steht in "
@@ -331,7 +534,7 @@ void CommandLineTest::refused() {
     }
     for (QString& argument : arguments) {
         argument.replace("@session", m_session);
-        for (const char* ending : {".png", ".jpg", ".svg", ".pdf"}) {
+        for (const char* ending : {".png", ".jpg", ".svg", ".pdf", ".gif", ".avi", ".mp4"}) {
             if (argument.endsWith(ending)) {
                 argument = m_dir->filePath(argument);
             }

@@ -267,6 +267,7 @@ void MainWindowTest::menuBar() {
         "  menSitzungOeffnen | Sitzung ö&ffnen... | Ctrl+O",
         "  menSitzungSichern | Sitzung s&ichern... | Ctrl+Shift+S",
         "  menExportieren | Bild e&xportieren... | Ctrl+E",
+        "  menAnimation | &Animation exportieren... | Ctrl+Shift+E",
         "menBearbeiten | &Bearbeiten | ",
         "  menKopieren | &Kopieren | Ctrl+C",
         "  menPolynom | &Polynom... | Ctrl+Y",

@@ -305,8 +305,12 @@ void PresentationTest::styleSizesGrow_data() {
 void PresentationTest::styleSizesGrow() {
     QFETCH(int, percent);
     const StyleSizes designed = styleSizes();
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     presentation::setPercent(percent);
     const StyleSizes sizes = styleSizes();
+    // The window manager draws the title bar, at its own size: dialogs that
+    // fit themselves to the screen count on that.
+    QCOMPARE(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), titleBar);
     QCOMPARE(sizes.checkBox,
              QSize(grown(designed.checkBox.width()), grown(designed.checkBox.height())));
     QCOMPARE(sizes.radioButton,

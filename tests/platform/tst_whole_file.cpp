@@ -3,6 +3,7 @@
 #include "FileContents.h"
 #include "FileSaving.h"
 #include "FileSizeLimit.h"
+#include "FullDisk.h"
 #include "PageCanvas.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ class WholeFileTest : public QObject {
 private slots:
     void fullDiskKeepsTheOlderFile_data();
     void fullDiskKeepsTheOlderFile();
+    void diskFilledOnTheWaySaysSo();
     void refusedNameSaysWhy();
 };
 
@@ -70,6 +72,22 @@ void WholeFileTest::fullDiskKeepsTheOlderFile() {
     QVERIFY(refused);
     QCOMPARE(contents(file), QByteArray("older contents"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt"});
+}
+
+void WholeFileTest::diskFilledOnTheWaySaysSo() {
+    // Larger than Qt's write buffer and than the disk: the first part fits.
+    const FullDisk disk(FullDisk::Partly);
+    if (!disk.mounted()) {
+        QSKIP("a disk of the test's own can only be mounted by root");
+    }
+    try {
+        saveWholeFile(disk.olderFile(), QByteArray(200000, 'x'));
+        QFAIL("written beyond the disk");
+    } catch (const DeviceError& error) {
+        QCOMPARE(error.reason(), QString("Der Datenträger ist voll."));
+    }
+    QCOMPARE(contents(disk.olderFile()), FullDisk::olderContents());
+    QCOMPARE(disk.entries(), QStringList{"alt"});
 }
 
 void WholeFileTest::refusedNameSaysWhy() {

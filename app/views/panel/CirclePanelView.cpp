@@ -269,27 +269,30 @@ QString CirclePanelView::pointText(double t) const {
 }
 
 QString CirclePanelView::turnsText() {
-    const modKomplex& m = m_model;
     if (!m_samplesKnown) {
-        plot::sample(m, m_samples);
+        plot::sample(m_model, m_samples);
         m_samplesKnown = true;
     }
+    return runningCountText(m_model, m_samples, m_parts.document.zeros(), m_panel->t());
+}
+
+QString runningCountText(const modKomplex& m, const plot::Samples& samples, const ZeroSet& zeros,
+                         double t) {
     // A picture beyond the number range is not drawn, and has no count.
     const RunningCount count =
-        m_samples.finiteCount > plot::segments
-            ? runningCount(m, m_samples.cosT, m_samples.sinT, m_samples.re, m_samples.im,
-                           m_parts.document.zeros(), m_panel->t())
+        samples.finiteCount > plot::segments
+            ? runningCount(m, samples.cosT, samples.sinT, samples.re, samples.im, zeros, t)
             : RunningCount{RunningCount::Undecided, 0};
     switch (count.state) {
     case RunningCount::OnCircle:
-        return tr("bisher nicht definiert");
+        return CirclePanelView::tr("bisher nicht definiert");
     case RunningCount::Undecided:
-        return tr("bisher nicht bestimmbar");
+        return CirclePanelView::tr("bisher nicht bestimmbar");
     case RunningCount::Turns:
         break;
     }
     // In hundredths, a half rounded away from zero: a walk that has gone
     // 0.185 of the way round reads 0,19, not the 0,18 of the double below it.
     const double shown = std::round(count.turns * 100) / 100;
-    return tr("bisher %1 Umläufe").arg(numbers::fixed(shown, 2));
+    return CirclePanelView::tr("bisher %1 Umläufe").arg(numbers::fixed(shown, 2));
 }

@@ -6,9 +6,11 @@
 #include "PlotDrawing.h"
 #include "RadiusScale.h"
 #include "UserErrors.h"
+#include "Zeros.h"
 #include "modKomplex.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -87,3 +89,8 @@ private:
     // The redraw under way fits a view that only grows.
     bool m_growing = false;
 };
+
+// How often the image of the walked point has turned round 0 up to t, as the
+// panel writes it under the walk: `samples` are the circle's of `model`.
+QString runningCountText(const modKomplex& model, const plot::Samples& samples,
+                         const ZeroSet& zeros, double t);
