@@ -87,7 +87,7 @@ private:
 plane::View fittedView(const modKomplex& model) {
     plot::Samples samples;
     plot::sample(model, samples);
-    return fittedView(model, samples);
+    return fittedView(model, samples, plot::Family());
 }
 
 void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras& extras) {
