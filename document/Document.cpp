@@ -56,6 +56,15 @@ const ZeroSet& Document::zeros() {
     return m_zeros;
 }
 
+const ZeroSet& Document::criticalPoints() {
+    auto polynomial = polynomialOf(m_model);
+    if (!m_criticalPointsOf || *m_criticalPointsOf != polynomial) {
+        m_criticalPoints = findCriticalPoints(polynomial.first, polynomial.second);
+        m_criticalPointsOf = std::move(polynomial);
+    }
+    return m_criticalPoints;
+}
+
 QString Document::formula() const {
     return sameFunction(m_formulaOf, m_model) ? m_formula : QString();
 }

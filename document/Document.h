@@ -41,6 +41,8 @@ public:
 
     // The zeros of the polynomial held now, solved once for each polynomial.
     const ZeroSet& zeros();
+    // The zeros of f', the same way.
+    const ZeroSet& criticalPoints();
 
     // A view is known by its key, the name a session file gives it; the
     // order of adding is the order of the menu.
@@ -123,6 +125,8 @@ private:
     // The polynomial whose zeros are known.
     std::optional<std::pair<std::vector<double>, std::vector<double>>> m_zerosOf;
     ZeroSet m_zeros;
+    std::optional<std::pair<std::vector<double>, std::vector<double>>> m_criticalPointsOf;
+    ZeroSet m_criticalPoints;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Document::Changes)

@@ -5,6 +5,8 @@
 #include "ZeroOnCircle.h"
 #include "modKomplex.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +14,8 @@
 #include <limits>
 
 namespace {
+
+using Exact = std::vector<mpq_class>;
 
 // MPSolve approximates each zero to at least this many bits of its size.
 // Only isolating them leaves discs of a part in 10^11 of the zero, or of 2 for
@@ -63,7 +67,7 @@ Zero zeroOf(const MpSolve& mps, const mpc_t value, const rdpe_t radius) {
 // zeros of some polynomial that near, not always of this one: for z^2 -
 // (2e6 - 2.5e-6i) z + 1e12 - 2.5i it gave a zero 1.9e-8 from the true one,
 // in a disc of radius 1e-9.
-bool solve(const std::vector<double>& re, const std::vector<double>& im, std::vector<Zero>& zeros) {
+bool solve(Exact& re, Exact& im, std::vector<Zero>& zeros) {
     const MpSolve* mps = MpSolve::functions();
     if (!mps) {
         return false;
@@ -71,17 +75,9 @@ bool solve(const std::vector<double>& re, const std::vector<double>& im, std::ve
     const long degree = static_cast<long>(re.size()) - 1;
     mps_context* context = mps->contextNew();
     mps_monomial_poly* poly = mps->monomialPolyNew(context, degree);
-    mpq_t exactRe;
-    mpq_t exactIm;
-    mpq_init(exactRe);
-    mpq_init(exactIm);
     for (long k = 0; k <= degree; ++k) {
-        mpq_set_d(exactRe, re[k]);
-        mpq_set_d(exactIm, im[k]);
-        mps->setCoefficient(context, poly, k, exactRe, exactIm);
+        mps->setCoefficient(context, poly, k, re[k].get_mpq_t(), im[k].get_mpq_t());
     }
-    mpq_clear(exactRe);
-    mpq_clear(exactIm);
     // What the library's MPS_POLYNOMIAL macro does.
     mps_polynomial* input =
         mps->polynomialCast("mps_polynomial", reinterpret_cast<mps_polynomial*>(poly));
@@ -107,6 +103,14 @@ bool solve(const std::vector<double>& re, const std::vector<double>& im, std::ve
     return solved;
 }
 
+// floor(log2 |q|) of a q that is not 0: exact where the denominator is a
+// power of two, as for every double and every sum of their multiples, so a
+// double gets the exponent std::ilogb gives it.
+int binaryExponent(const mpq_class& q) {
+    return static_cast<int>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+           static_cast<int>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+}
+
 // Multiplies every coefficient by one power of two, which leaves the zeros
 // exactly as they are, so that the magnitudes lie evenly around 1. MPSolve
 // dies of a floating-point trap inside GMP on coefficients spread towards
@@ -114,14 +118,14 @@ bool solve(const std::vector<double>& re, const std::vector<double>& im, std::ve
 // spread of 2^1000 over twenty thousand random polynomials solved cleanly;
 // a polynomial spread wider is not handed to the solver, and nothing about
 // its zeros is certified.
-bool centreMagnitudes(std::vector<double>& re, std::vector<double>& im) {
+bool centreMagnitudes(Exact& re, Exact& im) {
     constexpr int spread = 1000;
     int lowest = std::numeric_limits<int>::max();
     int highest = std::numeric_limits<int>::min();
-    for (const std::vector<double>* part : {&re, &im}) {
-        for (double c : *part) {
-            if (c != 0) {
-                const int e = std::ilogb(c);
+    for (const Exact* part : {&re, &im}) {
+        for (const mpq_class& c : *part) {
+            if (sgn(c) != 0) {
+                const int e = binaryExponent(c);
                 lowest = std::min(lowest, e);
                 highest = std::max(highest, e);
             }
@@ -131,25 +135,28 @@ bool centreMagnitudes(std::vector<double>& re, std::vector<double>& im) {
         return false;
     }
     const int shift = -(lowest / 2 + highest / 2);
-    for (std::vector<double>* part : {&re, &im}) {
-        for (double& c : *part) {
-            c = std::ldexp(c, shift);
+    for (Exact* part : {&re, &im}) {
+        for (mpq_class& c : *part) {
+            if (shift >= 0) {
+                mpq_mul_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(shift));
+            } else {
+                mpq_div_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(-shift));
+            }
         }
     }
     return true;
 }
 
-} // namespace
+bool allFinite(const std::vector<double>& re, const std::vector<double>& im) {
+    const auto finite = [](double c) { return std::isfinite(c); };
+    return std::all_of(re.begin(), re.end(), finite) && std::all_of(im.begin(), im.end(), finite);
+}
 
-ZeroSet findZeros(const modKomplex& model) {
-    const std::size_t terms = model.termCount();
-    for (std::size_t k = 0; k < terms; ++k) {
-        if (!std::isfinite(model.KoeffRe[k]) || !std::isfinite(model.KoeffIm[k])) {
-            return {ZeroSet::Failed, {}};
-        }
-    }
-    auto isZero = [&](std::size_t k) { return model.KoeffRe[k] == 0 && model.KoeffIm[k] == 0; };
-    std::size_t end = terms;
+// The zeros of the polynomial with these exact coefficients, lowest first,
+// re and im of the same length.
+ZeroSet zerosOf(Exact re, Exact im) {
+    auto isZero = [&](std::size_t k) { return sgn(re[k]) == 0 && sgn(im[k]) == 0; };
+    std::size_t end = re.size();
     while (end > 0 && isZero(end - 1)) {
         --end;
     }
@@ -165,12 +172,46 @@ ZeroSet findZeros(const modKomplex& model) {
     if (end - begin < 2) {
         return result;
     }
-    std::vector<double> re(model.KoeffRe.begin() + begin, model.KoeffRe.begin() + end);
-    std::vector<double> im(model.KoeffIm.begin() + begin, model.KoeffIm.begin() + end);
-    if (!centreMagnitudes(re, im) || !solve(re, im, result.zeros)) {
+    Exact lowRe(re.begin() + begin, re.begin() + end);
+    Exact lowIm(im.begin() + begin, im.begin() + end);
+    if (!centreMagnitudes(lowRe, lowIm) || !solve(lowRe, lowIm, result.zeros)) {
         return {ZeroSet::Failed, {}};
     }
     return result;
+}
+
+// The coefficients of f times `factor(k)` at the power k, from `first` on,
+// as the rationals they are.
+template <typename Factor>
+Exact exactly(const std::vector<double>& coefficients, std::size_t first, Factor factor) {
+    Exact exact;
+    for (std::size_t k = first; k < coefficients.size(); ++k) {
+        exact.push_back(mpq_class(coefficients[k]) * factor(k));
+    }
+    return exact;
+}
+
+} // namespace
+
+ZeroSet findZeros(const modKomplex& model) {
+    const auto terms = static_cast<std::ptrdiff_t>(model.termCount());
+    const std::vector<double> re(model.KoeffRe.begin(), model.KoeffRe.begin() + terms);
+    const std::vector<double> im(model.KoeffIm.begin(), model.KoeffIm.begin() + terms);
+    if (!allFinite(re, im)) {
+        return {ZeroSet::Failed, {}};
+    }
+    const auto one = [](std::size_t) { return 1; };
+    return zerosOf(exactly(re, 0, one), exactly(im, 0, one));
+}
+
+ZeroSet findCriticalPoints(const std::vector<double>& re, const std::vector<double>& im) {
+    if (!allFinite(re, im)) {
+        return {ZeroSet::Failed, {}};
+    }
+    // k a_k leaves the doubles once it overflows or needs more bits; as a
+    // rational it is exact.
+    const auto power = [](std::size_t k) { return mpz_class(static_cast<unsigned long>(k)); };
+    return zerosOf(exactly(re, 1, power), exactly(im, 1, power));
 }
 
 ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, double radius) {

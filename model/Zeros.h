@@ -38,6 +38,13 @@ struct ZeroSet {
 // accepted polynomial, not per redraw.
 ZeroSet findZeros(const modKomplex& model);
 
+// The zeros of f', where f stops keeping angles and the image curve of a
+// circle through one of them turns back on itself, for f with these
+// coefficients, lowest first, re and im of the same length. f' goes to the
+// solver exactly as k a_k, and its zeros come as findZeros gives them: a
+// constant f' has none (state Found), f constant makes f' the zero polynomial.
+ZeroSet findCriticalPoints(const std::vector<double>& re, const std::vector<double>& im);
+
 // How many zeros lie inside the circle, as far as the inclusion discs can
 // tell: a disc inside counts, a disc outside does not, and a disc that meets
 // the circle leaves the count open. The discs are compared with the circle

@@ -71,14 +71,16 @@ QRect MarkedSlider::markRect(const Mark& mark) const {
 QRect MarkedSlider::markRect(const Geometry& geometry, const Mark& mark) const {
     const double from = centreAt(geometry, std::min(mark.from, mark.to));
     const double to = centreAt(geometry, std::max(mark.from, mark.to));
-    // At least `thinnest` pixels, about the middle of the range.
-    const double middle = (from + to) / 2;
-    const double half = std::max((to - from) / 2, scaled(thinnest) / 2.0);
-    const int left = static_cast<int>(std::lround(middle - half));
-    const int right =
-        std::max(left + scaled(thinnest), static_cast<int>(std::lround(middle + half)));
     const QRect& groove = geometry.groove;
     const int over = scaled(overhang);
+    // At least `thinnest` pixels, about the middle of the range; a diamond
+    // as wide as it is high at least.
+    const int narrowest =
+        mark.style == Style::Diamond ? groove.height() + 2 * over : scaled(thinnest);
+    const double middle = (from + to) / 2;
+    const double half = std::max((to - from) / 2, narrowest / 2.0);
+    const int left = static_cast<int>(std::lround(middle - half));
+    const int right = std::max(left + narrowest, static_cast<int>(std::lround(middle + half)));
     return QRect(left, groove.top() - over, right - left, groove.height() + 2 * over)
         .intersected(rect());
 }
@@ -150,8 +152,24 @@ void MarkedSlider::paintEvent(QPaintEvent*) {
     option.subControls = QStyle::SC_SliderGroove;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     const QColor color = palette().color(QPalette::WindowText);
-    for (const QRect& mark : markRects()) {
-        painter.fillRect(mark, color);
+    const std::vector<QRect> rects = markRects();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const QRectF mark = rects[i];
+        if (m_marks[i].style == Style::Bar) {
+            painter.fillRect(mark, color);
+            continue;
+        }
+        const QPointF centre = mark.center();
+        const QPointF corners[] = {{mark.left(), centre.y()},
+                                   {centre.x(), mark.top()},
+                                   {mark.right(), centre.y()},
+                                   {centre.x(), mark.bottom()}};
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(corners, 4);
+        painter.restore();
     }
     option.subControls = QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);

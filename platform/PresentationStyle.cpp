@@ -2,6 +2,7 @@
 
 #include "Presentation.h"
 
+#include <QPainter>
 #include <QStyleOptionSlider>
 
 #include <cmath>
@@ -53,4 +54,26 @@ QRect PresentationStyle::subControlRect(ComplexControl control, const QStyleOpti
         groove.setWidth(thickness);
     }
     return groove & option->rect;
+}
+
+void PresentationStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const bool arrow = element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown ||
+                       element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
+    const double factor = presentation::factor();
+    if (!arrow || presentation::percent() == presentation::steps[0] || !option || !painter) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Drawn as at 100 % into a rectangle as much smaller about the origin,
+    // under a painter as much larger about the arrow's middle.
+    QStyleOption shrunk(*option);
+    const QSizeF size = QSizeF(option->rect.size()) / factor;
+    shrunk.rect = QRectF(QPointF(-size.width() / 2, -size.height() / 2), size).toRect();
+    const QPointF middle = QRectF(option->rect).center();
+    painter->save();
+    painter->translate(middle);
+    painter->scale(factor, factor);
+    QProxyStyle::drawPrimitive(element, &shrunk, painter, widget);
+    painter->restore();
 }

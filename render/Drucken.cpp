@@ -30,7 +30,7 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
         plot::setScale(page, window);
         plot::drawLayers(page, model, window, stepRe, stepIm, samples, extras.portrait,
                          plot::directionLayer(extras.direction, page, model, window, samples),
-                         extras.zeros, extras.curveWidth,
+                         extras.zeros, extras.curveWidth, extras.criticalPoints,
                          plot::familyLayer(page, model, window, family, extras.curveWidth));
         page.endDoc();
     } catch (...) {

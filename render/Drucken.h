@@ -13,6 +13,8 @@
 struct DruckenExtras {
     // Marked as on the screen.
     const std::vector<Zero>* zeros = nullptr;
+    // Each one in the view window gets a diamond, drawn after the crosses.
+    const std::vector<Zero>* criticalPoints = nullptr;
     // Dots and arrowheads on both curves, as on the screen.
     bool direction = false;
     // One unit as long on both axes: the window is widened to the shape of

@@ -90,24 +90,54 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
     }
 }
 
+namespace {
+
+// Each point inside the window, in the scale set for it.
+template <typename Mark>
+void forEachInWindow(const Window& window, const std::vector<Zero>& points, Mark mark) {
+    for (const Zero& point : points) {
+        if (point.re >= window.left && point.re <= window.right && point.im >= window.bottom &&
+            point.im <= window.top) {
+            mark(point.re - window.left, window.top - point.im);
+        }
+    }
+}
+
+// `pixels` pixels of the screen each way, in the current scale.
+QPointF reachOf(Canvas& canvas, int pixels) {
+    const double arm = pixels * canvas.unitsPerPixel();
+    return canvas.fromDefaultUnits(QPointF(arm, arm));
+}
+
+} // namespace
+
 void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,
                const std::vector<Zero>& zeros) {
-    // Three pixels either side of the centre pixel, in the current scale.
-    const double arm = 3 * canvas.unitsPerPixel();
-    const QPointF reach = canvas.fromDefaultUnits(QPointF(arm, arm));
-    for (const Zero& zero : zeros) {
-        if (!(zero.re >= window.left && zero.re <= window.right && zero.im >= window.bottom &&
-              zero.im <= window.top)) {
-            continue;
-        }
-        const double x = zero.re - window.left;
-        const double y = window.top - zero.im;
+    // Three pixels either side of the centre pixel.
+    const QPointF reach = reachOf(canvas, 3);
+    forEachInWindow(window, zeros, [&](double x, double y) {
         // Diagonal, so that a zero on an axis or a tick still shows.
         canvas.line(x - reach.x(), y - reach.y(), x + reach.x(), y + reach.y(),
                     model.FarbeKoordinaten);
         canvas.line(x - reach.x(), y + reach.y(), x + reach.x(), y - reach.y(),
                     model.FarbeKoordinaten);
-    }
+    });
+}
+
+void markCriticalPoints(Canvas& canvas, const modKomplex& model, const Window& window,
+                        const std::vector<Zero>& points) {
+    // A pixel wider than a cross, so that a multiple zero, which is a
+    // critical point too, shows its cross inside the diamond.
+    const QPointF reach = reachOf(canvas, 4);
+    forEachInWindow(window, points, [&](double x, double y) {
+        const QPointF corners[] = {
+            {x - reach.x(), y}, {x, y - reach.y()}, {x + reach.x(), y}, {x, y + reach.y()}};
+        for (int i = 0; i < 4; ++i) {
+            const QPointF& from = corners[i];
+            const QPointF& to = corners[(i + 1) % 4];
+            canvas.line(from.x(), from.y(), to.x(), to.y(), model.FarbeKoordinaten);
+        }
+    });
 }
 
 namespace {
@@ -149,11 +179,15 @@ private:
 void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
                 double stepIm, const Samples& samples, const Portrait& portrait,
                 const std::function<void()>& overCurves, const std::vector<Zero>* zeros,
-                int curveWidth, const std::function<void()>& underCurves) {
+                int curveWidth, const std::vector<Zero>* criticalPoints,
+                const std::function<void()>& underCurves) {
     const auto strokes = [&] {
         draw(canvas, model, window, stepRe, stepIm, samples, overCurves, curveWidth, underCurves);
         if (zeros) {
             markZeros(canvas, model, window, *zeros);
+        }
+        if (criticalPoints) {
+            markCriticalPoints(canvas, model, window, *criticalPoints);
         }
     };
     if (!portrait) {

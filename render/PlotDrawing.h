@@ -63,16 +63,22 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
 // Everything a plot shows once its scale is set, bottom to top: the portrait
 // when given, with its colour wheel in the top right corner; circle, image
 // curve (with `underCurves` under them), `overCurves` and the axes; the zero
-// crosses when given. Over the portrait every stroke and label stands in a
-// halo.
+// crosses and the critical points' diamonds when given. Over the portrait
+// every stroke and label stands in a halo.
 void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
                 double stepIm, const Samples& samples, const Portrait& portrait,
                 const std::function<void()>& overCurves, const std::vector<Zero>* zeros,
-                int curveWidth = 1, const std::function<void()>& underCurves = {});
+                int curveWidth = 1, const std::vector<Zero>* criticalPoints = nullptr,
+                const std::function<void()>& underCurves = {});
 
 // A small diagonal cross at each zero inside the window, in the axes'
 // colour, drawn after the axes: seven pixels of the screen wide and high.
 void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,
                const std::vector<Zero>& zeros);
+
+// A small diamond at each critical point inside the window, in the axes'
+// colour, drawn after the axes: nine pixels of the screen wide and high.
+void markCriticalPoints(Canvas& canvas, const modKomplex& model, const Window& window,
+                        const std::vector<Zero>& points);
 
 } // namespace plot

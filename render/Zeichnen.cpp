@@ -124,7 +124,7 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
             };
         }
         plot::drawLayers(canvas, model, window, view.stepRe, view.stepIm, samples, extras.portrait,
-                         overCurves, extras.zeros, extras.curveWidth,
+                         overCurves, extras.zeros, extras.curveWidth, extras.criticalPoints,
                          plot::familyLayer(canvas, model, window, family, extras.curveWidth));
     } else {
         // An empty view window has no scale; the cleared area is all there is.

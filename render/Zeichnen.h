@@ -13,6 +13,8 @@
 struct ZeichnenExtras {
     // Each one in the view window gets a cross, drawn after the axes.
     const std::vector<Zero>* zeros = nullptr;
+    // Each one in the view window gets a diamond, drawn after the crosses.
+    const std::vector<Zero>* criticalPoints = nullptr;
     // When given, the background of the view window, drawn before the curves.
     plot::Portrait portrait;
     // Dots and arrowheads on both curves, drawn before the axes.

@@ -5,6 +5,7 @@
 #include "Captions.h"
 #include "ChosenFile.h"
 #include "CommandGuard.h"
+#include "CriticalPointsView.h"
 #include "DeviceError.h"
 #include "Document.h"
 #include "EqualScale.h"
@@ -78,6 +79,10 @@ const PicturePart pictureParts[] = {
     {FamilyView::key,
      [](Document& document, ExportedPicture& picture) {
          picture.extras.family = document.familySize();
+     }},
+    {CriticalPointsView::key,
+     [](Document& document, ExportedPicture& picture) {
+         picture.extras.criticalPoints = shownCriticalPoints(document);
      }},
 };
 

@@ -4,6 +4,7 @@
 #include "ArgumentView.h"
 #include "CircleCommands.h"
 #include "CirclePanelView.h"
+#include "CriticalPointsView.h"
 #include "CurveWidthCommand.h"
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
@@ -212,6 +213,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<PhaseView>(parts));
     add(std::make_unique<ReadableView>(parts));
     add(std::make_unique<FamilyView>(parts));
+    add(std::make_unique<CriticalPointsView>(parts));
     add(std::make_unique<Navigation>(parts));
     add(std::make_unique<PresentationSize>(parts));
     add(std::make_unique<FullScreenView>(parts));

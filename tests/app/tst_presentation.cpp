@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
@@ -105,6 +106,33 @@ StyleSizes styleSizes() {
 
 int grown(int length) {
     return int(std::lround(length * presentation::factor()));
+}
+
+// How many pixels high the style's right arrow (a submenu's) is, drawn into a
+// square as large as the step's menu arrows are.
+int arrowHeight() {
+    const int side = grown(16);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOption option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    option.state = QStyle::State_Enabled;
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &option, &painter);
+    painter.end();
+    int top = side;
+    int bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom - top + 1;
 }
 
 // How many pixels deep the plot's frame is on its left and on its right,
@@ -306,7 +334,12 @@ void PresentationTest::styleSizesGrow() {
     QFETCH(int, percent);
     const StyleSizes designed = styleSizes();
     const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int arrow = arrowHeight();
     presentation::setPercent(percent);
+    // Drawn at a size of the style's own: as much larger as the step, give
+    // or take a pixel of rounding each way.
+    QVERIFY2(std::abs(arrowHeight() - grown(arrow)) <= 2,
+             qPrintable(QString("%1 against %2").arg(arrowHeight()).arg(grown(arrow))));
     const StyleSizes sizes = styleSizes();
     // The window manager draws the title bar, at its own size: dialogs that
     // fit themselves to the screen count on that.

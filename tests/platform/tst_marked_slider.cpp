@@ -57,6 +57,7 @@ private slots:
     void keptInsideTheSlider();
     void tipOverAMark();
     void drawnUnderTheHandle();
+    void diamondApartFromBar();
     void dragSnapsNearAMark_data();
     void dragSnapsNearAMark();
 };
@@ -134,6 +135,34 @@ void MarkedSliderTest::drawnUnderTheHandle() {
     QVERIFY(inked(QPoint(free.center().x(), free.top())));
     // The handle stands over the mark at its own value.
     QVERIFY(!inked(covered.center()));
+}
+
+// A diamond stands out from a bar at a glance: as wide as it is high, inked
+// in its middle and blank in its corners, where a bar is inked.
+void MarkedSliderTest::diamondApartFromBar() {
+    Shown s;
+    const MarkedSlider::Mark bar{250, 250, "Balken"};
+    const MarkedSlider::Mark diamond{750, 750, "Raute", MarkedSlider::Style::Diamond};
+    s.slider.setMarks({bar, diamond});
+    s.handleCentre(0);
+    const QRect barRect = s.slider.markRect(bar);
+    const QRect diamondRect = s.slider.markRect(diamond);
+    QCOMPARE(diamondRect.height(), barRect.height());
+    QVERIFY(diamondRect.width() >= diamondRect.height());
+    QVERIFY(std::abs(diamondRect.center().x() - s.handleCentre(750)) <= 1);
+    s.handleCentre(0);
+    const QImage image = s.slider.grab().toImage();
+    const QRgb ink = s.slider.palette().color(QPalette::WindowText).rgb();
+    const qreal ratio = image.devicePixelRatio();
+    const auto inked = [&](QPoint at) {
+        return image.pixel((QPointF(at) * ratio).toPoint()) == ink;
+    };
+    QVERIFY(inked(diamondRect.center()));
+    QVERIFY(!inked(diamondRect.topLeft()));
+    QVERIFY(!inked(diamondRect.bottomRight()));
+    QVERIFY(inked(barRect.topLeft()));
+    QCOMPARE(s.tipAt(diamondRect.center().x()), QString("Raute"));
+    QToolTip::hideText();
 }
 
 void MarkedSliderTest::dragSnapsNearAMark_data() {

@@ -47,6 +47,23 @@ QString markTip(const RadiusMark& mark) {
         .arg(mark.multiplicity);
 }
 
+// Where the circle passes critical points of f, its image turns back on
+// itself.
+QString loopTip(const RadiusMark& mark) {
+    const QString radius = numbers::text(mark.distance);
+    if (mark.multiplicity == 1) {
+        return QCoreApplication::translate(
+                   "CirclePanel",
+                   "Bei Radius %1 entsteht oder verschwindet eine Schleife der Bildkurve.")
+            .arg(radius);
+    }
+    return QCoreApplication::translate(
+               "CirclePanel",
+               "Bei Radius %1 entstehen oder verschwinden %2 Schleifen der Bildkurve.")
+        .arg(radius)
+        .arg(mark.multiplicity);
+}
+
 } // namespace
 
 CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
@@ -229,7 +246,7 @@ void CirclePanel::showCircle(double radius, double centreRe, double centreIm,
     const bool sliding = isRadiusSliding();
     if (!sliding && !(scale == m_scale)) {
         m_scale = scale;
-        showMarks(m_marks);
+        showMarks(m_marks, m_loopMarks);
     }
     if (!m_shown || m_shown->radius != radius) {
         m_radius->setText(numbers::text(radius));
@@ -259,18 +276,25 @@ void CirclePanel::restoreFields() {
     }
 }
 
-void CirclePanel::showMarks(const std::vector<RadiusMark>& marks) {
-    m_marks = marks;
+void CirclePanel::showMarks(const std::vector<RadiusMark>& zeros,
+                            const std::vector<RadiusMark>& loops) {
+    m_marks = zeros;
+    m_loopMarks = loops;
     std::vector<MarkedSlider::Mark> shown;
     m_markRadii.clear();
-    for (const RadiusMark& mark : marks) {
-        const double from = m_scale.positionOf(mark.low);
-        const double to = m_scale.positionOf(mark.high);
-        if (to >= 0 && from <= RadiusScale::steps) {
-            shown.push_back({from, to, markTip(mark)});
-            m_markRadii.push_back(mark.distance);
+    const auto add = [&](const std::vector<RadiusMark>& marks, MarkedSlider::Style style,
+                         QString (*tip)(const RadiusMark&)) {
+        for (const RadiusMark& mark : marks) {
+            const double from = m_scale.positionOf(mark.low);
+            const double to = m_scale.positionOf(mark.high);
+            if (to >= 0 && from <= RadiusScale::steps) {
+                shown.push_back({from, to, tip(mark), style});
+                m_markRadii.push_back(mark.distance);
+            }
         }
-    }
+    };
+    add(zeros, MarkedSlider::Style::Bar, markTip);
+    add(loops, MarkedSlider::Style::Diamond, loopTip);
     m_radiusSlider->setMarks(std::move(shown));
 }
 

@@ -21,7 +21,8 @@ class QSpinBox;
 class QToolButton;
 
 // The controls below the plot: the radius on a logarithmic slider, marked
-// at the radii where the count of zeros inside changes, and as a number; the
+// at the radii where the count of zeros inside changes (and, when asked,
+// where the image curve gains or loses a loop), and as a number; the
 // centre's two parts; and the walk round the circle, a parameter t from 0 to
 // 1 that a button plays at the speed chosen, once or over and over, with the
 // point, its image and the turns the image has made so far. The panel only
@@ -37,7 +38,10 @@ public:
     void showCircle(double radius, double centreRe, double centreIm, const RadiusScale& scale);
     // Every field back at the circle last shown.
     void restoreFields();
-    void showMarks(const std::vector<RadiusMark>& marks);
+    // Where the count of zeros inside changes, and where the image curve
+    // gains or loses a loop: the radii of the zeros and of the critical
+    // points, each kind in a style of its own.
+    void showMarks(const std::vector<RadiusMark>& zeros, const std::vector<RadiusMark>& loops);
     void showTurns(const QString& text);
     void showPoint(const QString& text);
     // The polar grid's counts, in a row of their own while it is shown.
@@ -100,6 +104,7 @@ private:
     RadiusScale m_scale = RadiusScale::around(1, 1);
     std::optional<Shown> m_shown;
     std::vector<RadiusMark> m_marks;
+    std::vector<RadiusMark> m_loopMarks;
     // The radius of each mark on the slider, in the slider's order.
     std::vector<double> m_markRadii;
     QTimer m_play;

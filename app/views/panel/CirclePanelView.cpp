@@ -6,6 +6,7 @@
 #include "CircleRings.h"
 #include "ClientArea.h"
 #include "CommandGuard.h"
+#include "CriticalPointsView.h"
 #include "Document.h"
 #include "FamilyView.h"
 #include "Numbers.h"
@@ -230,8 +231,11 @@ void CirclePanelView::follow() {
     }
     m_panel->showCircle(m.Radius, m.ZentrumRe, m.ZentrumIm,
                         m_keptScale ? m_keptScale->scale : RadiusScale::around(extent, m.Radius));
+    const std::vector<Zero>* critical = shownCriticalPoints(m_parts.document);
     m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
-                                  : std::vector<RadiusMark>{});
+                                  : std::vector<RadiusMark>{},
+                       critical ? radiusMarks({ZeroSet::Found, *critical}, m.ZentrumRe, m.ZentrumIm)
+                                : std::vector<RadiusMark>{});
     showWalk();
 }
 
