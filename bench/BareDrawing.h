@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FamilyCurves.h"
 #include "PlotDrawing.h"
 
 #include <QFont>
@@ -74,5 +75,32 @@ inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Sample
         const QPointF on = pixel(0, im);
         painter.drawLine(on - QPointF(ticks.imHalf, 0), on + QPointF(ticks.imHalf, 0));
         painter.drawText(on + ticks.imLabel, QString(" %1 ").arg(im, 0, 'g', 3));
+    }
+}
+
+// The bare drawing with the family's curves and images added as one
+// QPainter polyline each, in two pens, the yardstick of the family's row.
+inline void bareFamilyDrawing(QImage& image, const plot::Window& w, const plot::Samples& samples,
+                              const plot::Family& family, const BareTicks& ticks,
+                              const QFont& font) {
+    bareDrawing(image, w, samples, ticks, font);
+    const double width = image.width();
+    const double height = image.height();
+    QPainter painter(&image);
+    QPolygonF line;
+    const auto polyline = [&](const std::vector<double>& re, const std::vector<double>& im,
+                              std::size_t count) {
+        line.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            line << QPointF((re[i] - w.left) * width / (w.right - w.left),
+                            (w.top - im[i]) * height / (w.top - w.bottom));
+        }
+        painter.drawPolyline(line);
+    };
+    for (const plot::FamilyCurve& curve : family) {
+        painter.setPen(QPen(QColor(128, 128, 255)));
+        polyline(curve.x, curve.y, curve.finiteCount);
+        painter.setPen(QPen(QColor(255, 128, 128)));
+        polyline(curve.re, curve.im, curve.finiteCount);
     }
 }

@@ -54,6 +54,27 @@ void bareQPainterFullSizeWideCurves(benchmark::State& state) {
     bareQPainterDrawing(state, 3);
 }
 
+// The polar grid of four circles and twelve rays with its images over the
+// full redraw, against the bare drawing of the same polylines.
+void familyRedrawFullSize(benchmark::State& state) {
+    ZeichnenExtras extras;
+    extras.family = family::Size{4, 12};
+    redrawRepeatedly(state, 66, QSize(innerWidth, innerHeight), extras);
+}
+
+void bareQPainterFamilyFullSize(benchmark::State& state) {
+    const modKomplex model = randomPolynomial(66);
+    plot::Samples samples;
+    plot::sample(model, samples);
+    const plot::Family family = plot::sampleFamily(model, samples, {4, 12});
+    const plot::Window window = extentOf(samples);
+    QImage image(innerWidth, innerHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        bareFamilyDrawing(image, window, samples, family, {10, 20, 19, QPointF(19, 10)}, QFont());
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 // One step of dragging the frame of a maximised window on a full-HD screen:
 // the window grows or shrinks by a few pixels, the picture of degree 66 is
 // redrawn for the new size and shown.
@@ -92,4 +113,6 @@ BENCHMARK(fullRedrawFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRedrawFullSizeWideCurves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareQPainterFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareQPainterFullSizeWideCurves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(familyRedrawFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareQPainterFamilyFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(resizeStepFullHd)->Unit(benchmark::kMicrosecond);

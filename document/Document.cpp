@@ -112,6 +112,13 @@ void Document::setCurveWidth(int pixels) {
     }
 }
 
+void Document::setFamilySize(family::Size size) {
+    if (size != m_familySize) {
+        m_familySize = size;
+        emit familySizeChanged(size);
+    }
+}
+
 void Document::redraw(bool fit) {
     if (!m_painter) {
         return;
@@ -132,7 +139,7 @@ void Document::redrawLater() {
 }
 
 Document::Snapshot Document::snapshot() const {
-    return {m_model, m_views, m_curveWidth, m_redrawPending};
+    return {m_model, m_views, m_curveWidth, m_familySize, m_redrawPending};
 }
 
 void Document::restore(Snapshot snapshot) {
@@ -142,6 +149,7 @@ void Document::restore(Snapshot snapshot) {
         setShown(key, shown);
     }
     setCurveWidth(snapshot.curveWidth);
+    setFamilySize(snapshot.familySize);
     m_redrawPending = snapshot.redrawPending;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveFamily.h"
 #include "Zeros.h"
 #include "modKomplex.h"
 
@@ -60,6 +61,10 @@ public:
     int curveWidth() const { return m_curveWidth; }
     void setCurveWidth(int pixels);
 
+    // How many circles and rays the polar grid has, whether it is shown or not.
+    family::Size familySize() const { return m_familySize; }
+    void setFamilySize(family::Size size);
+
     void setPainter(Painter painter) { m_painter = std::move(painter); }
     // Draws now; a fault reaches the caller, whose transaction then puts the
     // document back.
@@ -75,6 +80,7 @@ public:
         modKomplex model;
         QList<std::pair<QString, bool>> views;
         int curveWidth;
+        family::Size familySize;
         bool redrawPending;
     };
     Snapshot snapshot() const;
@@ -95,6 +101,8 @@ signals:
     void viewShown(const QString& key, bool shown);
     // By the user, a session or a put-back.
     void curveWidthChanged(int pixels);
+    // By the user, a session or a put-back.
+    void familySizeChanged(family::Size size);
     // Once at the end of each outermost transaction that changed something.
     void changed(Document::Changes changes);
 
@@ -105,6 +113,7 @@ private:
     modKomplex& m_model;
     QList<std::pair<QString, bool>> m_views;
     int m_curveWidth = 1;
+    family::Size m_familySize;
     Painter m_painter;
     int m_depth = 0;
     bool m_redrawPending = false;

@@ -153,6 +153,39 @@ void PlotArea::setTraversalRings(const std::optional<PointRings>& rings) {
     place(m_traversal, rings);
 }
 
+void PlotArea::setHighlight(const std::optional<CurveHighlight>& highlight) {
+    const QRect before = highlightArea();
+    m_highlight = highlight;
+    m_highlightCurve.clear();
+    m_highlightImage.clear();
+    if (highlight) {
+        // A polyline stops at its first point far outside any screen, so that
+        // no painter meets a coordinate it cannot handle.
+        const auto placed = [this](const std::vector<QPointF>& points, QPolygonF& pixels) {
+            constexpr double farthest = 100000;
+            for (const QPointF& point : points) {
+                const QPointF at = toPixels(point);
+                if (!(std::fabs(at.x()) <= farthest && std::fabs(at.y()) <= farthest)) {
+                    break;
+                }
+                pixels << at;
+            }
+        };
+        placed(highlight->curve, m_highlightCurve);
+        placed(highlight->image, m_highlightImage);
+    }
+    update(before | highlightArea());
+}
+
+QRect PlotArea::highlightArea() const {
+    if (!m_highlight) {
+        return {};
+    }
+    const QRectF span =
+        highlightBounds(m_highlightCurve, m_highlightImage).translated(contentsRect().topLeft());
+    return (span & QRectF(rect())).toAlignedRect();
+}
+
 void PlotArea::place(PlacedRings& placed, const std::optional<PointRings>& rings) {
     const QRect before = ringsArea(placed);
     placed.rings = rings;
@@ -460,6 +493,11 @@ void PlotArea::paintEvent(QPaintEvent* event) {
         p.drawRect(QRectF(r.topLeft(), r.size() - QSizeF(1, 1) / ratio));
     }
     p.resetTransform();
+    if (m_highlight) {
+        const QPointF inner = contentsRect().topLeft();
+        paintHighlight(p, m_highlightCurve.translated(inner), m_highlightImage.translated(inner),
+                       *m_highlight);
+    }
     paintPlaced(p, m_rings.rings ? m_rings : m_traversal);
 }
 

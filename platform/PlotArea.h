@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "CurveHighlight.h"
 #include "PointRings.h"
 #include "Rahmen.h"
 
@@ -59,6 +60,10 @@ public:
     // pointer's while it has one: two would not say which ring is whose.
     void setTraversalRings(const std::optional<PointRings>& rings);
     const std::optional<PointRings>& traversalRings() const { return m_traversal.rings; }
+    // A curve and its image marked over the picture, under the rings, never
+    // part of the image; it stays where it is on screen until set again.
+    void setHighlight(const std::optional<CurveHighlight>& highlight);
+    const std::optional<CurveHighlight>& highlight() const { return m_highlight; }
 
 signals:
     // button: the one that changed; buttons: all held; shift: the keys held.
@@ -155,4 +160,10 @@ private:
 
     PlacedRings m_rings;
     PlacedRings m_traversal;
+
+    std::optional<CurveHighlight> m_highlight;
+    // Both polylines relative to the inner area, in device-independent pixels.
+    QPolygonF m_highlightCurve;
+    QPolygonF m_highlightImage;
+    QRect highlightArea() const;
 };

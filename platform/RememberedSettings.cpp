@@ -19,6 +19,8 @@ const Colour colours[] = {{"Farben/Hintergrund", &modKomplex::FarbeHintergrund},
 
 constexpr const char* presentationKey = "Ansicht/Darstellungsgroesse";
 constexpr const char* curveWidthKey = "Ansicht/Kurvenbreite";
+constexpr const char* familyCirclesKey = "Ansicht/KurvenscharKreise";
+constexpr const char* familyRaysKey = "Ansicht/KurvenscharStrahlen";
 
 QString viewKey(const QString& view) {
     return "Ansicht/" + view;
@@ -74,4 +76,19 @@ int RememberedSettings::curveWidth() const {
 
 void RememberedSettings::setCurveWidth(int pixels) {
     m_settings.setValue(curveWidthKey, pixels);
+}
+
+family::Size RememberedSettings::familySize() const {
+    const auto count = [this](const char* key, int designed) {
+        bool read = false;
+        const int value = m_settings.value(key).toInt(&read);
+        return read && family::accepted(value) ? value : designed;
+    };
+    const family::Size designed;
+    return {count(familyCirclesKey, designed.circles), count(familyRaysKey, designed.rays)};
+}
+
+void RememberedSettings::setFamilySize(family::Size size) {
+    m_settings.setValue(familyCirclesKey, size.circles);
+    m_settings.setValue(familyRaysKey, size.rays);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveFamily.h"
 #include "Farbe.h"
 
 #include <QSettings>
@@ -32,6 +33,11 @@ public:
     // when the settings hold no width the prompt would take.
     int curveWidth() const;
     void setCurveWidth(int pixels);
+
+    // The polar grid's circles and rays as last chosen; a count never
+    // chosen, or one out of range, is the default one.
+    family::Size familySize() const;
+    void setFamilySize(family::Size size);
 
 private:
     QSettings m_settings;

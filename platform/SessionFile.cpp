@@ -350,6 +350,22 @@ void readDenominator(const QJsonObject& json, modKomplex& m) {
     }
 }
 
+auto familySizeOf(const QJsonValue& value) {
+    const QJsonObject counts = value.toObject();
+    const auto count = [&](const char* key) {
+        const std::optional<int> number = wholeNumber(counts.value(key));
+        if (!number || !family::accepted(*number)) {
+            refuse(SessionFile::tr("%1 in %2 muss eine ganze Zahl von %3 bis %4 sein.")
+                       .arg(quoted(key))
+                       .arg(quoted("Kurvenschar"))
+                       .arg(family::least)
+                       .arg(family::most));
+        }
+        return *number;
+    };
+    return family::Size{count("Kreise"), count("Strahlen")};
+}
+
 Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     Session session;
     modKomplex& m = session.model;
@@ -393,6 +409,9 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
         }
         session.curveWidth = *width;
     }
+    if (json.contains("Kurvenschar")) {
+        session.familySize = familySizeOf(json.value("Kurvenschar"));
+    }
     requireAccepted(m);
     if (const QJsonValue typed = json.value("Formel");
         typed.isString() && gives(typed.toString(), m)) {
@@ -429,6 +448,8 @@ QByteArray sessionText(const Session& session) {
     }
     json["Ansicht"] = views;
     json["Kurvenbreite"] = session.curveWidth;
+    json["Kurvenschar"] =
+        QJsonObject{{"Kreise", session.familySize.circles}, {"Strahlen", session.familySize.rays}};
     if (!session.formula.isEmpty()) {
         json["Formel"] = session.formula;
     }

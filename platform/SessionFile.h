@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveFamily.h"
 #include "CurveWidth.h"
 #include "modKomplex.h"
 
@@ -20,6 +21,8 @@ struct Session {
     int curveWidth = curveWidth::designed;
     // f as the user typed it on the formula line; empty for none.
     QString formula = {};
+    // The polar grid's circles and rays, shown or not.
+    family::Size familySize = {};
 };
 
 // A session file is a JSON object in UTF-8, version 1:
@@ -35,6 +38,8 @@ struct Session {
 //   "Ansicht": an object of true or false by item name, optional,
 //   "Kurvenbreite": the curves' width in pixels, a whole number 1 .. 10,
 //       optional: a file written before there was one has the designed 1.
+//   "Kurvenschar": an object of "Kreise" and "Strahlen", each a whole number
+//       1 .. 24, optional: a file written before there was one has 4 and 12.
 //   "Formel": f as typed on the formula line, optional. The coefficients
 //       are what counts: a text that does not give them exactly is dropped.
 //

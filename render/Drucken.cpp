@@ -2,6 +2,7 @@
 
 #include "DirectionMarks.h"
 #include "EqualScale.h"
+#include "FamilyCurves.h"
 #include "PlotDrawing.h"
 
 void Drucken(const modKomplex& model, PrinterPage& page, const double& left, const double& right,
@@ -14,6 +15,9 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
     // The last sample stands for all of them: it is finite only when every
     // one before it is.
     plot::requireFinite(samples, plot::segments);
+    const plot::Family noFamily;
+    const plot::Family& family =
+        extras.family ? plot::familyOf(model, samples, *extras.family) : noFamily;
     plot::Window window{left, right, bottom, top};
     if (extras.equalScale) {
         const QSizeF area = page.area();
@@ -26,7 +30,8 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
         plot::setScale(page, window);
         plot::drawLayers(page, model, window, stepRe, stepIm, samples, extras.portrait,
                          plot::directionLayer(extras.direction, page, model, window, samples),
-                         extras.zeros, extras.curveWidth, extras.criticalPoints);
+                         extras.zeros, extras.curveWidth, extras.criticalPoints,
+                         plot::familyLayer(page, model, window, family, extras.curveWidth));
         page.endDoc();
     } catch (...) {
         page.killDoc();

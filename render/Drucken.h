@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CurveFamily.h"
 #include "PlotDrawing.h"
 #include "PrinterPage.h"
 #include "Zeros.h"
 #include "modKomplex.h"
 
+#include <optional>
 #include <vector>
 
 // What a printed page shows beyond the designed picture.
@@ -22,6 +24,8 @@ struct DruckenExtras {
     plot::Portrait portrait;
     // Of circle and image curve, in pixels of the screen (see CurveWidth.h).
     int curveWidth = 1;
+    // The polar grid and its image, as on the screen.
+    std::optional<family::Size> family;
 };
 
 // Prints circle, image curve, axes, ticks and labels for the window left ..

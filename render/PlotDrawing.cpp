@@ -122,7 +122,10 @@ void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait
 
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
           double stepIm, const Samples& samples, const std::function<void()>& overCurves,
-          int curveWidth) {
+          int curveWidth, const std::function<void()>& underCurves) {
+    if (underCurves) {
+        underCurves();
+    }
     const double r = model.Radius;
     const double cx = model.ZentrumRe;
     const double cy = model.ZentrumIm;
@@ -249,9 +252,10 @@ private:
 void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
                 double stepIm, const Samples& samples, const Portrait& portrait,
                 const std::function<void()>& overCurves, const std::vector<Zero>* zeros,
-                int curveWidth, const std::vector<Zero>* criticalPoints) {
+                int curveWidth, const std::vector<Zero>* criticalPoints,
+                const std::function<void()>& underCurves) {
     const auto strokes = [&] {
-        draw(canvas, model, window, stepRe, stepIm, samples, overCurves, curveWidth);
+        draw(canvas, model, window, stepRe, stepIm, samples, overCurves, curveWidth, underCurves);
         if (zeros) {
             markZeros(canvas, model, window, *zeros);
         }

@@ -59,22 +59,23 @@ using Portrait = std::function<QImage(const Window& window, QSize pixels)>;
 // The portrait over the whole window, under everything drawn after it.
 void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait);
 
-// Circle and image curve segment by segment, `curveWidth` pixels of the
-// screen wide, then whatever `overCurves` draws, then both axes with their
-// ticks and labels.
+// Whatever `underCurves` draws, then circle and image curve segment by
+// segment, `curveWidth` pixels of the screen wide, then whatever `overCurves`
+// draws, then both axes with their ticks and labels.
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
           double stepIm, const Samples& samples, const std::function<void()>& overCurves = {},
-          int curveWidth = 1);
+          int curveWidth = 1, const std::function<void()>& underCurves = {});
 
 // Everything a plot shows once its scale is set, bottom to top: the portrait
 // when given, with its colour wheel in the top right corner; circle, image
-// curve, `overCurves` and the axes; the zero crosses and the critical
-// points' diamonds when given. Over the portrait every stroke and label
-// stands in a halo.
+// curve (with `underCurves` under them), `overCurves` and the axes; the zero
+// crosses and the critical points' diamonds when given. Over the portrait
+// every stroke and label stands in a halo.
 void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
                 double stepIm, const Samples& samples, const Portrait& portrait,
                 const std::function<void()>& overCurves, const std::vector<Zero>* zeros,
-                int curveWidth = 1, const std::vector<Zero>* criticalPoints = nullptr);
+                int curveWidth = 1, const std::vector<Zero>* criticalPoints = nullptr,
+                const std::function<void()>& underCurves = {});
 
 // A small diagonal cross at each zero inside the window, in the axes'
 // colour, drawn after the axes: seven pixels of the screen wide and high.

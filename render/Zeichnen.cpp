@@ -2,6 +2,7 @@
 
 #include "CheckedArithmetic.h"
 #include "DirectionMarks.h"
+#include "FamilyCurves.h"
 #include "PlotDrawing.h"
 
 #include <algorithm>
@@ -17,9 +18,6 @@ plane::View currentView(const modKomplex& model) {
             model.RasterIm};
 }
 
-// The circle's bounding square widened to every image sample (of a quotient,
-// those fittedSamples takes), with the steps
-// derived from it. Edges that leave the double range are refused, never kept.
 // A quotient's samples that the fit takes: none near a pole, where |f| grows
 // without bound and would make the view as wide as the number range.
 std::array<bool, plot::segments + 1> fittedSamples(const plot::Samples& samples) {
@@ -39,7 +37,12 @@ std::array<bool, plot::segments + 1> fittedSamples(const plot::Samples& samples)
     return taken;
 }
 
-plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
+// The circle's bounding square widened to every image sample (of a quotient,
+// those fittedSamples takes), then to the finite images of the family, with
+// the steps derived from it. Edges that leave the double range are refused,
+// never kept.
+plane::View fittedView(const modKomplex& model, const plot::Samples& samples,
+                       const plot::Family& family) {
     std::array<bool, plot::segments + 1> taken;
     if (samples.gaps) {
         taken = fittedSamples(samples);
@@ -51,13 +54,7 @@ plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
     double stepRe = 0;
     double stepIm = 0;
     bool stepped = false;
-    for (int i = 0; i <= plot::segments; ++i) {
-        plot::requireFinite(samples, i);
-        if (samples.gaps && !taken[i]) {
-            continue;
-        }
-        const double re = samples.re[i];
-        const double im = samples.im[i];
+    const auto widen = [&](double re, double im) {
         bool widened = false;
         if (re > w.right) {
             w.right = re;
@@ -76,11 +73,22 @@ plane::View fittedView(const modKomplex& model, const plot::Samples& samples) {
             widened = true;
         }
         // The step is a function of the edges alone, so it only needs
-        // recomputing where they moved, and for the first sample taken.
+        // recomputing where they moved, and for the first point taken.
         if (widened || !stepped) {
             stepRe = modKomplex::Raster(w.left, w.right);
             stepIm = modKomplex::Raster(w.bottom, w.top);
             stepped = true;
+        }
+    };
+    for (int i = 0; i <= plot::segments; ++i) {
+        plot::requireFinite(samples, i);
+        if (!samples.gaps || taken[i]) {
+            widen(samples.re[i], samples.im[i]);
+        }
+    }
+    for (const plot::FamilyCurve& curve : family) {
+        for (std::size_t i = 0; i < curve.finiteCount; ++i) {
+            widen(curve.re[i], curve.im[i]);
         }
     }
     if (!stepped) {
@@ -116,7 +124,7 @@ private:
 plane::View fittedView(const modKomplex& model) {
     plot::Samples samples;
     plot::sample(model, samples);
-    return fittedView(model, samples);
+    return fittedView(model, samples, plot::Family());
 }
 
 void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras& extras) {
@@ -125,7 +133,10 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     }
     plot::Samples samples;
     plot::sample(model, samples);
-    plane::View view = fit ? fittedView(model, samples) : currentView(model);
+    const plot::Family noFamily;
+    const plot::Family& family =
+        extras.family ? plot::familyOf(model, samples, *extras.family) : noFamily;
+    plane::View view = fit ? fittedView(model, samples, family) : currentView(model);
     plot::requireFinite(samples, plot::segments);
     if (extras.shape) {
         const QSizeF area = canvas.area();
@@ -150,7 +161,8 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
             };
         }
         plot::drawLayers(canvas, model, window, view.stepRe, view.stepIm, samples, extras.portrait,
-                         overCurves, extras.zeros, extras.curveWidth, extras.criticalPoints);
+                         overCurves, extras.zeros, extras.curveWidth, extras.criticalPoints,
+                         plot::familyLayer(canvas, model, window, family, extras.curveWidth));
     } else {
         // An empty view window has no scale; the cleared area is all there is.
         canvas.resetScale();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "CurveFamily.h"
 #include "PlotDrawing.h"
 #include "modKomplex.h"
 
@@ -23,6 +24,9 @@ struct ZeichnenExtras {
     std::optional<double> walked;
     // Of circle and image curve, in pixels of the screen (see CurveWidth.h).
     int curveWidth = 1;
+    // When given, the polar grid of this size inside the circle with its
+    // image, under the curves; a fitted view holds its images too.
+    std::optional<family::Size> family;
     // Makes the view a redraw shows, and stores, of the one it would show
     // (the fitted view, or the model's) on a target of the given width and
     // height.
@@ -37,7 +41,8 @@ plane::View fittedView(const modKomplex& model);
 
 // Redraws the plot area from the model. With fit, the view window first
 // becomes the smallest rectangle holding the circle's bounding square and
-// every image sample, and both grid steps are derived from it; a shaped view
+// every image sample (and the finite images of the family when it is shown),
+// and both grid steps are derived from it; a shaped view
 // is stored like a fitted one. Everything is computed and checked before
 // anything is shown or stored: an ArithmeticError leaves the picture, the
 // scale, the edges and the grid steps as they were.

@@ -11,6 +11,7 @@
 #include "EqualScale.h"
 #include "EqualScaleView.h"
 #include "ExportDialog.h"
+#include "FamilyView.h"
 #include "FileSaving.h"
 #include "PhaseImage.h"
 #include "PhaseView.h"
@@ -74,6 +75,10 @@ const PicturePart pictureParts[] = {
     {PhaseView::key,
      [](Document& document, ExportedPicture& picture) {
          picture.extras.portrait = portraitOf(document.model());
+     }},
+    {FamilyView::key,
+     [](Document& document, ExportedPicture& picture) {
+         picture.extras.family = document.familySize();
      }},
     {CriticalPointsView::key,
      [](Document& document, ExportedPicture& picture) {

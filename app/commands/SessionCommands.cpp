@@ -123,6 +123,7 @@ Session SessionCommands::current() const {
         session.views.emplace_back(key, shown);
     }
     session.formula = m_parts.document.formula();
+    session.familySize = m_parts.document.familySize();
     return session;
 }
 
@@ -140,6 +141,7 @@ void SessionCommands::show(const Session& session) {
     m_model = session.model;
     m_parts.document.setFormula(session.formula);
     m_parts.document.setCurveWidth(session.curveWidth);
+    m_parts.document.setFamilySize(session.familySize);
     m_parts.captions.ausschnitt->setChecked(session.fitsView);
     m_parts.captions.showFormula(formulaCaption(m_model));
     m_parts.captions.showCircle(m_model);

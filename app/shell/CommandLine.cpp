@@ -101,6 +101,7 @@ std::unique_ptr<OpenedSession> openSession(const QString& fileName, QString& pro
     opened->fitsView = reading.session->fitsView;
     Document& document = opened->document;
     document.setCurveWidth(reading.session->curveWidth);
+    document.setFamilySize(reading.session->familySize);
     QStringList views = exportedViews();
     views << ReadableView::key;
     for (const QString& key : views) {

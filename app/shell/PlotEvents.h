@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // What happens on the plot that more than one feature follows.
 class PlotEvents : public QObject {
@@ -11,6 +12,9 @@ public:
 signals:
     // The pointer is at plot point (x, y).
     void pointerMoved(float x, float y);
+    // What the pointer is over beyond its number, for the pointer row;
+    // empty for nothing.
+    void pointerNamed(const QString& name);
     // The marked rectangle was just made the view.
     void marked();
 };

@@ -9,6 +9,7 @@
 #include "DesignedWidgets.h"
 #include "EqualScaleView.h"
 #include "ExportCommand.h"
+#include "FamilyView.h"
 #include "FormulaCommand.h"
 #include "FullScreenView.h"
 #include "HelpFile.h"
@@ -211,6 +212,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<CirclePanelView>(parts));
     add(std::make_unique<PhaseView>(parts));
     add(std::make_unique<ReadableView>(parts));
+    add(std::make_unique<FamilyView>(parts));
     add(std::make_unique<CriticalPointsView>(parts));
     add(std::make_unique<Navigation>(parts));
     add(std::make_unique<PresentationSize>(parts));

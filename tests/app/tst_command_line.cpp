@@ -128,6 +128,7 @@ private slots:
     void batchLeavesTheRememberedChoices();
     void rememberedColoursFillWhatTheSessionLeavesOut();
     void rememberedViewsFillWhatTheSessionLeavesOut();
+    void familyAsTheSessionCountsIt();
     void quotientExported();
 
 private:
@@ -618,7 +619,23 @@ void CommandLineTest::rememberedViewsFillWhatTheSessionLeavesOut() {
     QCOMPARE(QImage(white).pixel(1, 1), QRgb(0xFFFFFFFF));
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+void CommandLineTest::familyAsTheSessionCountsIt() {
+    // The same session with the family of its own counts and with the first
+    // ones: two pictures.
+    QTemporaryDir dir;
+    QStringList pictures;
+    for (const family::Size size : {family::Size{1, 1}, family::Size{}}) {
+        Session session{squareMinusOne(), true, {{"menKurvenschar", true}}};
+        session.familySize = size;
+        const QString name = QString("schar-%1-%2").arg(size.circles).arg(size.rays);
+        writeSession(dir.filePath(name + ".orbiskop"), session);
+        pictures << dir.filePath(name + ".png");
+        const Run r = run({"--export", pictures.back(), dir.filePath(name + ".orbiskop")}, m_home);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+    QVERIFY(QImage(pictures[0]) != QImage(pictures[1]));
+}
+
 // A quotient's session exports with its caption and its three counts.
 void CommandLineTest::quotientExported() {
     if (!Poppler::available()) {
@@ -641,4 +658,5 @@ void CommandLineTest::quotientExported() {
     }
 }
 
+QTEST_GUILESS_MAIN(CommandLineTest)
 #include "tst_command_line.moc"

@@ -294,6 +294,7 @@ void MainWindowTest::menuBar() {
         "  menRegler | &Regler |  | checkable or hidden",
         "  menPhasenportrait | &Phasenportrait |  | checkable or hidden",
         "  menEinfacheSchreibweise | &Einfache Schreibweise |  | checkable or hidden",
+        "  menKurvenschar | Kurvensch&ar |  | checkable or hidden",
         "  menKritischePunkte | Kritische P&unkte |  | checkable or hidden",
         // Then how the window is presented, after a second separator: its
         // size, and the full screen.

@@ -491,8 +491,8 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
         QJsonDocument::fromJson(contents(file)).object()["Ansicht"].toObject();
     QCOMPARE(views.keys(),
              (QStringList{"menDurchlaufsinn", "menEinfacheSchreibweise", "menGleicherMassstab",
-                          "menKritischePunkte", "menNullstellen", "menPhasenportrait", "menRegler",
-                          "menSpaeter", "menStatusleiste"}));
+                          "menKritischePunkte", "menKurvenschar", "menNullstellen",
+                          "menPhasenportrait", "menRegler", "menSpaeter", "menStatusleiste"}));
     QCOMPARE(views["menSpaeter"].toBool(), true);
 
     // One view left out, one unknown: the first stays, the second is passed over.

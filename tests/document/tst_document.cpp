@@ -18,6 +18,7 @@ private slots:
     void aFailingLaterPictureLeavesTheDocument();
     void restoreSwitchesTheViewsBack();
     void restorePutsTheCurveWidthBack();
+    void restorePutsTheFamilySizeBack();
     void zerosFollowThePolynomial();
     void quotientShowsNoCriticalPointsOfItsNumerator();
 };
@@ -163,6 +164,19 @@ void DocumentTest::restorePutsTheCurveWidthBack() {
     QCOMPARE(document.curveWidth(), 1);
     QCOMPARE(changed.size(), 2);
     QCOMPARE(changed[1][0].toInt(), 1);
+}
+
+void DocumentTest::restorePutsTheFamilySizeBack() {
+    modKomplex model = squareMinusOne();
+    Document document(model);
+    QSignalSpy changed(&document, &Document::familySizeChanged);
+    const Document::Snapshot before = document.snapshot();
+    document.setFamilySize({6, 8});
+    document.setFamilySize({6, 8});
+    QCOMPARE(changed.size(), 1);
+    document.restore(before);
+    QCOMPARE(document.familySize(), family::Size{});
+    QCOMPARE(changed.size(), 2);
 }
 
 void DocumentTest::zerosFollowThePolynomial() {

@@ -81,6 +81,8 @@ private slots:
     void unknownEntriesArePassedOver();
     void curveWidth_data();
     void curveWidth();
+    void familySize_data();
+    void familySize();
     void formula_data();
     void formula();
     void refused_data();
@@ -271,6 +273,42 @@ void SessionFileTest::curveWidth() {
     QCOMPARE(reading.session->curveWidth, read);
 }
 
+void SessionFileTest::familySize_data() {
+    QTest::addColumn<int>("circles");
+    QTest::addColumn<int>("rays");
+    QTest::addColumn<bool>("inFile");
+    QTest::addColumn<int>("readCircles");
+    QTest::addColumn<int>("readRays");
+    QTest::newRow("1 and 24") << 1 << 24 << true << 1 << 24;
+    QTest::newRow("24 and 1") << 24 << 1 << true << 24 << 1;
+    QTest::newRow("7 and 5") << 7 << 5 << true << 7 << 5;
+    // A file from before there was a family: its first counts.
+    QTest::newRow("left out") << 7 << 5 << false << 4 << 12;
+}
+
+void SessionFileTest::familySize() {
+    QFETCH(int, circles);
+    QFETCH(int, rays);
+    QFETCH(bool, inFile);
+    QFETCH(int, readCircles);
+    QFETCH(int, readRays);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("schar.orbiskop");
+    Session session = sessionOf(squareMinusOne());
+    session.familySize = {circles, rays};
+    QJsonObject json = QJsonDocument::fromJson(sessionText(session)).object();
+    QCOMPARE(json["Kurvenschar"].toObject()["Kreise"].toInt(), circles);
+    QCOMPARE(json["Kurvenschar"].toObject()["Strahlen"].toInt(), rays);
+    if (!inFile) {
+        json.remove("Kurvenschar");
+    }
+    QVERIFY(writeFile(file, QJsonDocument(json).toJson()));
+    const SessionReading reading = readSession(file, modKomplex());
+    QVERIFY2(reading.session, qPrintable(reading.problem));
+    QCOMPARE(reading.session->familySize.circles, readCircles);
+    QCOMPARE(reading.session->familySize.rays, readRays);
+}
+
 void SessionFileTest::formula_data() {
     QTest::addColumn<QJsonValue>("entry");
     QTest::addColumn<QString>("read");
@@ -389,6 +427,16 @@ void SessionFileTest::refused_data() {
         << with("Kurvenbreite", 2.5) << "„Kurvenbreite“ muss eine ganze Zahl von 1 bis 10";
     QTest::newRow("curve width as text")
         << with("Kurvenbreite", "3") << "„Kurvenbreite“ muss eine ganze Zahl von 1 bis 10";
+    const auto family = [](const QJsonValue& circles, const QJsonValue& rays) {
+        return with("Kurvenschar", QJsonObject{{"Kreise", circles}, {"Strahlen", rays}});
+    };
+    const char* familyProblem = "in „Kurvenschar“ muss eine ganze Zahl von 1 bis 24";
+    QTest::newRow("no circles") << family(0, 12) << QString("„Kreise“ ") + familyProblem;
+    QTest::newRow("25 rays") << family(4, 25) << QString("„Strahlen“ ") + familyProblem;
+    QTest::newRow("rays 2.5") << family(4, 2.5) << QString("„Strahlen“ ") + familyProblem;
+    QTest::newRow("circles as text") << family("4", 12) << QString("„Kreise“ ") + familyProblem;
+    QTest::newRow("family a number")
+        << with("Kurvenschar", 4) << QString("„Kreise“ ") + familyProblem;
     QTest::newRow("views a list") << with("Ansicht", QJsonArray{"menNullstellen"})
                                   << "„Ansicht“ ist keine Liste von Ansichten";
     QTest::newRow("view as number") << with("Ansicht", QJsonObject{{"menNullstellen", 1}})

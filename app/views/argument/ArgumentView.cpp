@@ -78,7 +78,12 @@ ArgumentView::ArgumentView(const WindowParts& parts)
         }
     });
     connect(&m_parts.events, &PlotEvents::pointerMoved, this, [this](float x, float y) {
-        showPointer(linkedPointText(m_parts.document.model(), x, y));
+        m_pointerNumbers = linkedPointText(m_parts.document.model(), x, y);
+        showPointer();
+    });
+    connect(&m_parts.events, &PlotEvents::pointerNamed, this, [this](const QString& name) {
+        m_pointerName = name;
+        showPointer();
     });
 }
 
@@ -119,9 +124,11 @@ const std::vector<Zero>* ArgumentView::markedZeros() {
                : nullptr;
 }
 
-void ArgumentView::showPointer(const QString& text) {
+void ArgumentView::showPointer() {
     if (m_statusBar) {
-        m_statusBar->showPointer(text);
+        m_statusBar->showPointer(m_pointerName.isEmpty() || m_pointerNumbers.isEmpty()
+                                     ? m_pointerNumbers
+                                     : m_pointerNumbers + "    " + m_pointerName);
     }
 }
 
@@ -150,7 +157,8 @@ QStringList countTexts(Document& document) {
 
 bool ArgumentView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_parts.picGraph && event->type() == QEvent::Leave) {
-        showPointer(QString());
+        m_pointerNumbers.clear();
+        showPointer();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -36,7 +36,8 @@ protected:
 private:
     // The zeros to mark, when they are shown.
     const std::vector<Zero>* markedZeros();
-    void showPointer(const QString& text);
+    // The pointer's numbers, and what it is over when a view names that.
+    void showPointer();
     void showStatusBar(bool shown);
     // Zeros and poles of a quotient, and their difference as the winding.
     void showQuotientCounts();
@@ -46,6 +47,8 @@ private:
     QAction* m_menStatusleiste = nullptr;
     QAction* m_menNullstellen = nullptr;
     ArgumentBar* m_statusBar = nullptr;
+    QString m_pointerNumbers;
+    QString m_pointerName;
     ExactDecision* m_exact;
     // The poles of a quotient, counted beside its zeros.
     ExactDecision* m_exactPoles;

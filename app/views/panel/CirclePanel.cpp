@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 
@@ -128,6 +129,32 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     m_point = new QLabel(this);
     m_point->setObjectName("lblPunkt");
     grid->addWidget(m_point, 3, 1);
+
+    m_familyCaption = new QLabel(tr("Kurvenschar:"), this);
+    grid->addWidget(m_familyCaption, 4, 0);
+    m_familyRow = new QWidget(this);
+    auto* familyRow = new QHBoxLayout(m_familyRow);
+    familyRow->setContentsMargins(0, 0, 0, 0);
+    const auto count = [&](const char* name, const QString& caption, const QString& tip) {
+        auto* box = new QSpinBox(m_familyRow);
+        box->setObjectName(name);
+        box->setRange(family::least, family::most);
+        box->setToolTip(tip);
+        familyRow->addWidget(new QLabel(caption, m_familyRow));
+        familyRow->addWidget(box);
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            emit familySizeChosen({m_circles->value(), m_rays->value()});
+        });
+        return box;
+    };
+    m_circles = count("spnKreise", tr("Kreise"),
+                      tr("Der Kreis in so viele Ringe geteilt: Kreise mit den Radien k·r/m"));
+    m_rays = count("spnStrahlen", tr("Strahlen"),
+                   tr("So viele Strahlen vom Zentrum zum Kreis, der erste in Richtung der "
+                      "positiven reellen Achse"));
+    familyRow->addStretch(1);
+    grid->addWidget(m_familyRow, 4, 1);
+    showFamily(false, {});
     grid->setColumnStretch(1, 1);
     fitToFont();
     showPlaying();
@@ -167,6 +194,16 @@ CirclePanel::CirclePanel(QWidget* parent) : QWidget(parent) {
     });
     m_play.setInterval(frameMs);
     connect(&m_play, &QTimer::timeout, this, &CirclePanel::advance);
+}
+
+void CirclePanel::showFamily(bool shown, family::Size size) {
+    m_familyCaption->setVisible(shown);
+    m_familyRow->setVisible(shown);
+    // What the document holds is shown, not chosen again.
+    const QSignalBlocker circles(m_circles);
+    const QSignalBlocker rays(m_rays);
+    m_circles->setValue(size.circles);
+    m_rays->setValue(size.rays);
 }
 
 void CirclePanel::fitToFont() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveFamily.h"
 #include "MarkedSlider.h"
 #include "RadiusMarks.h"
 #include "RadiusScale.h"
@@ -16,6 +17,7 @@ class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QSpinBox;
 class QToolButton;
 
 // The controls below the plot: the radius on a logarithmic slider, marked
@@ -42,6 +44,8 @@ public:
     void showMarks(const std::vector<RadiusMark>& zeros, const std::vector<RadiusMark>& loops);
     void showTurns(const QString& text);
     void showPoint(const QString& text);
+    // The polar grid's counts, in a row of their own while it is shown.
+    void showFamily(bool shown, family::Size size);
 
     const RadiusScale& scale() const { return m_scale; }
     double t() const;
@@ -58,6 +62,7 @@ signals:
     void centreReTyped(const QString& text);
     void centreImTyped(const QString& text);
     void tMoved(double t);
+    void familySizeChosen(family::Size size);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +97,10 @@ private:
     QComboBox* m_speed;
     QLabel* m_turns;
     QLabel* m_point;
+    QLabel* m_familyCaption;
+    QWidget* m_familyRow;
+    QSpinBox* m_circles;
+    QSpinBox* m_rays;
     RadiusScale m_scale = RadiusScale::around(1, 1);
     std::optional<Shown> m_shown;
     std::vector<RadiusMark> m_marks;

@@ -8,10 +8,12 @@
 #include "CommandGuard.h"
 #include "CriticalPointsView.h"
 #include "Document.h"
+#include "FamilyView.h"
 #include "Numbers.h"
 #include "PlotArea.h"
 #include "PointerText.h"
 #include "RadiusMarks.h"
+#include "RememberedSettings.h"
 #include "RememberedView.h"
 #include "RunningCount.h"
 #include "View.h"
@@ -146,6 +148,19 @@ void CirclePanelView::show(bool on) {
         });
         connect(m_panel, &CirclePanel::tMoved, this,
                 [this] { m_parts.guard.run({}, [this] { showWalk(); }); });
+        connect(m_panel, &CirclePanel::familySizeChosen, this, [this](family::Size size) {
+            // Remembered only once the picture follows.
+            if (m_parts.guard.run({}, [&] { m_parts.document.setFamilySize(size); })) {
+                RememberedSettings().setFamilySize(size);
+            }
+        });
+        const auto showFamily = [this] {
+            m_panel->showFamily(m_parts.document.isShown(FamilyView::key),
+                                m_parts.document.familySize());
+        };
+        connect(&m_parts.document, &Document::viewShown, m_panel, showFamily);
+        connect(&m_parts.document, &Document::familySizeChanged, m_panel, showFamily);
+        showFamily();
     }
     m_bar->setVisible(on);
     fitAroundClient(window, client);

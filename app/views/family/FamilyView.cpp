@@ -1,0 +1,143 @@
+#include "FamilyView.h"
+
+#include "CommandGuard.h"
+#include "Document.h"
+#include "Numbers.h"
+#include "PlotArea.h"
+#include "PlotEvents.h"
+#include "RememberedSettings.h"
+#include "RememberedView.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+
+namespace {
+
+// How near, in pixels, the pointer must come to a curve or its image.
+constexpr double reach = 4;
+// The digits the pointer row gives its numbers.
+constexpr int rowDigits = 6;
+
+} // namespace
+
+FamilyView::FamilyView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {
+    m_parts.picGraph.installEventFilter(this);
+    connect(&m_parts.events, &PlotEvents::pointerMoved, this,
+            [this](float x, float y) { pointerMoved(x, y); });
+    connect(&m_parts.document, &Document::familySizeChanged, this, [this] {
+        if (isOn()) {
+            m_parts.document.redrawLater();
+        }
+    });
+}
+
+void FamilyView::addItems(const Menus& menus) {
+    m_item = addRememberedView(menus.ansicht, m_parts.document, key, tr("Kurvensch&ar"));
+    connect(m_item, &QAction::toggled, this, [this](bool on) {
+        if (!on) {
+            mark(nullptr);
+        }
+        m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); });
+    });
+}
+
+void FamilyView::restore() {
+    m_parts.document.setFamilySize(RememberedSettings().familySize());
+}
+
+bool FamilyView::isOn() const {
+    return m_item->isChecked();
+}
+
+void FamilyView::addTo(ZeichnenExtras& extras, bool) {
+    if (isOn()) {
+        extras.family = m_parts.document.familySize();
+    }
+}
+
+void FamilyView::drawn() {
+    // The marked curve would stand elsewhere in the new picture.
+    m_family.reset();
+    mark(nullptr);
+}
+
+void FamilyView::addTo(DruckenExtras& extras) {
+    if (isOn()) {
+        extras.family = m_parts.document.familySize();
+    }
+}
+
+QString FamilyView::nameOf(const family::Member& member, double radius, family::Size size) {
+    if (member.kind == family::Member::Kind::Circle) {
+        return tr("Kreis r = %1")
+            .arg(numbers::rounded(family::circleRadius(radius, member.index, size.circles),
+                                  rowDigits));
+    }
+    return tr("Strahl %1°")
+        .arg(numbers::rounded(family::rayDegrees(member.index, size.rays), rowDigits));
+}
+
+void FamilyView::pointerMoved(float x, float y) {
+    if (isOn()) {
+        mark(curveAt(x, y));
+    }
+}
+
+bool FamilyView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_parts.picGraph && event->type() == QEvent::Leave) {
+        mark(nullptr);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+const plot::FamilyCurve* FamilyView::curveAt(float x, float y) {
+    const modKomplex& m = m_parts.document.model();
+    const PlotArea& picGraph = m_parts.picGraph;
+    if (m.Grad == 0 || !picGraph.isUserScale()) {
+        return nullptr;
+    }
+    if (!m_family) {
+        plot::Samples samples;
+        plot::sample(m, samples);
+        m_family = plot::sampleFamily(m, samples, m_parts.document.familySize());
+    }
+    const double pixel = picGraph.unitsPerPixel();
+    const QPointF perPixel = picGraph.fromDefaultUnits(QPointF(pixel, pixel));
+    const double px = x + m.RandLinks;
+    const double py = m.RandOben - y;
+    const plot::FamilyCurve* nearest = nullptr;
+    double nearestDistance = reach;
+    for (const plot::FamilyCurve& curve : *m_family) {
+        for (const family::Polyline line :
+             {family::Polyline{curve.x.data(), curve.y.data(), curve.finiteCount},
+              family::Polyline{curve.re.data(), curve.im.data(), curve.finiteCount}}) {
+            const std::optional<double> distance =
+                family::pixelDistance(line, px, py, 1 / perPixel.x(), 1 / perPixel.y());
+            if (distance && *distance <= nearestDistance) {
+                nearest = &curve;
+                nearestDistance = *distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+void FamilyView::mark(const plot::FamilyCurve* curve) {
+    if (!curve) {
+        if (m_parts.picGraph.highlight()) {
+            m_parts.picGraph.setHighlight(std::nullopt);
+            emit m_parts.events.pointerNamed(QString());
+        }
+        return;
+    }
+    const modKomplex& m = m_parts.document.model();
+    CurveHighlight highlight{{}, m.FarbeUrbild, {}, m.FarbeBild};
+    for (std::size_t i = 0; i < curve->finiteCount; ++i) {
+        highlight.curve.emplace_back(curve->x[i] - m.RandLinks, m.RandOben - curve->y[i]);
+        highlight.image.emplace_back(curve->re[i] - m.RandLinks, m.RandOben - curve->im[i]);
+    }
+    m_parts.picGraph.setHighlight(highlight);
+    emit m_parts.events.pointerNamed(
+        nameOf(curve->member, m.Radius, m_parts.document.familySize()));
+}

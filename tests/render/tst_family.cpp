@@ -1,0 +1,348 @@
+#include "Drucken.h"
+#include "FamilyCurves.h"
+#include "PlotReference.h"
+#include "RecordingCanvas.h"
+#include "RecordingPage.h"
+#include "Zeichnen.h"
+#include "modKomplex.h"
+
+#include <QTest>
+
+#include <cfloat>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+using namespace reference;
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// A drawn polyline back in the plane.
+using Polyline = std::vector<Complex>;
+
+// One member of the family as drawn: its curve and its image.
+struct Drawn {
+    Polyline curve;
+    Polyline image;
+};
+
+// The family's polylines in the order drawn: each member's curve in the
+// circle's tint, then its image in the image curve's.
+template <typename Recorder>
+std::vector<Drawn> drawnFamily(const Recorder& canvas, const modKomplex& m) {
+    const auto at = [&](QPointF p) { return Complex(p.x() + m.RandLinks, m.RandOben - p.y()); };
+    const auto extend = [&](Polyline& line, const Op& op) {
+        if (line.empty()) {
+            line.push_back(at(op.from));
+        }
+        line.push_back(at(op.to));
+    };
+    std::vector<Drawn> members;
+    bool inImage = true;
+    for (const Op& op : canvas.ops) {
+        if (op.kind != Kind::Line) {
+            continue;
+        }
+        if (op.color == plot::tint(m.FarbeUrbild)) {
+            if (inImage) {
+                members.emplace_back();
+            }
+            inImage = false;
+            extend(members.back().curve, op);
+        } else if (op.color == plot::tint(m.FarbeBild)) {
+            inImage = true;
+            extend(members.back().image, op);
+        }
+    }
+    return members;
+}
+
+modKomplex drawnWith(modKomplex m, RecordingCanvas& canvas, family::Size size, bool fit = false) {
+    ZeichnenExtras extras;
+    extras.family = size;
+    Zeichnen(m, canvas, fit, extras);
+    return m;
+}
+
+// f in its view of -2 .. 2 both ways, on the circle of `radius` around `centre`.
+modKomplex mapping(const QList<double>& re, Complex centre, double radius) {
+    modKomplex m = polynomial(re, QList<double>(re.size(), 0.0));
+    m.Radius = radius;
+    m.ZentrumRe = centre.real();
+    m.ZentrumIm = centre.imag();
+    m.setView(centre.real() - 2, centre.real() + 2, centre.imag() - 2, centre.imag() + 2, 0.5, 0.5);
+    return m;
+}
+
+// The point i of the family member, from its definition.
+Complex memberPoint(const modKomplex& m, family::Size size, const family::Member& member, int i) {
+    const Complex centre(m.ZentrumRe, m.ZentrumIm);
+    if (member.kind == family::Member::Kind::Circle) {
+        return centre + std::polar(m.Radius * member.index / size.circles, angle(i));
+    }
+    const double phi = 2 * std::numbers::pi * member.index / size.rays;
+    return centre + std::polar(m.Radius * i / 1000, phi);
+}
+
+// Single precision: a point drawn within a few of its units of the plot's size.
+bool near(Complex drawn, Complex wanted, double scale) {
+    return std::abs(drawn - wanted) <= 1e-5 * scale;
+}
+
+// The pixels of the recording canvas a unit is long, across and up, in a
+// view of `width` by `height`.
+QPointF pixelsPerUnit(double width, double height) {
+    return {8535.0 / 15 / width, 5175.0 / 15 / height};
+}
+
+// How far, in pixels, `point` lies from the polyline.
+double pixelsFrom(const Polyline& line, Complex point, QPointF perUnit) {
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const Complex& p : line) {
+        x.push_back(p.real());
+        y.push_back(p.imag());
+    }
+    return family::pixelDistance({x.data(), y.data(), x.size()}, point.real(), point.imag(),
+                                 perUnit.x(), perUnit.y())
+        .value_or(INFINITY);
+}
+
+// The vertex of the polyline nearest to `point`.
+std::size_t nearestVertex(const Polyline& line, Complex point) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (std::abs(line[i] - point) < std::abs(line[nearest] - point)) {
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+// The direction of a polyline at point i, from its neighbours; a closed
+// curve wraps round.
+Complex tangent(const Polyline& line, std::size_t i, bool closed) {
+    const std::size_t last = line.size() - 1;
+    const Complex before = i > 0 ? line[i - 1] : (closed ? line[last - 1] : line[i]);
+    const Complex after = i < last ? line[i + 1] : (closed ? line[1] : line[i]);
+    return after - before;
+}
+
+double degreesBetween(Complex a, Complex b) {
+    return std::abs(std::arg(b / a)) * 180 / std::numbers::pi;
+}
+
+} // namespace
+
+class FamilyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void identityDrawsTheFamilyTwice_data();
+    void identityDrawsTheFamilyTwice();
+    void squareAgainstDirectPoints_data();
+    void squareAgainstDirectPoints();
+    void rightAnglesStayRight_data();
+    void rightAnglesStayRight();
+    void fitTakesTheFamilysImages();
+    void imageBeyondTheTargetIsCut();
+    void pageShowsTheFamily();
+};
+
+void FamilyTest::identityDrawsTheFamilyTwice_data() {
+    QTest::addColumn<int>("circles");
+    QTest::addColumn<int>("rays");
+    QTest::newRow("4 and 12") << 4 << 12;
+    QTest::newRow("rays alone") << 1 << 5;
+    QTest::newRow("24 and 24") << 24 << 24;
+    QTest::newRow("one ray") << 2 << 1;
+}
+
+void FamilyTest::identityDrawsTheFamilyTwice() {
+    QFETCH(int, circles);
+    QFETCH(int, rays);
+    const family::Size size{circles, rays};
+    const modKomplex m = mapping({0, 1}, {0.25, -0.5}, 1.5);
+    RecordingCanvas canvas;
+    drawnWith(m, canvas, size);
+    const std::vector<Op> curves = canvas.lines(plot::tint(m.FarbeUrbild));
+    const std::vector<Op> images = canvas.lines(plot::tint(m.FarbeBild));
+    QVERIFY(!curves.empty());
+    QCOMPARE(images.size(), curves.size());
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        QCOMPARE(images[i].from, curves[i].from);
+        QCOMPARE(images[i].to, curves[i].to);
+    }
+    // Each member from its first point to its last.
+    const std::vector<family::Member> members = family::members(size);
+    const std::vector<Drawn> drawn = drawnFamily(canvas, m);
+    QCOMPARE(drawn.size(), members.size());
+    for (std::size_t c = 0; c < members.size(); ++c) {
+        QVERIFY(near(drawn[c].curve.front(), memberPoint(m, size, members[c], 0), 4));
+        QVERIFY(near(drawn[c].curve.back(), memberPoint(m, size, members[c], 1000), 4));
+    }
+    // Under the designed curves: every family line comes before the circle's.
+    std::size_t lastFamily = 0;
+    std::size_t firstCircle = canvas.ops.size();
+    for (std::size_t i = 0; i < canvas.ops.size(); ++i) {
+        const Op& op = canvas.ops[i];
+        if (op.kind == Kind::Line && op.color == plot::tint(m.FarbeBild)) {
+            lastFamily = i;
+        }
+        if (op.kind == Kind::Line && op.color == m.FarbeUrbild) {
+            firstCircle = std::min(firstCircle, i);
+        }
+    }
+    QVERIFY(lastFamily < firstCircle);
+}
+
+void FamilyTest::squareAgainstDirectPoints_data() {
+    QTest::addColumn<int>("circles");
+    QTest::addColumn<int>("rays");
+    QTest::addColumn<double>("centreRe");
+    QTest::addColumn<double>("centreIm");
+    QTest::newRow("around 0") << 4 << 12 << 0.0 << 0.0;
+    QTest::newRow("around 1") << 4 << 12 << 1.0 << 0.0;
+    QTest::newRow("around 1 - i, 3 and 7") << 3 << 7 << 1.0 << -1.0;
+}
+
+void FamilyTest::squareAgainstDirectPoints() {
+    QFETCH(int, circles);
+    QFETCH(int, rays);
+    QFETCH(double, centreRe);
+    QFETCH(double, centreIm);
+    const family::Size size{circles, rays};
+    const modKomplex m = mapping({0, 0, 1}, {centreRe, centreIm}, 0.5);
+    RecordingCanvas canvas;
+    drawnWith(m, canvas, size);
+    const std::vector<Drawn> drawn = drawnFamily(canvas, m);
+    const std::vector<family::Member> members = family::members(size);
+    QCOMPARE(drawn.size(), members.size());
+    const QPointF perUnit = pixelsPerUnit(4, 4);
+    for (std::size_t c = 0; c < members.size(); ++c) {
+        const Drawn& d = drawn[c];
+        QCOMPARE(d.image.size(), d.curve.size());
+        // Every point drawn is a point of the member and its square.
+        for (std::size_t i = 0; i < d.curve.size(); ++i) {
+            QVERIFY2(near(d.image[i], d.curve[i] * d.curve[i], 4),
+                     qPrintable(QString("member %1, point %2").arg(c).arg(i)));
+        }
+        // And the lines pass within a pixel across and up of every sample
+        // and its square.
+        for (int i = 0; i <= 1000; ++i) {
+            const Complex z = memberPoint(m, size, members[c], i);
+            QVERIFY2(pixelsFrom(d.curve, z, perUnit) <= std::sqrt(2.0),
+                     qPrintable(QString("member %1, sample %2").arg(c).arg(i)));
+            QVERIFY2(pixelsFrom(d.image, z * z, perUnit) <= std::sqrt(2.0),
+                     qPrintable(QString("image %1, sample %2").arg(c).arg(i)));
+        }
+    }
+}
+
+void FamilyTest::rightAnglesStayRight_data() {
+    QTest::addColumn<QList<double>>("re");
+    QTest::addColumn<double>("centreRe");
+    QTest::addColumn<double>("radius");
+    QTest::newRow("z^2 around 1") << QList<double>{0, 0, 1} << 1.0 << 0.5;
+    QTest::newRow("z^3 - 1 around 1") << QList<double>{-1, 0, 0, 1} << 1.0 << 0.6;
+    QTest::newRow("z^2 + z around 1, wide") << QList<double>{0, 1, 1} << 1.0 << 1.2;
+}
+
+void FamilyTest::rightAnglesStayRight() {
+    QFETCH(QList<double>, re);
+    QFETCH(double, centreRe);
+    QFETCH(double, radius);
+    // Four circles and twelve rays, the crossings of every third ray, on a
+    // target as large as a poster's picture: on the screen's plot the
+    // polylines' vertices a pixel apart tell a direction to a degree.
+    const family::Size size{4, 12};
+    const modKomplex m = mapping(re, {centreRe, 0}, radius);
+    RecordingCanvas canvas(QSizeF(8535, 5175) * 20);
+    drawnWith(m, canvas, size);
+    const std::vector<Drawn> drawn = drawnFamily(canvas, m);
+    QCOMPARE(drawn.size(), std::size_t(3 + 12));
+    const Complex centre(m.ZentrumRe, m.ZentrumIm);
+    for (int k = 1; k < 4; ++k) {
+        for (int j = 0; j < 12; j += 3) {
+            const Complex crossing =
+                centre + std::polar(m.Radius * k / 4, j * std::numbers::pi / 6);
+            const Drawn& circle = drawn[k - 1];
+            const Drawn& ray = drawn[3 + j];
+            const std::size_t onCircle = nearestVertex(circle.curve, crossing);
+            const std::size_t onRay = nearestVertex(ray.curve, crossing);
+            QVERIFY(std::abs(circle.curve[onCircle] - ray.curve[onRay]) < 0.01);
+            const double between = degreesBetween(tangent(circle.image, onCircle, true),
+                                                  tangent(ray.image, onRay, false));
+            QVERIFY2(std::abs(between - 90) <= 0.5,
+                     qPrintable(QString("circle %1, ray %2: %3°").arg(k).arg(j).arg(between)));
+        }
+    }
+}
+
+void FamilyTest::fitTakesTheFamilysImages() {
+    // c z^50 is largest in its real part at 0.6° + k 7.2°, where the circle
+    // has no sample (its samples are 0.36° apart), but the ray at 15° ends
+    // at one with c = e^(-30° i): only the family reaches the real part R^50.
+    QList<double> re(51, 0.0);
+    QList<double> im(51, 0.0);
+    re[50] = std::cos(std::numbers::pi / 6);
+    im[50] = -std::sin(std::numbers::pi / 6);
+    modKomplex m = polynomial(re, im);
+    m.Radius = 1.02;
+    const double largest = std::pow(m.Radius, 50);
+    RecordingCanvas with;
+    const modKomplex fitted = drawnWith(m, with, {4, 24}, true);
+    QVERIFY(std::abs(fitted.RandRechts - largest) < 1e-12 * largest);
+    RecordingCanvas without;
+    Zeichnen(m, without, true);
+    QVERIFY(m.RandRechts < 0.999 * largest);
+    QCOMPARE(fitted.RasterRe, modKomplex::Raster(fitted.RandLinks, fitted.RandRechts));
+}
+
+void FamilyTest::imageBeyondTheTargetIsCut() {
+    // The same polynomial scaled and shifted so that the circle's samples
+    // stay within the single range of the canvas and the rays at 15° and 195°
+    // end beyond it.
+    QList<double> re(51, 0.0);
+    QList<double> im(51, 0.0);
+    const double scale = 0.6 * FLT_MAX;
+    re[50] = std::cos(std::numbers::pi / 6) * scale;
+    im[50] = -std::sin(std::numbers::pi / 6) * scale;
+    re[0] = 0.403 * FLT_MAX;
+    modKomplex m = polynomial(re, im);
+    m.Radius = 1;
+    m.setView(0, 1, -1, 1, 0.5, 0.5);
+    RecordingCanvas without;
+    Zeichnen(m, without, false);
+    RecordingCanvas with;
+    drawnWith(m, with, {4, 24});
+    const std::vector<Drawn> drawn = drawnFamily(with, m);
+    QCOMPARE(drawn.size(), std::size_t(3 + 24));
+    for (int j = 0; j < 24; ++j) {
+        // Only those rays end short of the circle, where their image leaves the range.
+        const double reached = std::abs(drawn[3 + j].curve.back());
+        QVERIFY2((reached < 1 - 1e-6) == (j % 12 == 1), qPrintable(QString("ray %1").arg(j)));
+    }
+    // The designed picture drawn as it is without the family.
+    QCOMPARE(with.lines(m.FarbeBild).size(), without.lines(m.FarbeBild).size());
+}
+
+void FamilyTest::pageShowsTheFamily() {
+    const modKomplex m = mapping({0, 0, 1}, {1, 0}, 0.5);
+    RecordingPage page;
+    DruckenExtras extras;
+    extras.family = family::Size{3, 8};
+    Drucken(m, page, m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben, extras);
+    const std::vector<Drawn> drawn = drawnFamily(page, m);
+    QCOMPARE(drawn.size(), std::size_t(2 + 8));
+    for (const Drawn& d : drawn) {
+        QVERIFY(d.curve.size() > 1);
+        QCOMPARE(d.image.size(), d.curve.size());
+    }
+}
+
+QTEST_GUILESS_MAIN(FamilyTest)
+#include "tst_family.moc"
