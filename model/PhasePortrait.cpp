@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -139,8 +140,11 @@ Polynomial polynomialOf(const modKomplex& model) {
     // The terms the arrays hold up to the degree; a shorter array ends f.
     const std::size_t terms = std::min({static_cast<std::size_t>(std::max<int>(model.Grad, 0)) + 1,
                                         model.KoeffRe.size(), model.KoeffIm.size()});
+    const std::size_t below = std::min(model.NennerRe.size(), model.NennerIm.size());
     return {std::vector<double>(model.KoeffRe.begin(), model.KoeffRe.begin() + terms),
-            std::vector<double>(model.KoeffIm.begin(), model.KoeffIm.begin() + terms)};
+            std::vector<double>(model.KoeffIm.begin(), model.KoeffIm.begin() + terms),
+            std::vector<double>(model.NennerRe.begin(), model.NennerRe.begin() + below),
+            std::vector<double>(model.NennerIm.begin(), model.NennerIm.begin() + below)};
 }
 
 void shade(const double* re, const double* im, std::size_t n, double* hue, double* value) {
@@ -149,9 +153,12 @@ void shade(const double* re, const double* im, std::size_t n, double* hue, doubl
     }
 }
 
-void evaluate(const Polynomial& f, const double* x, double y, std::size_t n, double* re,
-              double* im) {
-    const std::size_t terms = std::min(f.re.size(), f.im.size());
+namespace {
+
+// Horner's rule for one polynomial over the n points, tile by tile.
+void evaluatePolynomial(const std::vector<double>& fre, const std::vector<double>& fim,
+                        const double* x, double y, std::size_t n, double* re, double* im) {
+    const std::size_t terms = std::min(fre.size(), fim.size());
     if (terms == 0) {
         std::fill(re, re + n, 0.0);
         std::fill(im, im + n, 0.0);
@@ -159,7 +166,7 @@ void evaluate(const Polynomial& f, const double* x, double y, std::size_t n, dou
     }
     std::size_t start = 0;
     for (; start + tile <= n; start += tile) {
-        hornerTile(f.re.data(), f.im.data(), terms, x + start, y, re + start, im + start);
+        hornerTile(fre.data(), fim.data(), terms, x + start, y, re + start, im + start);
     }
     if (start < n) {
         // The last points, in a tile filled up with copies of the last one.
@@ -167,9 +174,30 @@ void evaluate(const Polynomial& f, const double* x, double y, std::size_t n, dou
         double wr[tile];
         double wi[tile];
         std::fill(std::copy(x + start, x + n, xs), xs + tile, x[n - 1]);
-        hornerTile(f.re.data(), f.im.data(), terms, xs, y, wr, wi);
+        hornerTile(fre.data(), fim.data(), terms, xs, y, wr, wi);
         std::copy(wr, wr + (n - start), re + start);
         std::copy(wi, wi + (n - start), im + start);
+    }
+}
+
+} // namespace
+
+void evaluate(const Polynomial& f, const double* x, double y, std::size_t n, double* re,
+              double* im) {
+    evaluatePolynomial(f.re, f.im, x, y, n, re, im);
+    if (f.denominatorRe.empty()) {
+        return;
+    }
+    std::vector<double> qre(n);
+    std::vector<double> qim(n);
+    evaluatePolynomial(f.denominatorRe, f.denominatorIm, x, y, n, qre.data(), qim.data());
+    for (std::size_t k = 0; k < n; ++k) {
+        // The library's division scales, so that a large q does not
+        // overflow its square; a pole (q = 0) comes out infinite, neutral.
+        const std::complex<double> w =
+            std::complex<double>(re[k], im[k]) / std::complex<double>(qre[k], qim[k]);
+        re[k] = w.real();
+        im[k] = w.imag();
     }
 }
 

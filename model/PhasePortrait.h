@@ -11,10 +11,14 @@ class modKomplex;
 namespace phase {
 
 // f's coefficients a_0 .. a_n as the portrait reads them: a copy, so that the
-// threads colouring the rows share nothing that a command may change.
+// threads colouring the rows share nothing that a command may change. For a
+// quotient f = p/q, re and im are p's and the denominator's are q's; empty
+// means q = 1.
 struct Polynomial {
     std::vector<double> re;
     std::vector<double> im;
+    std::vector<double> denominatorRe;
+    std::vector<double> denominatorIm;
     bool operator==(const Polynomial&) const = default;
 };
 Polynomial polynomialOf(const modKomplex& model);
@@ -30,8 +34,9 @@ constexpr double bandDepth = 0.25;
 // (0) or without a size (not finite: f overflowed) is neutral: brightness 0.
 void shade(const double* re, const double* im, std::size_t n, double* hue, double* value);
 
-// f at the n points x[k] + i*y by Horner's rule, into re and im. Values that
-// overflow come out as infinities or NaNs; nothing is thrown.
+// f at the n points x[k] + i*y by Horner's rule, into re and im; for a
+// quotient p and q each so, then divided. Values that overflow, and poles,
+// come out as infinities or NaNs; nothing is thrown.
 void evaluate(const Polynomial& f, const double* x, double y, std::size_t n, double* re,
               double* im);
 

@@ -88,7 +88,7 @@ QImage phaseImage(const phase::Polynomial& f, const plot::Window& window, QSize 
 }
 
 QImage colourWheel(QSize pixels) {
-    const phase::Polynomial z{{0, 1}, {0, 0}};
+    const phase::Polynomial z{{0, 1}, {0, 0}, {}, {}};
     QImage wheel = phaseImage(z, {-1, 1, -1, 1}, pixels).convertToFormat(QImage::Format_ARGB32);
     const double rim = 1 - 2.0 / std::max(1, std::min(pixels.width(), pixels.height()));
     for (int row = 0; row < wheel.height(); ++row) {

@@ -74,6 +74,7 @@ private slots:
     void hueIsThatOfF_data();
     void hueIsThatOfF();
     void rowsOfAnyLength();
+    void quotientIsColouredByPOverQ();
     void hueWrapsAsOftenAsTheCurveWinds_data();
     void hueWrapsAsOftenAsTheCurveWinds();
 };
@@ -208,6 +209,37 @@ void PhasePortraitTest::hueIsThatOfF() {
         ++coloured;
     }
     QVERIFY(coloured > 0 || QTest::currentDataTag() == QString("degree 66, 1e5, beyond overflow"));
+}
+
+void PhasePortraitTest::quotientIsColouredByPOverQ() {
+    // (z - i)/(z + i): a zero at i, a pole at -i.
+    modKomplex m;
+    m.setDegree(1);
+    m.KoeffRe = {0, 1};
+    m.KoeffIm = {-1, 0};
+    m.NennerRe = {0, 1};
+    m.NennerIm = {1, 0};
+    const phase::Polynomial f = phase::polynomialOf(m);
+    for (const Complex& z : grid(-2, 2, -2, 2, 9)) {
+        const Complex w = (z - Complex(0, 1)) / (z + Complex(0, 1));
+        const Shade shade = shadeAt(f, z);
+        QVERIFY(!shade.neutral);
+        const double expected = std::fmod(std::arg(w) / (2 * std::numbers::pi) + 1, 1.0);
+        // The hue's own arithmetic is good to about 1e-10, as for a polynomial.
+        QVERIFY2(hueDistance(shade.hue, expected) < 1e-10,
+                 qPrintable(QString("z = %1 %2i").arg(z.real()).arg(z.imag())));
+    }
+    // Round the pole the colours run the other way: the hue falls as the
+    // angle about -i grows.
+    const auto hueAbout = [&](Complex centre, double angle) {
+        return shadeAt(f, centre + 0.01 * std::polar(1.0, angle)).hue;
+    };
+    const double turn = std::numbers::pi / 8;
+    const auto step = [](double from, double to) { return std::remainder(to - from, 1.0); };
+    QVERIFY(step(hueAbout({0, 1}, 0), hueAbout({0, 1}, turn)) > 0);
+    QVERIFY(step(hueAbout({0, -1}, 0), hueAbout({0, -1}, turn)) < 0);
+    // At the pole itself the portrait has no colour.
+    QVERIFY(shadeAt(f, {0, -1}).neutral);
 }
 
 void PhasePortraitTest::rowsOfAnyLength() {
