@@ -74,9 +74,8 @@ QRect MarkedSlider::markRect(const Geometry& geometry, const Mark& mark) const {
     const QRect& groove = geometry.groove;
     const int over = scaled(overhang);
     // At least `thinnest` pixels, about the middle of the range; a diamond
-    // as wide as it is high at least.
-    const int narrowest =
-        mark.style == Style::Diamond ? groove.height() + 2 * over : scaled(thinnest);
+    // or a ring as wide as it is high at least.
+    const int narrowest = mark.style == Style::Bar ? scaled(thinnest) : groove.height() + 2 * over;
     const double middle = (from + to) / 2;
     const double half = std::max((to - from) / 2, narrowest / 2.0);
     const int left = static_cast<int>(std::lround(middle - half));
@@ -157,6 +156,20 @@ void MarkedSlider::paintEvent(QPaintEvent*) {
         const QRectF mark = rects[i];
         if (m_marks[i].style == Style::Bar) {
             painter.fillRect(mark, color);
+            continue;
+        }
+        if (m_marks[i].style == Style::Ring) {
+            // Hollow, so that it reads apart from the filled bar and diamond.
+            const double pen = scaled(thinnest);
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(color, pen));
+            painter.setBrush(Qt::NoBrush);
+            const double side = std::min(mark.width(), mark.height()) - pen;
+            QRectF ring(0, 0, side, side);
+            ring.moveCenter(mark.center());
+            painter.drawEllipse(ring);
+            painter.restore();
             continue;
         }
         const QPointF centre = mark.center();

@@ -10,13 +10,13 @@
 // A horizontal slider with marks along its groove. A mark covers a range of
 // the slider's values, which need not be whole, and is drawn as a thin bar
 // over that range, never thinner than a couple of pixels, or as a diamond
-// at least as wide as the bar is high, under the handle;
+// or an open ring at least as wide as the bar is high, under the handle;
 // with the pointer over it, its text is the tooltip. Dragged within a few
 // pixels of a mark, the handle snaps to it, unless Alt is held.
 class MarkedSlider : public QSlider {
     Q_OBJECT
 public:
-    enum class Style { Bar, Diamond };
+    enum class Style { Bar, Diamond, Ring };
     struct Mark {
         double from;
         double to;

@@ -197,6 +197,23 @@ void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,
     });
 }
 
+void markPoles(Canvas& canvas, const modKomplex& model, const Window& window) {
+    const ZeroSet& poles = polesOf(model);
+    if (poles.state == ZeroSet::Failed) {
+        return;
+    }
+    const QPointF reach = reachOf(canvas, 3);
+    constexpr int sides = 16;
+    const double step = (modKomplex::Pi() + modKomplex::Pi()) / sides;
+    forEachInWindow(window, poles.zeros, [&](double x, double y) {
+        for (int i = 0; i < sides; ++i) {
+            canvas.line(x + reach.x() * std::cos(i * step), y + reach.y() * std::sin(i * step),
+                        x + reach.x() * std::cos((i + 1) * step),
+                        y + reach.y() * std::sin((i + 1) * step), model.FarbeKoordinaten);
+        }
+    });
+}
+
 void markCriticalPoints(Canvas& canvas, const modKomplex& model, const Window& window,
                         const std::vector<Zero>& points) {
     // A pixel wider than a cross, so that a multiple zero, which is a
@@ -258,6 +275,7 @@ void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, d
         draw(canvas, model, window, stepRe, stepIm, samples, overCurves, curveWidth, underCurves);
         if (zeros) {
             markZeros(canvas, model, window, *zeros);
+            markPoles(canvas, model, window);
         }
         if (criticalPoints) {
             markCriticalPoints(canvas, model, window, *criticalPoints);

@@ -69,7 +69,7 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
 // Everything a plot shows once its scale is set, bottom to top: the portrait
 // when given, with its colour wheel in the top right corner; circle, image
 // curve (with `underCurves` under them), `overCurves` and the axes; the zero
-// crosses and the critical points' diamonds when given. Over the portrait
+// crosses with the poles' rings and the critical points' diamonds when given. Over the portrait
 // every stroke and label stands in a halo.
 void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
                 double stepIm, const Samples& samples, const Portrait& portrait,
@@ -81,6 +81,10 @@ void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, d
 // colour, drawn after the axes: seven pixels of the screen wide and high.
 void markZeros(Canvas& canvas, const modKomplex& model, const Window& window,
                const std::vector<Zero>& zeros);
+
+// A small ring of sixteen sides at each pole of a quotient inside the
+// window, in the axes' colour: as wide and high as a zero's cross.
+void markPoles(Canvas& canvas, const modKomplex& model, const Window& window);
 
 // A small diamond at each critical point inside the window, in the axes'
 // colour, drawn after the axes: nine pixels of the screen wide and high.

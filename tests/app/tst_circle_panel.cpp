@@ -164,6 +164,8 @@ private slots:
     void snappedRadiusGoesThroughTheZero_data();
     void snappedRadiusGoesThroughTheZero();
     void marksAtTheRadiiOfTheZeros();
+    void ringMarksAtTheRadiiOfThePoles_data();
+    void ringMarksAtTheRadiiOfThePoles();
     void typedValuesAreTheModels_data();
     void typedValuesAreTheModels();
     void refusedTextChangesNothing_data();
@@ -447,6 +449,46 @@ void CirclePanelTest::marksAtTheRadiiOfTheZeros() {
     typeInto(*w, "txtZentrumRe", "1");
     QCOMPARE(marks.size(), std::size_t(1));
     QCOMPARE(marks[0].tip, QString("Bei Radius 3 liegt eine Nullstelle auf dem Kreis."));
+}
+
+void CirclePanelTest::ringMarksAtTheRadiiOfThePoles_data() {
+    QTest::addColumn<std::vector<double>>("pRe");
+    QTest::addColumn<std::vector<double>>("qRe");
+    QTest::addColumn<std::vector<double>>("qIm");
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("z^2/((z - 1)(z + 2i))")
+        << std::vector<double>{0, 0, 1} << std::vector<double>{0, -1, 1}
+        << std::vector<double>{-2, 2, 0}
+        << QStringList{"Bei Radius 1 liegt eine Polstelle auf dem Kreis.",
+                       "Bei Radius 2 liegt eine Polstelle auf dem Kreis."};
+    QTest::newRow("z/(z^2 - 1)") << std::vector<double>{0, 1} << std::vector<double>{-1, 0, 1}
+                                 << std::vector<double>{0, 0, 0}
+                                 << QStringList{"Bei Radius 1 liegen 2 Polstellen auf dem Kreis."};
+    QTest::newRow("polynomial") << std::vector<double>{2, -3, 0, 1} << std::vector<double>{}
+                                << std::vector<double>{} << QStringList{};
+}
+
+// Rings, apart from the zeros' bars, where the count of the poles changes.
+void CirclePanelTest::ringMarksAtTheRadiiOfThePoles() {
+    QFETCH(std::vector<double>, pRe);
+    QFETCH(std::vector<double>, qRe);
+    QFETCH(std::vector<double>, qIm);
+    QFETCH(QStringList, tips);
+    PanelWindow w(pRe);
+    w.model.NennerRe = qRe;
+    w.model.NennerIm = qIm;
+    QVERIFY(w.show());
+    w.item("menRegler")->trigger();
+    w.circle("1,5");
+    QStringList rings;
+    QStringList bars;
+    for (const MarkedSlider::Mark& mark : radiusSlider(w)->marks()) {
+        (mark.style == MarkedSlider::Style::Ring ? rings : bars) << mark.tip;
+    }
+    QCOMPARE(rings, tips);
+    for (const QString& tip : bars) {
+        QVERIFY2(!tip.contains("Polstelle"), qPrintable(tip));
+    }
 }
 
 void CirclePanelTest::typedValuesAreTheModels_data() {

@@ -58,6 +58,7 @@ private slots:
     void tipOverAMark();
     void drawnUnderTheHandle();
     void diamondApartFromBar();
+    void ringHollowBesideDiamond();
     void dragSnapsNearAMark_data();
     void dragSnapsNearAMark();
 };
@@ -162,6 +163,33 @@ void MarkedSliderTest::diamondApartFromBar() {
     QVERIFY(!inked(diamondRect.bottomRight()));
     QVERIFY(inked(barRect.topLeft()));
     QCOMPARE(s.tipAt(diamondRect.center().x()), QString("Raute"));
+    QToolTip::hideText();
+}
+
+// A ring reads apart from the filled diamond: blank in its middle, inked
+// on its rim, as wide as the diamond.
+void MarkedSliderTest::ringHollowBesideDiamond() {
+    Shown s;
+    const MarkedSlider::Mark diamond{250, 250, "Raute", MarkedSlider::Style::Diamond};
+    const MarkedSlider::Mark ring{750, 750, "Ring", MarkedSlider::Style::Ring};
+    s.slider.setMarks({diamond, ring});
+    const QRect diamondRect = s.slider.markRect(diamond);
+    const QRect ringRect = s.slider.markRect(ring);
+    QCOMPARE(ringRect.size(), diamondRect.size());
+    s.handleCentre(0);
+    const QImage image = s.slider.grab().toImage();
+    const QRgb ink = s.slider.palette().color(QPalette::WindowText).rgb();
+    const qreal ratio = image.devicePixelRatio();
+    const auto inked = [&](QPointF at) { return image.pixel((at * ratio).toPoint()) == ink; };
+    QVERIFY(inked(QRectF(diamondRect).center()));
+    QVERIFY(!inked(QRectF(ringRect).center()));
+    // The rim is smoothed: nearly the ink, somewhere across its top.
+    const auto nearInk = [&](QPointF at) {
+        return std::abs(qGray(image.pixel((at * ratio).toPoint())) - qGray(ink)) < 64;
+    };
+    const QPointF rim(QRectF(ringRect).center().x(), ringRect.top() + 1);
+    QVERIFY(nearInk(rim) || nearInk(rim + QPointF(0, 1)));
+    QCOMPARE(s.tipAt(ringRect.center().x()), QString("Ring"));
     QToolTip::hideText();
 }
 

@@ -187,6 +187,8 @@ private slots:
     void pixelsOnPlotArea();
     void quotientBreaksOnlyAtPoles_data();
     void quotientBreaksOnlyAtPoles();
+    void ringsAtPolesBesideCrosses_data();
+    void ringsAtPolesBesideCrosses();
 };
 
 void ZeichnenTest::setsUpAreaThenCurvesThenAxes_data() {
@@ -784,9 +786,6 @@ void ZeichnenTest::pixelsOnPlotArea() {
     QVERIFY(blackColumn(284) || blackColumn(285));
 }
 
-QTEST_MAIN(ZeichnenTest)
-#include "tst_zeichnen.moc"
-
 void ZeichnenTest::quotientBreaksOnlyAtPoles_data() {
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("centreIm");
@@ -835,3 +834,51 @@ void ZeichnenTest::quotientBreaksOnlyAtPoles() {
         }
     }
 }
+
+void ZeichnenTest::ringsAtPolesBesideCrosses_data() {
+    QTest::addColumn<bool>("quotient");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<QList<QPointF>>("rings");
+    // The window is -5..5 wide and `bottom`..5 high: 1 lies at (6, 5).
+    QTest::newRow("both poles in view") << true << -5.0 << QList<QPointF>{{6, 5}, {5, 7}};
+    QTest::newRow("-2i below the view") << true << -1.0 << QList<QPointF>{{6, 5}};
+    QTest::newRow("polynomial") << false << -5.0 << QList<QPointF>{};
+}
+
+// With the zeros shown, a ring at each pole in the window, in the axes'
+// colour, as wide as the zeros' crosses and after them.
+void ZeichnenTest::ringsAtPolesBesideCrosses() {
+    QFETCH(bool, quotient);
+    QFETCH(double, bottom);
+    QFETCH(QList<QPointF>, rings);
+    modKomplex m = quotient ? lectureQuotient() : polynomial({0, 0, 1}, {0, 0, 0});
+    m.Radius = 1.5;
+    setWindow(m, -5, 5, bottom, 5, 1, 1);
+    const auto axesLines = [&m](const std::vector<Zero>* zeros) {
+        RecordingCanvas canvas;
+        ZeichnenExtras extras;
+        extras.zeros = zeros;
+        Zeichnen(m, canvas, false, extras);
+        return canvas.lines(m.FarbeKoordinaten);
+    };
+    const std::vector<Op> plain = axesLines(nullptr);
+    const std::vector<Zero> zeros{{0, 0, 1e-16}};
+    const std::vector<Op> marked = axesLines(&zeros);
+    constexpr std::size_t sides = 16;
+    QCOMPARE(marked.size(), plain.size() + 2 + sides * std::size_t(rings.size()));
+    const Op& diagonal = marked[plain.size()];
+    QCOMPARE((diagonal.from + diagonal.to) / 2, QPointF(5, 5));
+    const QPointF arm = (diagonal.to - diagonal.from) / 2;
+    for (qsizetype r = 0; r < rings.size(); ++r) {
+        for (std::size_t side = 0; side < sides; ++side) {
+            const Op& line = marked[plain.size() + 2 + sides * std::size_t(r) + side];
+            for (const QPointF end : {line.from, line.to}) {
+                const QPointF d = end - rings[r];
+                QVERIFY(std::abs(std::hypot(d.x() / arm.x(), d.y() / arm.y()) - 1) < 1e-3);
+            }
+        }
+    }
+}
+
+QTEST_MAIN(ZeichnenTest)
+#include "tst_zeichnen.moc"

@@ -47,6 +47,19 @@ QString markTip(const RadiusMark& mark) {
         .arg(mark.multiplicity);
 }
 
+QString poleTip(const RadiusMark& mark) {
+    const QString radius = numbers::text(mark.distance);
+    if (mark.multiplicity == 1) {
+        return QCoreApplication::translate("CirclePanel",
+                                           "Bei Radius %1 liegt eine Polstelle auf dem Kreis.")
+            .arg(radius);
+    }
+    return QCoreApplication::translate("CirclePanel",
+                                       "Bei Radius %1 liegen %2 Polstellen auf dem Kreis.")
+        .arg(radius)
+        .arg(mark.multiplicity);
+}
+
 // Where the circle passes critical points of f, its image turns back on
 // itself.
 QString loopTip(const RadiusMark& mark) {
@@ -246,7 +259,7 @@ void CirclePanel::showCircle(double radius, double centreRe, double centreIm,
     const bool sliding = isRadiusSliding();
     if (!sliding && !(scale == m_scale)) {
         m_scale = scale;
-        showMarks(m_marks, m_loopMarks);
+        showMarks(m_marks, m_loopMarks, m_poleMarks);
     }
     if (!m_shown || m_shown->radius != radius) {
         m_radius->setText(numbers::text(radius));
@@ -277,9 +290,11 @@ void CirclePanel::restoreFields() {
 }
 
 void CirclePanel::showMarks(const std::vector<RadiusMark>& zeros,
-                            const std::vector<RadiusMark>& loops) {
+                            const std::vector<RadiusMark>& loops,
+                            const std::vector<RadiusMark>& poles) {
     m_marks = zeros;
     m_loopMarks = loops;
+    m_poleMarks = poles;
     std::vector<MarkedSlider::Mark> shown;
     m_markRadii.clear();
     const auto add = [&](const std::vector<RadiusMark>& marks, MarkedSlider::Style style,
@@ -295,6 +310,7 @@ void CirclePanel::showMarks(const std::vector<RadiusMark>& zeros,
     };
     add(zeros, MarkedSlider::Style::Bar, markTip);
     add(loops, MarkedSlider::Style::Diamond, loopTip);
+    add(poles, MarkedSlider::Style::Ring, poleTip);
     m_radiusSlider->setMarks(std::move(shown));
 }
 

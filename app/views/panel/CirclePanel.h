@@ -41,7 +41,8 @@ public:
     // Where the count of zeros inside changes, and where the image curve
     // gains or loses a loop: the radii of the zeros and of the critical
     // points, each kind in a style of its own.
-    void showMarks(const std::vector<RadiusMark>& zeros, const std::vector<RadiusMark>& loops);
+    void showMarks(const std::vector<RadiusMark>& zeros, const std::vector<RadiusMark>& loops,
+                   const std::vector<RadiusMark>& poles = {});
     void showTurns(const QString& text);
     void showPoint(const QString& text);
     // The polar grid's counts, in a row of their own while it is shown.
@@ -105,6 +106,7 @@ private:
     std::optional<Shown> m_shown;
     std::vector<RadiusMark> m_marks;
     std::vector<RadiusMark> m_loopMarks;
+    std::vector<RadiusMark> m_poleMarks;
     // The radius of each mark on the slider, in the slider's order.
     std::vector<double> m_markRadii;
     QTimer m_play;

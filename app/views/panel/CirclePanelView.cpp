@@ -12,6 +12,7 @@
 #include "Numbers.h"
 #include "PlotArea.h"
 #include "PointerText.h"
+#include "Poles.h"
 #include "RadiusMarks.h"
 #include "RememberedSettings.h"
 #include "RememberedView.h"
@@ -235,7 +236,8 @@ void CirclePanelView::follow() {
     m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
                                   : std::vector<RadiusMark>{},
                        critical ? radiusMarks({ZeroSet::Found, *critical}, m.ZentrumRe, m.ZentrumIm)
-                                : std::vector<RadiusMark>{});
+                                : std::vector<RadiusMark>{},
+                       radiusMarks(polesOf(m), m.ZentrumRe, m.ZentrumIm));
     showWalk();
 }
 
