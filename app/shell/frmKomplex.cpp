@@ -219,6 +219,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<FullScreenView>(parts));
     add(std::make_unique<CurveWidthCommand>(parts));
     add(std::make_unique<FormulaCommand>(parts));
+    add(std::make_unique<LatexCommand>(parts));
     m_session = add(std::make_unique<SessionCommands>(parts));
     const auto exported = [this](ExportedPicture& picture) {
         for (const auto& feature : m_features) {
@@ -227,8 +228,6 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     };
     add(std::make_unique<ExportCommand>(parts, exported));
     add(std::make_unique<AnimationCommand>(parts, exported));
-    // Last: its item ends "&Bearbeiten".
-    add(std::make_unique<LatexCommand>(parts));
 }
 
 bool frmKomplex::eventFilter(QObject* watched, QEvent* event) {
