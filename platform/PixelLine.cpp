@@ -74,13 +74,19 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int line
     int error = dx + dy;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    if (lineWidth == 1 && std::min(x, x1) >= 0 && std::max(x, x1) < width && std::min(y, y1) >= 0 &&
-        std::max(y, y1) < height) {
-        // The steps below, a pixel each, with nothing to cut at the borders:
-        // the line stays in the box of its end pixels.
-        auto* at = reinterpret_cast<QRgb*>(bits + y * stride) + x;
-        const qsizetype down = (sy > 0 ? stride : -stride) / qsizetype(sizeof(QRgb));
-        *at = color;
+    if (lineWidth == 1) {
+        // The steps below, a pixel each, the square of one pixel being the
+        // pixel itself.
+        auto* const pixels = reinterpret_cast<QRgb*>(bits);
+        const qsizetype perRow = stride / qsizetype(sizeof(QRgb));
+        const qsizetype down = sy > 0 ? perRow : -perRow;
+        qsizetype at = y * perRow + x;
+        const auto set = [&] {
+            if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height)) {
+                pixels[at] = color;
+            }
+        };
+        set();
         while (x != x1 || y != y1) {
             const int twice = 2 * error;
             if (twice >= dy) {
@@ -93,7 +99,7 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int line
                 y += sy;
                 at += down;
             }
-            *at = color;
+            set();
         }
         return;
     }

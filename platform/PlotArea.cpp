@@ -127,12 +127,17 @@ std::pair<QPointF, QPointF> PlotArea::deviceSegment(QPointF from, QPointF to) {
     StrokeState& state = strokeState();
     // Exact equality: the shared end of two segments of a curve. QPointF's
     // own comparison is fuzzy.
-    const bool continues = state.hasEnd && from.x() == state.end.x() && from.y() == state.end.y();
-    const QPointF start = continues ? state.endPixels : devicePoint(from);
-    state.end = to;
-    state.endPixels = devicePoint(to);
-    state.hasEnd = true;
-    return {start, state.endPixels};
+    const auto kept = [&](const StrokeState::End& end) {
+        return end.kept && from.x() == end.point.x() && from.y() == end.point.y();
+    };
+    const QPointF start = kept(state.ends[0])   ? state.ends[0].pixels
+                          : kept(state.ends[1]) ? state.ends[1].pixels
+                                                : devicePoint(from);
+    // A curve's segment replaces its own last end, so that the other curve's stays.
+    const std::size_t slot = kept(state.ends[0]) ? 0 : kept(state.ends[1]) ? 1 : state.older;
+    state.ends[slot] = {true, to, devicePoint(to)};
+    state.older = 1 - slot;
+    return {start, state.ends[slot].pixels};
 }
 
 QPointF PlotArea::fromPixels(QPointF pixels) const {

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -119,8 +121,9 @@ private:
 
     // What every stroke needs besides its end points, worked out once for the
     // thousands of segments of a redraw rather than for each of them: the
-    // presentation size, the pixel ratio, the widths, and the device point of
-    // the last end drawn, where the next segment of a curve starts. Made anew
+    // presentation size, the pixel ratio, the widths, and the device points of
+    // the last two ends drawn, where the next segment of a curve starts (two
+    // curves drawn segment by segment in turn each find theirs). Made anew
     // after any change of the scale, the size, the frame or the presentation
     // size.
     struct StrokeState {
@@ -132,9 +135,14 @@ private:
         // The last width asked for a wide line, and what it gave.
         int widePixels = 0;
         int wideWidth = 1;
-        bool hasEnd = false;
-        QPointF end;
-        QPointF endPixels;
+        struct End {
+            bool kept = false;
+            QPointF point;
+            QPointF pixels;
+        };
+        std::array<End, 2> ends;
+        // The one the next end replaces.
+        std::size_t older = 0;
     };
     StrokeState& strokeState();
     // A point of the current scale in device pixels of the target.
