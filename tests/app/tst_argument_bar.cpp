@@ -60,6 +60,8 @@ private slots:
     void counts();
     void texts_data();
     void texts();
+    void quotientTexts_data();
+    void quotientTexts();
     void classConfigurations_data();
     void classConfigurations();
     void exactCount_data();
@@ -199,6 +201,49 @@ void ArgumentBarTest::texts() {
     const ArgumentCounts counts{static_cast<ArgumentCounts::State>(state), number};
     QCOMPARE(ArgumentBar::windingText(counts), winding);
     QCOMPARE(ArgumentBar::zerosText(counts), zeros);
+}
+
+// A quotient's row: the zeros of p and of q each proved one way or
+// another, the winding number their difference. A count that the curve of
+// p (or q) proved is a plain number: the bar shows the winding of p/q.
+void ArgumentBarTest::quotientTexts_data() {
+    QTest::addColumn<int>("zerosState");
+    QTest::addColumn<int>("zeros");
+    QTest::addColumn<int>("polesState");
+    QTest::addColumn<int>("poles");
+    QTest::addColumn<QStringList>("texts");
+    const QString poleOn = "nicht definiert (Polstelle auf dem Kreis)";
+    QTest::newRow("both from their curves")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::FromWinding) << 1
+        << QStringList{"Umlaufzahl um 0: 1", "Nullstellen im Kreis: 2", "Polstellen im Kreis: 1"};
+    QTest::newRow("zeros from the curve, poles exactly")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::Exact) << 2
+        << QStringList{"Umlaufzahl um 0: 0", "Nullstellen im Kreis: 2", "Polstellen im Kreis: 2"};
+    QTest::newRow("both proved twice")
+        << int(ArgumentCounts::Proved) << 1 << int(ArgumentCounts::Proved) << 3
+        << QStringList{"Umlaufzahl um 0: -2", "Nullstellen im Kreis: 1", "Polstellen im Kreis: 3"};
+    QTest::newRow("a pole on the circle")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::OnCircle) << 0
+        << QStringList{"Umlaufzahl um 0: " + poleOn, "Nullstellen im Kreis: 2",
+                       "Polstellen im Kreis: " + poleOn};
+    QTest::newRow("poles being computed")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::Undecided) << 0
+        << QStringList{"Umlaufzahl um 0: wird berechnet …", "Nullstellen im Kreis: 2",
+                       "Polstellen im Kreis: wird berechnet …"};
+}
+
+void ArgumentBarTest::quotientTexts() {
+    QFETCH(int, zerosState);
+    QFETCH(int, zeros);
+    QFETCH(int, polesState);
+    QFETCH(int, poles);
+    QFETCH(QStringList, texts);
+    const QuotientCounts counts{{static_cast<ArgumentCounts::State>(zerosState), zeros},
+                                {static_cast<ArgumentCounts::State>(polesState), poles}};
+    QCOMPARE(
+        QStringList({ArgumentBar::quotientWindingText(counts),
+                     ArgumentBar::quotientZerosText(counts), ArgumentBar::polesText(counts.poles)}),
+        texts);
 }
 
 // Circles where the bar once said "nicht definiert (Nullstelle auf dem

@@ -92,7 +92,7 @@ void ArgumentBar::showCounts(const ArgumentCounts& counts) {
 
 void ArgumentBar::showQuotientCounts(const QuotientCounts& counts) {
     setField(m_winding, quotientWindingText(counts));
-    setField(m_zeros, zerosText(counts.zeros));
+    setField(m_zeros, quotientZerosText(counts));
     showPoles(polesText(counts.poles));
 }
 
@@ -133,7 +133,7 @@ namespace {
 
 bool isNumber(const ArgumentCounts& counts) {
     return counts.state == ArgumentCounts::FromZeros || counts.state == ArgumentCounts::Exact ||
-           counts.state == ArgumentCounts::Proved;
+           counts.state == ArgumentCounts::Proved || counts.state == ArgumentCounts::FromWinding;
 }
 
 } // namespace
@@ -169,6 +169,13 @@ QString ArgumentBar::polesText(const ArgumentCounts& poles) {
         return label + tr(computing);
     }
     return label + tr(tooMuchWork);
+}
+
+QString ArgumentBar::quotientZerosText(const QuotientCounts& counts) {
+    // The curve that proved them is that of p, not the one the bar counts.
+    return zerosText(counts.zeros.state == ArgumentCounts::FromWinding
+                         ? ArgumentCounts{ArgumentCounts::Proved, counts.zeros.number}
+                         : counts.zeros);
 }
 
 QString ArgumentBar::zerosText(const ArgumentCounts& counts) {

@@ -24,6 +24,7 @@ public:
     static QString windingText(const ArgumentCounts& counts);
     static QString zerosText(const ArgumentCounts& counts);
     static QString quotientWindingText(const QuotientCounts& counts);
+    static QString quotientZerosText(const QuotientCounts& counts);
     static QString polesText(const ArgumentCounts& poles);
 
 private:

@@ -8,6 +8,9 @@
 #include <optional>
 
 class ArgumentBar;
+namespace plot {
+struct Samples;
+}
 class ExactDecision;
 class QAction;
 
@@ -39,8 +42,9 @@ private:
     // The pointer's numbers, and what it is over when a view names that.
     void showPointer();
     void showStatusBar(bool shown);
-    // Zeros and poles of a quotient, and their difference as the winding.
-    void showQuotientCounts();
+    // Zeros and poles of a quotient, and their difference as the winding;
+    // from the drawing's circle points when given.
+    void showQuotientCounts(const plot::Samples* drawn = nullptr);
     void showCounts(std::optional<int> winding);
 
     WindowParts m_parts;
