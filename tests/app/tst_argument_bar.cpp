@@ -70,6 +70,7 @@ private slots:
     void quotientCounts();
     void newCircleCancelsExactCount();
     void longestTextsShowWhole();
+    void longestQuotientTextsShowWhole();
     void zeroPolynomial();
     void pointerField();
     void crossesMarkZerosInView();
@@ -450,6 +451,45 @@ void ArgumentBarTest::longestTextsShowWhole() {
     QVERIFY(showsWhole(w, "umlaufzahl", field(w, "umlaufzahl")));
     QVERIFY(showsWhole(w, "nullstellen", field(w, "nullstellen")));
     QCOMPARE(clientTwips(w), QSize(8760, 6465));
+}
+
+// A quotient's three counts each show their longest texts whole at the
+// designed width, and the row its poles take grows the window, not the
+// picture; back to a polynomial, the window is as it was.
+void ArgumentBarTest::longestQuotientTextsShowWhole() {
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, "1");
+    const int height = w.window.height();
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    // z^2 / ((z - 1)(z + 2i)), its pole 1 on the circle.
+    w.prompts.answers = {"z^2/((z-1)(z+2i))"};
+    w.trigger("menFormel");
+    const QString poleOn = "nicht definiert (Polstelle auf dem Kreis)";
+    QTRY_COMPARE(field(w, "polstellen"), "Polstellen im Kreis: " + poleOn);
+    QCOMPARE(field(w, "umlaufzahl"), "Umlaufzahl um 0: " + poleOn);
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    auto* bar = w.window.findChild<ArgumentBar*>();
+    QVERIFY(bar);
+    const ArgumentCounts tooMuchWork{ArgumentCounts::TooMuchWork, 0};
+    const ArgumentCounts onCircle{ArgumentCounts::OnCircle, 0};
+    const ArgumentCounts many{ArgumentCounts::Exact, 66};
+    for (const QuotientCounts& counts :
+         {QuotientCounts{tooMuchWork, tooMuchWork}, QuotientCounts{many, onCircle},
+          QuotientCounts{onCircle, many}}) {
+        bar->showQuotientCounts(counts);
+        for (const char* name : {"umlaufzahl", "nullstellen", "polstellen"}) {
+            QVERIFY2(showsWhole(w, name, field(w, name)), qPrintable(field(w, name)));
+        }
+    }
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    w.prompts.answers = {"z^2 - 1"};
+    w.trigger("menFormel");
+    QCOMPARE(field(w, "polstellen"), QString("(hidden)"));
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    QCOMPARE(w.window.height(), height);
 }
 
 void ArgumentBarTest::zeroPolynomial() {

@@ -20,6 +20,7 @@ public:
     // A quotient's counts, the poles in a further field.
     void showQuotientCounts(const QuotientCounts& counts);
     void showPointer(const QString& text);
+    QSize sizeHint() const override;
 
     static QString windingText(const ArgumentCounts& counts);
     static QString zerosText(const ArgumentCounts& counts);
@@ -33,6 +34,5 @@ private:
     QLabel* m_winding;
     QLabel* m_zeros;
     QLabel* m_poles;
-    int m_polesWidth = 0;
     QLabel* m_pointer;
 };

@@ -72,7 +72,7 @@ ArgumentView::ArgumentView(const WindowParts& parts)
             showQuotientCounts();
         } else if (const std::optional<ArgumentCounts> counts =
                        m_exact->verdict(m_parts.document.model())) {
-            m_statusBar->showCounts(*counts);
+            keepingClient([&] { m_statusBar->showCounts(*counts); });
         }
     });
     connect(m_exactPoles, &ExactDecision::decided, this, [this] {
@@ -186,7 +186,7 @@ void ArgumentView::showStatusBar(bool shown) {
         return;
     }
     if (m_parts.document.model().Grad == 0) {
-        m_statusBar->clearCounts();
+        keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }
     showCounts(windingOf(m_parts.document.model()));
@@ -197,7 +197,7 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         return;
     }
     if (m_parts.document.model().Grad == 0) {
-        m_statusBar->clearCounts();
+        keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }
     if (m_parts.document.model().isQuotient()) {
@@ -209,7 +209,7 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         // Until the exact count is there, the bar says it is being computed.
         counts = m_exact->verdict(m_parts.document.model()).value_or(counts);
     }
-    m_statusBar->showCounts(counts);
+    keepingClient([&] { m_statusBar->showCounts(counts); });
 }
 
 void ArgumentView::showQuotientCounts(const plot::Samples* drawn) {
@@ -226,5 +226,15 @@ void ArgumentView::showQuotientCounts(const plot::Samples* drawn) {
     if (counts.poles.state == ArgumentCounts::Undecided) {
         counts.poles = m_exactPoles->verdict(denominatorOf(model)).value_or(counts.poles);
     }
-    m_statusBar->showQuotientCounts(counts);
+    keepingClient([&] { m_statusBar->showQuotientCounts(counts); });
+}
+
+void ArgumentView::keepingClient(const std::function<void()>& change) {
+    QMainWindow& window = m_parts.window;
+    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient());
+    const int height = m_statusBar->sizeHint().height();
+    change();
+    if (m_statusBar->sizeHint().height() != height) {
+        fitAroundClient(window, client);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ArgumentBar;
@@ -46,6 +47,9 @@ private:
     // from the drawing's circle points when given.
     void showQuotientCounts(const plot::Samples* drawn = nullptr);
     void showCounts(std::optional<int> winding);
+    // A change of the bar's texts; a row that comes or goes with it (a
+    // quotient's poles) grows or shrinks the window, never the picture.
+    void keepingClient(const std::function<void()>& change);
 
     WindowParts m_parts;
     QAction* m_menStatusleiste = nullptr;
