@@ -127,7 +127,7 @@ void ArgumentView::addTo(DruckenExtras& extras) {
 }
 
 const std::vector<Zero>* ArgumentView::markedZeros() {
-    return m_menNullstellen->isChecked() && m_parts.document.model().Grad > 0
+    return m_menNullstellen->isChecked() && m_parts.document.model().hasFunction()
                ? &m_parts.document.zeros().zeros
                : nullptr;
 }
@@ -141,7 +141,7 @@ void ArgumentView::showPointer() {
 }
 
 QStringList countTexts(Document& document) {
-    if (document.model().Grad == 0) {
+    if (!document.model().hasFunction()) {
         return {};
     }
     const modKomplex& model = document.model();
@@ -185,7 +185,7 @@ void ArgumentView::showStatusBar(bool shown) {
         m_exactPoles->cancel();
         return;
     }
-    if (m_parts.document.model().Grad == 0) {
+    if (!m_parts.document.model().hasFunction()) {
         keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }
@@ -196,7 +196,7 @@ void ArgumentView::showCounts(std::optional<int> winding) {
     if (!m_statusBar || !m_menStatusleiste->isChecked()) {
         return;
     }
-    if (m_parts.document.model().Grad == 0) {
+    if (!m_parts.document.model().hasFunction()) {
         keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }

@@ -50,7 +50,7 @@ QString pointerText(const modKomplex& model, float x, float y) {
 QString linkedPointText(const modKomplex& model, float x, float y) {
     const Point z = pointAt(model, x, y);
     QString text = "z = " + complexText(z.re, z.im, rowDigits);
-    if (model.Grad == 0) {
+    if (!model.hasFunction()) {
         return text;
     }
     double re, im;

@@ -233,7 +233,7 @@ void CirclePanelView::follow() {
     m_panel->showCircle(m.Radius, m.ZentrumRe, m.ZentrumIm,
                         m_keptScale ? m_keptScale->scale : RadiusScale::around(extent, m.Radius));
     const std::vector<Zero>* critical = shownCriticalPoints(m_parts.document);
-    m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
+    m_panel->showMarks(m.hasFunction() ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
                                   : std::vector<RadiusMark>{},
                        critical ? radiusMarks({ZeroSet::Found, *critical}, m.ZentrumRe, m.ZentrumIm)
                                 : std::vector<RadiusMark>{},
@@ -243,7 +243,7 @@ void CirclePanelView::follow() {
 
 void CirclePanelView::showWalk() {
     const modKomplex& m = m_model;
-    if (m.Grad == 0 || !m_picGraph.isUserScale()) {
+    if (!m.hasFunction() || !m_picGraph.isUserScale()) {
         m_panel->showTurns(QString());
         m_panel->showPoint(QString());
         m_picGraph.setTraversalRings(std::nullopt);
