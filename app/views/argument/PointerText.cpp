@@ -1,6 +1,7 @@
 #include "PointerText.h"
 
 #include "Numbers.h"
+#include "Poles.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +48,16 @@ QString pointerText(const modKomplex& model, float x, float y) {
     return complexText(z.re, z.im);
 }
 
+QString unboundedText(const modKomplex& model, double re, double im) {
+    if (model.isQuotient()) {
+        double qRe, qIm;
+        if (denominatorOf(model).Werte(&re, &im, 1, &qRe, &qIm) == 1 && qRe == 0 && qIm == 0) {
+            return QCoreApplication::translate("PointerText", "∞ (Polstelle)");
+        }
+    }
+    return QCoreApplication::translate("PointerText", "Überlauf");
+}
+
 QString linkedPointText(const modKomplex& model, float x, float y) {
     const Point z = pointAt(model, x, y);
     QString text = "z = " + complexText(z.re, z.im, rowDigits);
@@ -56,6 +67,5 @@ QString linkedPointText(const modKomplex& model, float x, float y) {
     double re, im;
     const bool finite = model.Werte(&z.re, &z.im, 1, &re, &im) == 1;
     return text + "    f(z) = " +
-           (finite ? complexText(re, im, rowDigits)
-                   : QCoreApplication::translate("PointerText", "Überlauf"));
+           (finite ? complexText(re, im, rowDigits) : unboundedText(model, z.re, z.im));
 }
