@@ -1,6 +1,7 @@
 #include "PointerText.h"
 
 #include "Numbers.h"
+#include "Poles.h"
 
 #include <QCoreApplication>
 
@@ -47,15 +48,24 @@ QString pointerText(const modKomplex& model, float x, float y) {
     return complexText(z.re, z.im);
 }
 
+QString unboundedText(const modKomplex& model, double re, double im) {
+    if (model.isQuotient()) {
+        double qRe, qIm;
+        if (denominatorOf(model).Werte(&re, &im, 1, &qRe, &qIm) == 1 && qRe == 0 && qIm == 0) {
+            return QCoreApplication::translate("PointerText", "∞ (Polstelle)");
+        }
+    }
+    return QCoreApplication::translate("PointerText", "Überlauf");
+}
+
 QString linkedPointText(const modKomplex& model, float x, float y) {
     const Point z = pointAt(model, x, y);
     QString text = "z = " + complexText(z.re, z.im, rowDigits);
-    if (model.Grad == 0) {
+    if (!model.hasFunction()) {
         return text;
     }
     double re, im;
     const bool finite = model.Werte(&z.re, &z.im, 1, &re, &im) == 1;
     return text + "    f(z) = " +
-           (finite ? complexText(re, im, rowDigits)
-                   : QCoreApplication::translate("PointerText", "Überlauf"));
+           (finite ? complexText(re, im, rowDigits) : unboundedText(model, z.re, z.im));
 }
