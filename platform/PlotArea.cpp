@@ -130,11 +130,10 @@ std::pair<QPointF, QPointF> PlotArea::deviceSegment(QPointF from, QPointF to) {
     const auto kept = [&](const StrokeState::End& end) {
         return end.kept && from.x() == end.point.x() && from.y() == end.point.y();
     };
-    const QPointF start = kept(state.ends[0])   ? state.ends[0].pixels
-                          : kept(state.ends[1]) ? state.ends[1].pixels
-                                                : devicePoint(from);
+    const int found = kept(state.ends[0]) ? 0 : kept(state.ends[1]) ? 1 : -1;
+    const QPointF start = found >= 0 ? state.ends[found].pixels : devicePoint(from);
     // A curve's segment replaces its own last end, so that the other curve's stays.
-    const std::size_t slot = kept(state.ends[0]) ? 0 : kept(state.ends[1]) ? 1 : state.older;
+    const std::size_t slot = found >= 0 ? std::size_t(found) : state.older;
     state.ends[slot] = {true, to, devicePoint(to)};
     state.older = 1 - slot;
     return {start, state.ends[slot].pixels};

@@ -120,33 +120,32 @@ void drawCurve(Canvas& canvas, const Window& window, const FamilyCurve& curve, Q
         bool joined;
     };
     std::vector<Kept> drawn;
-    // The last point passed over since the last one drawn.
-    std::optional<Placed> passed;
+    std::size_t lastKept = 0;
     bool imageBefore = false;
     for (std::size_t i = 0; i < curve.finiteCount; ++i) {
         const Placed p = placed(i);
-        const bool image = placeable(p.u) && placeable(p.v);
-        if (!placeable(p.x) || !placeable(p.y) || (!gaps && !image)) {
+        // Tested all at once: these hold for nearly every point.
+        const bool image = placeable(p.u) & placeable(p.v);
+        if (!(placeable(p.x) & placeable(p.y) & (gaps | image))) {
             break;
         }
-        const bool joined = image && imageBefore && !(gaps && curve.broken[i]);
+        const bool joined = image & imageBefore & !(gaps && curve.broken[i]);
         imageBefore = image;
         if (drawn.empty()) {
             drawn.push_back({p, false});
+            lastKept = i;
         } else if (!joined) {
             // The image runs up to its last point before the gap and starts
             // again at the first after it.
-            if (passed) {
-                drawn.push_back({*passed, true});
+            if (lastKept + 1 < i) {
+                drawn.push_back({placed(i - 1), true});
             }
             drawn.push_back({p, false});
-            passed.reset();
+            lastKept = i;
         } else if (apart(drawn.back().at, p) || i + 1 == curve.finiteCount) {
             // The curve ends where it ends, however near its last point drawn.
             drawn.push_back({p, true});
-            passed.reset();
-        } else {
-            passed = p;
+            lastKept = i;
         }
     }
     for (std::size_t i = 1; i < drawn.size(); ++i) {
