@@ -83,9 +83,13 @@ plane::View fittedView(const modKomplex& model, const plot::Samples& samples,
             widen(samples.re[i], samples.im[i]);
         }
     }
+    // Where most of the image curve is gaps its median bounds nothing, and
+    // the family, not held in bounds by the image curve as a polynomial's is,
+    // would take the view past the number range: it then adds nothing.
+    const double familyLimit = std::isfinite(limit) ? limit : -1;
     for (const plot::FamilyCurve& curve : family) {
         for (std::size_t i = 0; i < curve.finiteCount; ++i) {
-            if (!samples.gaps || fitted(curve.re[i], curve.im[i], limit)) {
+            if (!samples.gaps || fitted(curve.re[i], curve.im[i], familyLimit)) {
                 widen(curve.re[i], curve.im[i]);
             }
         }

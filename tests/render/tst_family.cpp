@@ -229,6 +229,7 @@ private slots:
     void quotientImageGoesOnAfterItsPoles();
     void quotientFitTakesTheFamilysImagesBelowTheLimit();
     void familyFollowsTheDenominator();
+    void quotientFamilyNeverFailsTheFit();
 };
 
 void FamilyTest::identityDrawsTheFamilyTwice_data() {
@@ -575,6 +576,23 @@ void FamilyTest::familyFollowsTheDenominator() {
     for (std::size_t c = 0; c < members.size(); ++c) {
         QVERIFY(near(drawn[c].image.back(), after(memberPoint(m, size, members[c], 1000)), 4));
     }
+}
+
+void FamilyTest::quotientFamilyNeverFailsTheFit() {
+    // 1e300 (1 + z + ... + z^66)/(z - 0,5) on |z| = 30 overflows all round the
+    // circle and on most of the family; near the centre the rays' images are
+    // finite, up to the largest doubles.
+    QList<Complex> p(67, 1e300);
+    modKomplex m = Quotient{p, {-0.5, 1}}.model(30);
+    RecordingCanvas without;
+    modKomplex alone = m;
+    Zeichnen(alone, without, true);
+    RecordingCanvas with;
+    const modKomplex fitted = drawnWith(m, with, {4, 12}, true);
+    QCOMPARE(fitted.RandLinks, alone.RandLinks);
+    QCOMPARE(fitted.RandRechts, alone.RandRechts);
+    QCOMPARE(fitted.RandUnten, alone.RandUnten);
+    QCOMPARE(fitted.RandOben, alone.RandOben);
 }
 
 QTEST_GUILESS_MAIN(FamilyTest)
