@@ -103,7 +103,7 @@ const plot::FamilyCurve* FamilyView::curveAt(float x, float y) {
         m_family = plot::sampleFamily(m, samples, m_parts.document.familySize());
     }
     const double pixel = picGraph.unitsPerPixel();
-    const QPointF perPixel = picGraph.fromDefaultUnits(QPointF(pixel, pixel));
+    const QPointF perPixel = picGraph.lengthFromDefaultUnits(QPointF(pixel, pixel));
     const double px = x + m.RandLinks;
     const double py = m.RandOben - y;
     const plot::FamilyCurve* nearest = nullptr;

@@ -118,7 +118,7 @@ bool Navigation::onCircle(QPointF at) const {
     const PlotArea& plot = m_parts.picGraph;
     const modKomplex& model = m_parts.document.model();
     const double pixel = plot.unitsPerPixel();
-    const QPointF perPixel = plot.fromDefaultUnits(QPointF(pixel, pixel));
+    const QPointF perPixel = plot.lengthFromDefaultUnits(QPointF(pixel, pixel));
     // In the plot's units, the way the marking reads the view.
     const double re = model.RandLinks + at.x() - model.ZentrumRe;
     const double im = model.RandOben - at.y() - model.ZentrumIm;
