@@ -1,5 +1,6 @@
 #include "TwoPlanesView.h"
 
+#include "ArithmeticError.h"
 #include "CommandGuard.h"
 #include "Document.h"
 #include "EqualScaleView.h"
@@ -56,22 +57,29 @@ bool TwoPlanesView::isOn() const {
     return m_item->isChecked();
 }
 
-void TwoPlanesView::addTo(ZeichnenExtras& extras, bool) {
-    m_pending.reset();
-    if (!isOn()) {
-        return;
+std::optional<plane::Window> shownCirclePlane(const Document& document, const PlotArea& picGraph) {
+    if (!document.isShown(TwoPlanesView::key) || !picGraph.isUserScale() ||
+        !(picGraph.scaleLeft() < 0)) {
+        return std::nullopt;
     }
-    extras.circlePlane = [this, of = circlePlaneOf(m_parts.document)](const modKomplex& model,
-                                                                      double width, double height) {
-        m_pending = of(model, width, height);
-        return *m_pending;
-    };
-    // They would mark other points in the new scale.
-    m_parts.picGraph.setRings(std::nullopt);
+    // As the redraw made it, from the same model on a plot of the same size.
+    const QSizeF half = planes::zHalf(picGraph.area()).size();
+    try {
+        return circlePlaneOf(document)(document.model(), half.width(), half.height()).window;
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+void TwoPlanesView::addTo(ZeichnenExtras& extras, bool) {
+    if (isOn()) {
+        extras.circlePlane = circlePlaneOf(m_parts.document);
+        // They would mark other points in the new scale.
+        m_parts.picGraph.setRings(std::nullopt);
+    }
 }
 
 void TwoPlanesView::drawn() {
-    m_shown = m_pending;
     m_samples.reset();
 }
 
@@ -84,7 +92,7 @@ void TwoPlanesView::addTools(std::vector<PlotTool*>& tools) {
 }
 
 bool TwoPlanesView::press(Qt::MouseButton, QPointF at, Qt::KeyboardModifiers) {
-    return isOn() && m_shown && at.x() < 0;
+    return at.x() < 0 && shownCirclePlane(m_parts.document, m_parts.picGraph);
 }
 
 bool TwoPlanesView::eventFilter(QObject* watched, QEvent* event) {
@@ -97,17 +105,18 @@ bool TwoPlanesView::eventFilter(QObject* watched, QEvent* event) {
 void TwoPlanesView::pointerMoved(float x, float y) {
     const modKomplex& m = m_parts.document.model();
     PlotArea& picGraph = m_parts.picGraph;
-    if (!isOn() || !m_shown || m.Grad == 0 || !picGraph.isUserScale()) {
+    const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, picGraph);
+    if (!z || m.Grad == 0) {
         return;
     }
-    const plane::Window z = m_shown->window;
     const plane::Window w = viewWindowOf(m);
     std::optional<PointRings> rings;
     if (x < 0) {
-        const QPointF at = planes::zPointAt(z, w, QPointF(x, y));
+        const QPointF at = planes::zPointAt(*z, w, QPointF(x, y));
         const double re = at.x();
         const double im = at.y();
         picGraph.setPointerText(complexText(re, im));
+        emit m_parts.events.pointerNumbers(zPointText(m, re, im));
         double fRe = 0;
         double fIm = 0;
         if (m.Werte(&re, &im, 1, &fRe, &fIm) == 1 && holds(w, fRe, fIm)) {
@@ -115,12 +124,13 @@ void TwoPlanesView::pointerMoved(float x, float y) {
                                m.FarbeBild, m.FarbeKoordinaten};
         }
     } else {
-        rings = imageCurveRings(x, y);
+        emit m_parts.events.pointerNumbers(imagePointText(x + w.left, w.top - y));
+        rings = imageCurveRings(*z, x, y);
     }
     picGraph.setRings(rings);
 }
 
-std::optional<PointRings> TwoPlanesView::imageCurveRings(float x, float y) {
+std::optional<PointRings> TwoPlanesView::imageCurveRings(const plane::Window& z, float x, float y) {
     const modKomplex& m = m_parts.document.model();
     const PlotArea& picGraph = m_parts.picGraph;
     if (!m_samples) {
@@ -147,8 +157,7 @@ std::optional<PointRings> TwoPlanesView::imageCurveRings(float x, float y) {
     }
     const int i = *nearest;
     const plane::Window w = viewWindowOf(m);
-    return PointRings{planes::plotPointOfZ(m_shown->window, w,
-                                           m.Radius * samples.cosT[i] + m.ZentrumRe,
+    return PointRings{planes::plotPointOfZ(z, w, m.Radius * samples.cosT[i] + m.ZentrumRe,
                                            m.Radius * samples.sinT[i] + m.ZentrumIm),
                       m.FarbeUrbild, QPointF(samples.re[i] - w.left, w.top - samples.im[i]),
                       m.FarbeBild, m.FarbeKoordinaten};

@@ -43,14 +43,11 @@ private:
     bool isOn() const;
     void pointerMoved(float x, float y);
     // The image curve's point nearest to plot point (x, y) of the w-plane,
-    // if it is within reach, and its circle point in the z-plane.
-    std::optional<PointRings> imageCurveRings(float x, float y);
+    // if it is within reach, and its circle point in the z-plane of window z.
+    std::optional<PointRings> imageCurveRings(const plane::Window& z, float x, float y);
 
     WindowParts m_parts;
     QAction* m_item = nullptr;
-    // The z-plane's view of the redraw under way, and of the picture shown.
-    std::optional<plane::View> m_pending;
-    std::optional<plane::View> m_shown;
     // The samples of the picture shown, taken when the pointer first asks.
     std::unique_ptr<plot::Samples> m_samples;
 };
@@ -58,3 +55,7 @@ private:
 // The z-plane of two planes as `document` shows it, for the circlePlane of
 // a redraw's extras: with equal scale when that view is shown now.
 decltype(ZeichnenExtras::circlePlane) circlePlaneOf(const Document& document);
+
+// The window of the z-plane that `picGraph` shows beside the w-plane, while
+// it shows two planes of `document`: plot points left of 0 lie in it.
+std::optional<plane::Window> shownCirclePlane(const Document& document, const PlotArea& picGraph);
