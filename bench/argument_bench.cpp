@@ -1,6 +1,8 @@
+#include "ArgumentPrinciple.h"
 #include "BenchModels.h"
 #include "ExactZeros.h"
 #include "PlotDrawing.h"
+#include "Poles.h"
 #include "Winding.h"
 #include "Zeros.h"
 #include "modKomplex.h"
@@ -144,6 +146,58 @@ void exactCountAtDegree66(benchmark::State& state) {
     }
 }
 
+// A quotient of degree 30 over 30, both of modest random coefficients, on
+// the start circle; `seed` gives another one.
+modKomplex quotientAt30Over30(unsigned seed) {
+    modKomplex model = randomPolynomial(30);
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
+    for (int k = 0; k <= 30; ++k) {
+        model.KoeffRe[k] = coefficient(random);
+        model.NennerRe.push_back(coefficient(random));
+        model.NennerIm.push_back(coefficient(random));
+    }
+    return model;
+}
+
+// What a new quotient costs the bar before it shows its counts: the zeros of
+// p and of q solved, then both counted by their curves and their discs.
+void quotientCountsFirstSolveAt30Over30(benchmark::State& state) {
+    plot::Samples samples;
+    unsigned seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const modKomplex model = quotientAt30Over30(++seed);
+        plot::sample(model, samples);
+        state.ResumeTiming();
+        const ZeroSet zeros = findZeros(numeratorOf(model));
+        const QuotientCounts counts = quotientCounts(model, zeros, samples.cosT, samples.sinT);
+        benchmark::DoNotOptimize(counts);
+        if (counts.zeros.state == ArgumentCounts::Undecided ||
+            counts.poles.state == ArgumentCounts::Undecided) {
+            state.SkipWithError("the counts are left to the exact decision");
+            return;
+        }
+    }
+}
+
+// Zeros and poles solved once; each new circle counts them anew from the
+// curves of p and q and the discs.
+void quotientClassifiedForNewCircle(benchmark::State& state) {
+    modKomplex model = quotientAt30Over30(1);
+    const ZeroSet zeros = findZeros(numeratorOf(model));
+    plot::Samples samples;
+    plot::sample(model, samples);
+    double centre = 0;
+    for (auto _ : state) {
+        centre = centre < 0.5 ? centre + 0x1p-10 : 0;
+        model.ZentrumRe = centre;
+        model.ZentrumIm = -centre;
+        const QuotientCounts counts = quotientCounts(model, zeros, samples.cosT, samples.sinT);
+        benchmark::DoNotOptimize(counts);
+    }
+}
+
 } // namespace
 
 BENCHMARK(windingAtDegree66)->Unit(benchmark::kMicrosecond);
@@ -154,3 +208,5 @@ BENCHMARK(zerosCountedForNewCircle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zerosOnCircleProvedAtDegree66)->Unit(benchmark::kMillisecond);
 BENCHMARK(zerosJustOffCircleAtDegree66)->Unit(benchmark::kMillisecond);
 BENCHMARK(exactCountAtDegree66)->Unit(benchmark::kMillisecond);
+BENCHMARK(quotientCountsFirstSolveAt30Over30)->Unit(benchmark::kMillisecond);
+BENCHMARK(quotientClassifiedForNewCircle)->Unit(benchmark::kMicrosecond);

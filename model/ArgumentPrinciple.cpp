@@ -1,5 +1,11 @@
 #include "ArgumentPrinciple.h"
 
+#include "Poles.h"
+#include "Winding.h"
+#include "modKomplex.h"
+
+#include <vector>
+
 ArgumentCounts argumentCounts(std::optional<int> winding, const ZeroCount& zeros) {
     switch (zeros.state) {
     case ZeroCount::ZeroPolynomial:
@@ -42,4 +48,29 @@ ArgumentCounts argumentCounts(const ExactZeros& exact) {
         break;
     }
     return {ArgumentCounts::TooMuchWork, 0};
+}
+
+namespace {
+
+// The count of a polynomial's zeros from its curve at the given circle
+// points and from its discs.
+ArgumentCounts polynomialCounts(const modKomplex& polynomial, const ZeroSet& zeros,
+                                std::span<const double> cosT, std::span<const double> sinT) {
+    const std::size_t count = cosT.size();
+    std::vector<double> values(2 * count);
+    const std::span<double> re = std::span(values).first(count);
+    const std::span<double> im = std::span(values).last(count);
+    const bool finite = sinT.size() == count && polynomial.Bilder(cosT.data(), sinT.data(), count,
+                                                                  re.data(), im.data()) == count;
+    return argumentCounts(finite ? windingNumber(polynomial, cosT, sinT, re, im) : std::nullopt,
+                          countZeros(zeros, polynomial));
+}
+
+} // namespace
+
+QuotientCounts quotientCounts(const modKomplex& model, const ZeroSet& zeros,
+                              std::span<const double> cosT, std::span<const double> sinT) {
+    const modKomplex q = denominatorOf(model);
+    return {polynomialCounts(numeratorOf(model), zeros, cosT, sinT),
+            polynomialCounts(q, polesOf(model), cosT, sinT)};
 }

@@ -4,6 +4,9 @@
 #include "Zeros.h"
 
 #include <optional>
+#include <span>
+
+class modKomplex;
 
 // What the winding number of the image curve and the zeros inside the circle
 // say together. Off the circle the argument principle makes them one number,
@@ -45,10 +48,19 @@ ArgumentCounts argumentCounts(std::optional<int> winding, const ZeroCount& zeros
 ArgumentCounts argumentCounts(const ExactZeros& exact);
 
 // f = p/q: the zeros of p and those of q (the poles) inside the circle, each
-// counted as a polynomial's zeros are without a curve (by its discs, else
-// exactly). The winding number is N - P where both are numbers: by the
-// argument principle, which holds as long as neither lies on the circle.
+// counted as a polynomial's zeros are (by its own curve round 0 and its
+// discs, checked against each other, else exactly). The winding number is
+// N - P where both are numbers: the argument of p/q is arg p - arg q, so the
+// curve of f winds as often as that of p less that of q, and each of those
+// is the count of its zeros by the argument principle.
 struct QuotientCounts {
     ArgumentCounts zeros;
     ArgumentCounts poles;
 };
+
+// Both counts of the model's quotient on its circle, the curves of p and of
+// q taken at the circle points cosT + i sinT as windingNumber takes them
+// (the redraw's angles); zeros are those of p. Undecided where the exact
+// count must decide.
+QuotientCounts quotientCounts(const modKomplex& model, const ZeroSet& zeros,
+                              std::span<const double> cosT, std::span<const double> sinT);

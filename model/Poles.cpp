@@ -27,3 +27,9 @@ modKomplex denominatorOf(const modKomplex& model) {
     q.clearDenominator();
     return q;
 }
+
+modKomplex numeratorOf(const modKomplex& model) {
+    modKomplex p = model;
+    p.clearDenominator();
+    return p;
+}

@@ -12,3 +12,5 @@ const ZeroSet& polesOf(const modKomplex& model);
 
 // q as a polynomial of its own, on the model's circle.
 modKomplex denominatorOf(const modKomplex& model);
+// p likewise: the model with q = 1.
+modKomplex numeratorOf(const modKomplex& model);

@@ -26,7 +26,9 @@ struct RunningCount {
 };
 
 // From the redraw's samples, as windingNumber takes them, all of them
-// finite, and the zeros of f.
+// finite, and the zeros of f. For a quotient p/q the zeros are those of p,
+// the values are not needed (p and q are taken at the same circle points),
+// and a zero or a pole on the circle leaves it undefined from there on.
 RunningCount runningCount(const modKomplex& model, std::span<const double> cosT,
                           std::span<const double> sinT, std::span<const double> re,
                           std::span<const double> im, const ZeroSet& zeros, double t);

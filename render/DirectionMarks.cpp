@@ -101,12 +101,20 @@ private:
     QPointF m_perPixel;
 };
 
-// The dot and the arrowheads of one curve, given as its point i in the plot.
-template <typename Point> void markCurve(Canvas& canvas, Farbe color, Point point) {
+// The dot and the arrowheads of one curve, given as its point i in the plot,
+// where `drawn` says that segment i, from point i - 1 to point i, is drawn.
+// A curve broken at a pole has no start there and no direction across it.
+template <typename Point, typename Drawn>
+void markCurve(Canvas& canvas, Farbe color, Point point, Drawn drawn) {
     Marker marker(canvas, color);
-    marker.dot(point(0));
+    const QPointF start = point(0);
+    if (std::isfinite(start.x()) && std::isfinite(start.y())) {
+        marker.dot(start);
+    }
     for (int i : arrowSamples) {
-        marker.arrowhead(point(i), point(i - 1), point(i + 1));
+        if (drawn(i) && drawn(i + 1)) {
+            marker.arrowhead(point(i), point(i - 1), point(i + 1));
+        }
     }
 }
 
@@ -121,13 +129,18 @@ void markDirection(Canvas& canvas, const modKomplex& model, const Window& window
     const double top = window.top;
     // Formed as the curves' own segments are, so the marks sit on them.
     if (curves != Curves::Image) {
-        markCurve(canvas, model.FarbeUrbild, [&](int i) {
-            return QPointF(r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy);
-        });
+        markCurve(
+            canvas, model.FarbeUrbild,
+            [&](int i) {
+                return QPointF(r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy);
+            },
+            [](int) { return true; });
     }
     if (curves != Curves::Circle) {
-        markCurve(canvas, model.FarbeBild,
-                  [&](int i) { return QPointF(samples.re[i] - left, top - samples.im[i]); });
+        markCurve(
+            canvas, model.FarbeBild,
+            [&](int i) { return QPointF(samples.re[i] - left, top - samples.im[i]); },
+            [&](int i) { return !samples.gaps || !samples.broken[i]; });
     }
 }
 
@@ -138,7 +151,9 @@ void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& wind
     const double s = std::sin(angle);
     double re = 0;
     double im = 0;
-    if (model.Bilder(&c, &s, 1, &re, &im) != 1) {
+    // A quotient's image at a pole is a gap, as in its curve.
+    const bool finite = model.Bilder(&c, &s, 1, &re, &im) == 1;
+    if (!finite && !model.isQuotient()) {
         throw ArithmeticError(ArithmeticError::Overflow);
     }
     if (curves != Curves::Image) {
@@ -147,7 +162,7 @@ void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& wind
                          window.top - model.Radius * s - model.ZentrumIm),
                  walkedRadius);
     }
-    if (curves != Curves::Circle) {
+    if (finite && curves != Curves::Circle) {
         Marker(canvas, model.FarbeBild)
             .dot(QPointF(re - window.left, window.top - im), walkedRadius);
     }
@@ -155,8 +170,7 @@ void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& wind
 
 std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,
                                      const Window& window, const Samples& samples, Curves curves) {
-    // Marks along a curve with gaps would join its pieces across a pole.
-    if (!shown || samples.gaps) {
+    if (!shown) {
         return {};
     }
     return [&canvas, &model, &window, &samples, curves] {

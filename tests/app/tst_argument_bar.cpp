@@ -60,6 +60,8 @@ private slots:
     void counts();
     void texts_data();
     void texts();
+    void quotientTexts_data();
+    void quotientTexts();
     void classConfigurations_data();
     void classConfigurations();
     void exactCount_data();
@@ -68,6 +70,7 @@ private slots:
     void quotientCounts();
     void newCircleCancelsExactCount();
     void longestTextsShowWhole();
+    void longestQuotientTextsShowWhole();
     void zeroPolynomial();
     void pointerField();
     void crossesMarkZerosInView();
@@ -199,6 +202,49 @@ void ArgumentBarTest::texts() {
     const ArgumentCounts counts{static_cast<ArgumentCounts::State>(state), number};
     QCOMPARE(ArgumentBar::windingText(counts), winding);
     QCOMPARE(ArgumentBar::zerosText(counts), zeros);
+}
+
+// A quotient's row: the zeros of p and of q each proved one way or
+// another, the winding number their difference. A count that the curve of
+// p (or q) proved is a plain number: the bar shows the winding of p/q.
+void ArgumentBarTest::quotientTexts_data() {
+    QTest::addColumn<int>("zerosState");
+    QTest::addColumn<int>("zeros");
+    QTest::addColumn<int>("polesState");
+    QTest::addColumn<int>("poles");
+    QTest::addColumn<QStringList>("texts");
+    const QString poleOn = "nicht definiert (Polstelle auf dem Kreis)";
+    QTest::newRow("both from their curves")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::FromWinding) << 1
+        << QStringList{"Umlaufzahl um 0: 1", "Nullstellen im Kreis: 2", "Polstellen im Kreis: 1"};
+    QTest::newRow("zeros from the curve, poles exactly")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::Exact) << 2
+        << QStringList{"Umlaufzahl um 0: 0", "Nullstellen im Kreis: 2", "Polstellen im Kreis: 2"};
+    QTest::newRow("both proved twice")
+        << int(ArgumentCounts::Proved) << 1 << int(ArgumentCounts::Proved) << 3
+        << QStringList{"Umlaufzahl um 0: -2", "Nullstellen im Kreis: 1", "Polstellen im Kreis: 3"};
+    QTest::newRow("a pole on the circle")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::OnCircle) << 0
+        << QStringList{"Umlaufzahl um 0: " + poleOn, "Nullstellen im Kreis: 2",
+                       "Polstellen im Kreis: " + poleOn};
+    QTest::newRow("poles being computed")
+        << int(ArgumentCounts::FromWinding) << 2 << int(ArgumentCounts::Undecided) << 0
+        << QStringList{"Umlaufzahl um 0: wird berechnet …", "Nullstellen im Kreis: 2",
+                       "Polstellen im Kreis: wird berechnet …"};
+}
+
+void ArgumentBarTest::quotientTexts() {
+    QFETCH(int, zerosState);
+    QFETCH(int, zeros);
+    QFETCH(int, polesState);
+    QFETCH(int, poles);
+    QFETCH(QStringList, texts);
+    const QuotientCounts counts{{static_cast<ArgumentCounts::State>(zerosState), zeros},
+                                {static_cast<ArgumentCounts::State>(polesState), poles}};
+    QCOMPARE(
+        QStringList({ArgumentBar::quotientWindingText(counts),
+                     ArgumentBar::quotientZerosText(counts), ArgumentBar::polesText(counts.poles)}),
+        texts);
 }
 
 // Circles where the bar once said "nicht definiert (Nullstelle auf dem
@@ -405,6 +451,45 @@ void ArgumentBarTest::longestTextsShowWhole() {
     QVERIFY(showsWhole(w, "umlaufzahl", field(w, "umlaufzahl")));
     QVERIFY(showsWhole(w, "nullstellen", field(w, "nullstellen")));
     QCOMPARE(clientTwips(w), QSize(8760, 6465));
+}
+
+// A quotient's three counts each show their longest texts whole at the
+// designed width, and the row its poles take grows the window, not the
+// picture; back to a polynomial, the window is as it was.
+void ArgumentBarTest::longestQuotientTextsShowWhole() {
+    MainWindowFixture w;
+    w.setPolynomial(squareLessOne);
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    circle(w, "1");
+    const int height = w.window.height();
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    // z^2 / ((z - 1)(z + 2i)), its pole 1 on the circle.
+    w.prompts.answers = {"z^2/((z-1)(z+2i))"};
+    w.trigger("menFormel");
+    const QString poleOn = "nicht definiert (Polstelle auf dem Kreis)";
+    QTRY_COMPARE(field(w, "polstellen"), "Polstellen im Kreis: " + poleOn);
+    QCOMPARE(field(w, "umlaufzahl"), "Umlaufzahl um 0: " + poleOn);
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    auto* bar = w.window.findChild<ArgumentBar*>();
+    QVERIFY(bar);
+    const ArgumentCounts tooMuchWork{ArgumentCounts::TooMuchWork, 0};
+    const ArgumentCounts onCircle{ArgumentCounts::OnCircle, 0};
+    const ArgumentCounts many{ArgumentCounts::Exact, 66};
+    for (const QuotientCounts& counts :
+         {QuotientCounts{tooMuchWork, tooMuchWork}, QuotientCounts{many, onCircle},
+          QuotientCounts{onCircle, many}}) {
+        bar->showQuotientCounts(counts);
+        for (const char* name : {"umlaufzahl", "nullstellen", "polstellen"}) {
+            QVERIFY2(showsWhole(w, name, field(w, name)), qPrintable(field(w, name)));
+        }
+    }
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    w.prompts.answers = {"z^2 - 1"};
+    w.trigger("menFormel");
+    QCOMPARE(field(w, "polstellen"), QString("(hidden)"));
+    QCOMPARE(clientTwips(w), QSize(8760, 6465));
+    QCOMPARE(w.window.height(), height);
 }
 
 void ArgumentBarTest::zeroPolynomial() {

@@ -173,6 +173,8 @@ private slots:
     void impossiblePictureWarnsAsThePrompt();
     void runningCount_data();
     void runningCount();
+    void quotientRunningCount_data();
+    void quotientRunningCount();
     void ringsMarkTheWalkOverThePicture();
     void walkedPointRounded_data();
     void walkedPointRounded();
@@ -650,6 +652,33 @@ void CirclePanelTest::runningCount() {
     w->control<QSlider>("sldDurchlauf")->setValue(t);
     QCOMPARE(w->text("lblDurchlauf"), count);
     QCOMPARE(w->text("umlaufzahl"), winding);
+}
+
+// z^2 / ((z - 1)(z + 2i)), its poles 1 and -2i: the walk counts W = N - P,
+// and past a pole on the circle it has nothing to count.
+void CirclePanelTest::quotientRunningCount_data() {
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("r = 0,5") << "0,5" << 1000 << "bisher 2,00 Umläufe";
+    QTest::newRow("r = 1,5") << "1,5" << 1000 << "bisher 1,00 Umläufe";
+    QTest::newRow("r = 3") << "3" << 1000 << "bisher 0,00 Umläufe";
+    QTest::newRow("r = 2, past the pole -2i") << "2" << 800 << "bisher nicht definiert";
+    QTest::newRow("r = 1, from the pole 1 on") << "1" << 100 << "bisher nicht definiert";
+}
+
+void CirclePanelTest::quotientRunningCount() {
+    QFETCH(QString, radius);
+    QFETCH(int, t);
+    QFETCH(QString, count);
+    PanelWindow w({0, 0, 1});
+    w.model.NennerRe = {0, -1, 1};
+    w.model.NennerIm = {-2, 2, 0};
+    QVERIFY(w.show());
+    w.item("menRegler")->trigger();
+    w.circle(radius);
+    w.control<QSlider>("sldDurchlauf")->setValue(t);
+    QCOMPARE(w.text("lblDurchlauf"), count);
 }
 
 void CirclePanelTest::ringsMarkTheWalkOverThePicture() {

@@ -109,6 +109,8 @@ private slots:
     void parameterOutsideTheWalk();
     void runningCountAsTheBarTellsIt_data();
     void runningCountAsTheBarTellsIt();
+    void quotientTurnsAsNumeratorLessDenominator_data();
+    void quotientTurnsAsNumeratorLessDenominator();
 };
 
 void RunningTurnsTest::fullTurnIsTheWindingNumber_data() {
@@ -312,6 +314,62 @@ void RunningTurnsTest::runningCountAsTheBarTellsIt() {
         runningCount(model, c.cosT, c.sinT, c.re, c.im, zeros ? *zeros : findZeros(model), t);
     QCOMPARE(int(count.state), state);
     QVERIFY2(std::abs(count.turns - turns) < 1e-6, QByteArray::number(count.turns, 'g', 17));
+}
+
+// p/q walked round the circle: the turns of p less those of q, and
+// undefined from a zero or a pole on the circle on, as far as that is
+// reached; never a number through a pole.
+void RunningTurnsTest::quotientTurnsAsNumeratorLessDenominator_data() {
+    QTest::addColumn<Coefficients>("p");
+    QTest::addColumn<Coefficients>("q");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("t");
+    // Undefined from here on, or never.
+    QTest::addColumn<double>("undefinedFrom");
+    // z^2 / ((z - 1)(z + 2i)): the poles 1 at t = 0 and -2i at t = 3/4.
+    const Coefficients square = power(2);
+    const Coefficients lecture = fromRoots({1, {0, -2}});
+    const Coefficients z = power(1);
+    QTest::newRow("lecture, r = 0.5, all the way") << square << lecture << 0.5 << 1.0 << 2.0;
+    QTest::newRow("lecture, r = 0.5, on the way") << square << lecture << 0.5 << 0.3 << 2.0;
+    QTest::newRow("lecture, r = 1.5, all the way") << square << lecture << 1.5 << 1.0 << 2.0;
+    QTest::newRow("lecture, r = 1.5, on the way") << square << lecture << 1.5 << 0.6 << 2.0;
+    QTest::newRow("lecture, r = 3, on the way") << square << lecture << 3.0 << 0.45 << 2.0;
+    QTest::newRow("lecture, r = 1, the pole at the start")
+        << square << lecture << 1.0 << 0.2 << 0.0;
+    QTest::newRow("lecture, r = 2, before the pole") << square << lecture << 2.0 << 0.7 << 0.75;
+    QTest::newRow("lecture, r = 2, past the pole") << square << lecture << 2.0 << 0.8 << 0.75;
+    // (z - i)/(z + i) on |z| = 1: the zero i at t = 1/4, the pole -i at 3/4.
+    const Coefficients zeroAtI = fromRoots({{0, 1}});
+    const Coefficients poleAtMinusI = fromRoots({{0, -1}});
+    QTest::newRow("Möbius, r = 2") << zeroAtI << poleAtMinusI << 2.0 << 0.6 << 2.0;
+    QTest::newRow("Möbius, r = 1, before the zero")
+        << zeroAtI << poleAtMinusI << 1.0 << 0.2 << 0.25;
+    QTest::newRow("Möbius, r = 1, past the zero") << zeroAtI << poleAtMinusI << 1.0 << 0.5 << 0.25;
+    QTest::newRow("1/z, r = 0.5") << Coefficients{1} << z << 0.5 << 0.35 << 2.0;
+}
+
+void RunningTurnsTest::quotientTurnsAsNumeratorLessDenominator() {
+    QFETCH(Coefficients, p);
+    QFETCH(Coefficients, q);
+    QFETCH(double, radius);
+    QFETCH(double, t);
+    QFETCH(double, undefinedFrom);
+    modKomplex model = mapping(p, 0, radius);
+    for (const Complex& b : q) {
+        model.NennerRe.push_back(b.real());
+        model.NennerIm.push_back(b.imag());
+    }
+    const Curve c = sampled(model);
+    const RunningCount count =
+        runningCount(model, c.cosT, c.sinT, c.re, c.im, findZeros(mapping(p, 0, radius)), t);
+    if (t >= undefinedFrom) {
+        QCOMPARE(int(count.state), int(RunningCount::OnCircle));
+        return;
+    }
+    QCOMPARE(int(count.state), int(RunningCount::Turns));
+    const double expected = referenceTurns(p, 0, radius, t) - referenceTurns(q, 0, radius, t);
+    QVERIFY2(std::abs(count.turns - expected) < 1e-6, QByteArray::number(count.turns, 'g', 17));
 }
 
 QTEST_APPLESS_MAIN(RunningTurnsTest)

@@ -1,4 +1,5 @@
 #include "Drucken.h"
+#include "PlotDrawing.h"
 #include "PlotReference.h"
 #include "RecordingCanvas.h"
 #include "RecordingPage.h"
@@ -42,10 +43,12 @@ modKomplex power(int n) {
     return polynomial(re, QList<double>(n + 1, 0.0));
 }
 
-std::size_t afterCurves(const std::vector<Op>& ops) {
+// The curves are drawn first, `curveLines` lines: both curves' 1000
+// segments, less those of the image left out at poles.
+std::size_t afterCurves(const std::vector<Op>& ops, int curveLines) {
     int lines = 0;
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].kind == Kind::Line && ++lines == 2000) {
+        if (ops[i].kind == Kind::Line && ++lines == curveLines) {
             return i + 1;
         }
     }
@@ -60,8 +63,9 @@ bool sameOp(const Op& x, const Op& y) {
 
 // What a drawing with the marks has that the same drawing without them has
 // not, checked to stand between the curves and the axes, all else alike.
-std::vector<Op> marksOf(const std::vector<Op>& with, const std::vector<Op>& without) {
-    const std::size_t start = afterCurves(without);
+std::vector<Op> marksOf(const std::vector<Op>& with, const std::vector<Op>& without,
+                        int curveLines = 2000) {
+    const std::size_t start = afterCurves(without, curveLines);
     const std::size_t added = with.size() - without.size();
     for (std::size_t i = 0; i < without.size(); ++i) {
         const Op& drawn = with[i < start ? i : i + added];
@@ -184,6 +188,9 @@ private slots:
     void runTwiceGivesPairs();
     void curveStandingStillHasOnlyItsDot();
     void pageHasTheMarksInItsPixels();
+    void quotientMarksKeepOffItsPoles_data();
+    void quotientMarksKeepOffItsPoles();
+    void walkedPointAtAPole();
 };
 
 void DirectionTest::marksOfPowers_data() {
@@ -312,6 +319,114 @@ void DirectionTest::pageHasTheMarksInItsPixels() {
                    QPointF(-std::sin(2 * t), -std::cos(2 * t) * 13699 / 9583));
     // Still before the end of the document.
     QCOMPARE(marked.ops.back().kind, Kind::EndDoc);
+}
+
+int curveLines(const modKomplex& m) {
+    plot::Samples samples;
+    plot::sample(m, samples);
+    return 1000 + int(std::count(samples.broken.begin() + 1, samples.broken.end(), false));
+}
+
+// A quotient's marks: the circle has all of its own; the image has no dot
+// where it starts at a pole and no arrowhead where its curve breaks.
+void DirectionTest::quotientMarksKeepOffItsPoles_data() {
+    QTest::addColumn<QList<double>>("pRe");
+    QTest::addColumn<QList<double>>("pIm");
+    QTest::addColumn<QList<double>>("qRe");
+    QTest::addColumn<QList<double>>("qIm");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("dot");
+    // The samples that carry the image's arrowheads.
+    QTest::addColumn<QList<int>>("arrows");
+    const double r = std::sqrt(0.5);
+    // z / (z - e^(i pi/4)): the pole at the first arrowhead's sample.
+    QTest::newRow("pole at an arrowhead")
+        << QList<double>{0, 1} << QList<double>{0, 0} << QList<double>{-r, 1}
+        << QList<double>{-r, 0} << 1.0 << true << QList<int>{375, 625, 875};
+    // z^2 / ((z - 1)(z + 2i)) on |z| = 1: the pole 1 at the start.
+    QTest::newRow("pole at the start")
+        << QList<double>{0, 0, 1} << QList<double>{0, 0, 0} << QList<double>{0, -1, 1}
+        << QList<double>{-2, 2, 0} << 1.0 << false << QList<int>{125, 375, 625, 875};
+    // (z - i)/(z + i) on |z| = 2: no pole near, every mark.
+    QTest::newRow("no pole on the circle")
+        << QList<double>{0, 1} << QList<double>{-1, 0} << QList<double>{0, 1} << QList<double>{1, 0}
+        << 2.0 << true << QList<int>{125, 375, 625, 875};
+}
+
+void DirectionTest::quotientMarksKeepOffItsPoles() {
+    QFETCH(QList<double>, pRe);
+    QFETCH(QList<double>, pIm);
+    QFETCH(QList<double>, qRe);
+    QFETCH(QList<double>, qIm);
+    QFETCH(double, radius);
+    QFETCH(bool, dot);
+    QFETCH(QList<int>, arrows);
+    modKomplex m = polynomial(pRe, pIm);
+    m.NennerRe.assign(qRe.begin(), qRe.end());
+    m.NennerIm.assign(qIm.begin(), qIm.end());
+    m.Radius = radius;
+    m.ZentrumRe = 0;
+    m.ZentrumIm = 0;
+    // The marks far enough apart to be told from each other, the view not
+    // fitted to a curve that runs through infinity.
+    m.setView(-3, 3, -2, 2, 1, 1);
+    RecordingCanvas plain;
+    Zeichnen(m, plain, false);
+    RecordingCanvas marked;
+    ZeichnenExtras extras;
+    extras.direction = true;
+    Zeichnen(m, marked, false, extras);
+    const std::vector<Mark> marks = group(marksOf(marked.ops, plain.ops, curveLines(m)),
+                                          569 / marked.scaleWidth(), 345 / marked.scaleHeight());
+    const double sx = 569 / (m.RandRechts - m.RandLinks);
+    const double sy = 345 / (m.RandOben - m.RandUnten);
+    const auto pixel = [&](double re, double im) {
+        return QPointF((re - m.RandLinks) * sx, (m.RandOben - im) * sy);
+    };
+    const std::size_t image = 5;
+    QCOMPARE(marks.size(), image + (dot ? 1 : 0) + std::size_t(arrows.size()));
+    checkDot(marks[0], m.FarbeUrbild, pixel(radius, 0));
+    for (std::size_t k = 1; k < image; ++k) {
+        QCOMPARE(marks[k].color, m.FarbeUrbild);
+    }
+    const auto value = [&](int i) {
+        const double c = std::cos(angle(i));
+        const double s = std::sin(angle(i));
+        double re, im;
+        m.Bilder(&c, &s, 1, &re, &im);
+        return pixel(re, im);
+    };
+    std::size_t next = image;
+    if (dot) {
+        checkDot(marks[next++], m.FarbeBild, value(0));
+    }
+    for (int i : arrows) {
+        QCOMPARE(marks[next].color, m.FarbeBild);
+        QVERIFY2(distance(centreOf(marks[next]), value(i)) < 4, qPrintable(QString::number(i)));
+        ++next;
+    }
+}
+
+// A walk that stands at a pole marks the circle point; its image is a gap.
+void DirectionTest::walkedPointAtAPole() {
+    modKomplex m = polynomial({0, 0, 1}, {0, 0, 0});
+    m.NennerRe = {0, -1, 1};
+    m.NennerIm = {-2, 2, 0};
+    m.Radius = 1;
+    RecordingCanvas plain;
+    Zeichnen(m, plain, true);
+    RecordingCanvas walked;
+    ZeichnenExtras extras;
+    extras.walked = 0.0;
+    try {
+        Zeichnen(m, walked, true, extras);
+    } catch (const std::exception&) {
+        QFAIL("the walk to a pole stopped the drawing");
+    }
+    const std::vector<Mark> marks = group(marksOf(walked.ops, plain.ops, curveLines(m)),
+                                          569 / walked.scaleWidth(), 345 / walked.scaleHeight());
+    QCOMPARE(marks.size(), std::size_t(1));
+    QCOMPARE(marks[0].color, m.FarbeUrbild);
 }
 
 QTEST_MAIN(DirectionTest)

@@ -40,7 +40,9 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusBar");
     setSizeGripEnabled(false);
     // At the designed width the three longest texts do not fit side by side:
-    // the two counts share the first row, the pointer has the second.
+    // the two counts share the first row, the pointer has the last. A
+    // quotient's poles, the third count, take a row of their own between,
+    // under the zeros, since no row holds three counts' longest texts.
     auto* fields = new QWidget(this);
     auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -58,8 +60,8 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     m_pointer->setFont(regular);
     grid->addWidget(m_winding, 0, 0);
     grid->addWidget(m_zeros, 0, 1);
-    grid->addWidget(m_poles, 0, 2);
-    grid->addWidget(m_pointer, 1, 0, 1, 3);
+    grid->addWidget(m_poles, 1, 1);
+    grid->addWidget(m_pointer, 2, 0, 1, 2);
     // Each count's longest text decides its share of the row, and a blank
     // parts them: at the designed width both show their longest texts in
     // full, which halves and the style's spacing would cut.
@@ -69,8 +71,11 @@ ArgumentBar::ArgumentBar(QWidget* parent) : QStatusBar(parent) {
     for (int state = ArgumentCounts::Proved; state <= ArgumentCounts::TooMuchWork; ++state) {
         const ArgumentCounts counts{static_cast<ArgumentCounts::State>(state), 66};
         windingWidth = std::max(windingWidth, metrics.horizontalAdvance(windingText(counts)));
-        zerosWidth = std::max(zerosWidth, metrics.horizontalAdvance(zerosText(counts)));
-        m_polesWidth = std::max(m_polesWidth, metrics.horizontalAdvance(polesText(counts)));
+        zerosWidth = std::max({zerosWidth, metrics.horizontalAdvance(zerosText(counts)),
+                               metrics.horizontalAdvance(polesText(counts))});
+        const QuotientCounts poles{{ArgumentCounts::Proved, 66}, counts};
+        windingWidth =
+            std::max(windingWidth, metrics.horizontalAdvance(quotientWindingText(poles)));
     }
     grid->setHorizontalSpacing(metrics.horizontalAdvance(' '));
     grid->setColumnStretch(0, windingWidth);
@@ -92,17 +97,27 @@ void ArgumentBar::showCounts(const ArgumentCounts& counts) {
 
 void ArgumentBar::showQuotientCounts(const QuotientCounts& counts) {
     setField(m_winding, quotientWindingText(counts));
-    setField(m_zeros, zerosText(counts.zeros));
+    setField(m_zeros, quotientZerosText(counts));
     showPoles(polesText(counts.poles));
 }
 
-// The poles' field takes its share of the row only while it is shown, so a
-// polynomial's row is laid out as it always was.
+// The poles' row is there only while it is shown, so a polynomial's bar is
+// laid out as it always was.
 void ArgumentBar::showPoles(const QString& text) {
     setField(m_poles, text);
-    auto* grid = static_cast<QGridLayout*>(m_poles->parentWidget()->layout());
-    grid->setColumnStretch(2, text.isEmpty() ? 0 : m_polesWidth);
-    m_poles->setVisible(!text.isEmpty());
+    if (m_poles->isVisibleTo(this) != !text.isEmpty()) {
+        m_poles->setVisible(!text.isEmpty());
+        // The bar's height follows at once, not at the next layout pass, so
+        // that the window makes room for the row, or takes it back, before
+        // the picture is laid out anew.
+        reformat();
+    }
+}
+
+QSize ArgumentBar::sizeHint() const {
+    // The window's layout gives the bar its least height, which its
+    // texts do not grow; the window is fitted around the picture by this.
+    return {QStatusBar::sizeHint().width(), minimumSizeHint().height()};
 }
 
 void ArgumentBar::showPointer(const QString& text) {
@@ -133,7 +148,7 @@ namespace {
 
 bool isNumber(const ArgumentCounts& counts) {
     return counts.state == ArgumentCounts::FromZeros || counts.state == ArgumentCounts::Exact ||
-           counts.state == ArgumentCounts::Proved;
+           counts.state == ArgumentCounts::Proved || counts.state == ArgumentCounts::FromWinding;
 }
 
 } // namespace
@@ -169,6 +184,13 @@ QString ArgumentBar::polesText(const ArgumentCounts& poles) {
         return label + tr(computing);
     }
     return label + tr(tooMuchWork);
+}
+
+QString ArgumentBar::quotientZerosText(const QuotientCounts& counts) {
+    // The curve that proved them is that of p, not the one the bar counts.
+    return zerosText(counts.zeros.state == ArgumentCounts::FromWinding
+                         ? ArgumentCounts{ArgumentCounts::Proved, counts.zeros.number}
+                         : counts.zeros);
 }
 
 QString ArgumentBar::zerosText(const ArgumentCounts& counts) {

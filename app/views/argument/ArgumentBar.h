@@ -20,10 +20,12 @@ public:
     // A quotient's counts, the poles in a further field.
     void showQuotientCounts(const QuotientCounts& counts);
     void showPointer(const QString& text);
+    QSize sizeHint() const override;
 
     static QString windingText(const ArgumentCounts& counts);
     static QString zerosText(const ArgumentCounts& counts);
     static QString quotientWindingText(const QuotientCounts& counts);
+    static QString quotientZerosText(const QuotientCounts& counts);
     static QString polesText(const ArgumentCounts& poles);
 
 private:
@@ -32,6 +34,5 @@ private:
     QLabel* m_winding;
     QLabel* m_zeros;
     QLabel* m_poles;
-    int m_polesWidth = 0;
     QLabel* m_pointer;
 };

@@ -38,12 +38,16 @@ ZeroCount zerosInside(Document& document) {
     return countZeros(document.zeros(), document.model());
 }
 
-// The zeros of p and of q by their discs, or Undecided where those meet the
-// circle and nothing proves a zero on it.
-QuotientCounts discCounts(Document& document) {
-    const modKomplex& model = document.model();
-    return {argumentCounts(std::nullopt, zerosInside(document)),
-            argumentCounts(std::nullopt, countZeros(polesOf(model), denominatorOf(model)))};
+// The zeros of p and of q by their curves and their discs, at the circle
+// points of the drawing or else of a new sampling, or Undecided where those
+// decide nothing and nothing proves a zero on the circle.
+QuotientCounts curveAndDiscCounts(Document& document, const plot::Samples* drawn) {
+    plot::Samples samples;
+    if (!drawn) {
+        plot::sample(document.model(), samples);
+        drawn = &samples;
+    }
+    return quotientCounts(document.model(), document.zeros(), drawn->cosT, drawn->sinT);
 }
 
 } // namespace
@@ -68,7 +72,7 @@ ArgumentView::ArgumentView(const WindowParts& parts)
             showQuotientCounts();
         } else if (const std::optional<ArgumentCounts> counts =
                        m_exact->verdict(m_parts.document.model())) {
-            m_statusBar->showCounts(*counts);
+            keepingClient([&] { m_statusBar->showCounts(*counts); });
         }
     });
     connect(m_exactPoles, &ExactDecision::decided, this, [this] {
@@ -113,7 +117,11 @@ void ArgumentView::addTo(ZeichnenExtras& extras, bool) {
     extras.zeros = markedZeros();
     if (m_menStatusleiste->isChecked()) {
         extras.drawn = [this](const plot::Samples& samples) {
-            showCounts(windingOf(m_parts.document.model(), samples));
+            if (m_parts.document.model().isQuotient()) {
+                showQuotientCounts(&samples);
+            } else {
+                showCounts(windingOf(m_parts.document.model(), samples));
+            }
         };
     }
 }
@@ -142,14 +150,14 @@ QStringList countTexts(Document& document) {
     }
     const modKomplex& model = document.model();
     if (model.isQuotient()) {
-        QuotientCounts counts = discCounts(document);
+        QuotientCounts counts = curveAndDiscCounts(document, nullptr);
         if (counts.zeros.state == ArgumentCounts::Undecided) {
             counts.zeros = exactVerdict(model);
         }
         if (counts.poles.state == ArgumentCounts::Undecided) {
             counts.poles = exactVerdict(denominatorOf(model));
         }
-        return {ArgumentBar::quotientWindingText(counts), ArgumentBar::zerosText(counts.zeros),
+        return {ArgumentBar::quotientWindingText(counts), ArgumentBar::quotientZerosText(counts),
                 ArgumentBar::polesText(counts.poles)};
     }
     ArgumentCounts counts = argumentCounts(windingOf(model), zerosInside(document));
@@ -182,7 +190,7 @@ void ArgumentView::showStatusBar(bool shown) {
         return;
     }
     if (m_parts.document.model().Grad == 0) {
-        m_statusBar->clearCounts();
+        keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }
     showCounts(windingOf(m_parts.document.model()));
@@ -193,7 +201,7 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         return;
     }
     if (m_parts.document.model().Grad == 0) {
-        m_statusBar->clearCounts();
+        keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }
     if (m_parts.document.model().isQuotient()) {
@@ -205,12 +213,15 @@ void ArgumentView::showCounts(std::optional<int> winding) {
         // Until the exact count is there, the bar says it is being computed.
         counts = m_exact->verdict(m_parts.document.model()).value_or(counts);
     }
-    m_statusBar->showCounts(counts);
+    keepingClient([&] { m_statusBar->showCounts(counts); });
 }
 
-void ArgumentView::showQuotientCounts() {
+void ArgumentView::showQuotientCounts(const plot::Samples* drawn) {
+    if (!m_statusBar || !m_menStatusleiste->isChecked()) {
+        return;
+    }
     const modKomplex& model = m_parts.document.model();
-    QuotientCounts counts = discCounts(m_parts.document);
+    QuotientCounts counts = curveAndDiscCounts(m_parts.document, drawn);
     // Each count the discs leave open has a worker of its own; the bar says
     // "wird berechnet …" for it meanwhile.
     if (counts.zeros.state == ArgumentCounts::Undecided) {
@@ -219,5 +230,15 @@ void ArgumentView::showQuotientCounts() {
     if (counts.poles.state == ArgumentCounts::Undecided) {
         counts.poles = m_exactPoles->verdict(denominatorOf(model)).value_or(counts.poles);
     }
-    m_statusBar->showQuotientCounts(counts);
+    keepingClient([&] { m_statusBar->showQuotientCounts(counts); });
+}
+
+void ArgumentView::keepingClient(const std::function<void()>& change) {
+    QMainWindow& window = m_parts.window;
+    const QSize client = clientSize(window, m_parts.client, m_parts.designedClient());
+    const int height = m_statusBar->sizeHint().height();
+    change();
+    if (m_statusBar->sizeHint().height() != height) {
+        fitAroundClient(window, client);
+    }
 }

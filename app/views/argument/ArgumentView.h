@@ -5,9 +5,13 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ArgumentBar;
+namespace plot {
+struct Samples;
+}
 class ExactDecision;
 class QAction;
 
@@ -39,9 +43,13 @@ private:
     // The pointer's numbers, and what it is over when a view names that.
     void showPointer();
     void showStatusBar(bool shown);
-    // Zeros and poles of a quotient, and their difference as the winding.
-    void showQuotientCounts();
+    // Zeros and poles of a quotient, and their difference as the winding;
+    // from the drawing's circle points when given.
+    void showQuotientCounts(const plot::Samples* drawn = nullptr);
     void showCounts(std::optional<int> winding);
+    // A change of the bar's texts; a row that comes or goes with it (a
+    // quotient's poles) grows or shrinks the window, never the picture.
+    void keepingClient(const std::function<void()>& change);
 
     WindowParts m_parts;
     QAction* m_menStatusleiste = nullptr;

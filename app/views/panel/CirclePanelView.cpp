@@ -284,10 +284,10 @@ QString CirclePanelView::turnsText() {
 
 QString runningCountText(const modKomplex& m, const plot::Samples& samples, const ZeroSet& zeros,
                          double t) {
-    // A picture beyond the number range is not drawn, and has no count; nor
-    // has a quotient, which this count would take for its numerator.
+    // A picture beyond the number range is not drawn, and has no count; a
+    // quotient's gaps are where it is undefined, which the count finds.
     const RunningCount count =
-        samples.finiteCount > plot::segments && !samples.gaps
+        samples.finiteCount > plot::segments
             ? runningCount(m, samples.cosT, samples.sinT, samples.re, samples.im, zeros, t)
             : RunningCount{RunningCount::Undecided, 0};
     switch (count.state) {
