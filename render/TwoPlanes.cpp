@@ -27,8 +27,8 @@ plane::View circleView(const modKomplex& model, bool equalScale, double width, d
 
 plot::Portrait wheelPortrait() {
     return [](const plot::Window& window, QSize pixels) {
-        // Moving the circle moves the fitted w-plane too, but a colour or a
-        // view of its own does not: then the last wheel is kept.
+        // Made again only for another window or size: a colour chosen, or
+        // the circle moved under a view of the user's own, keeps it.
         thread_local PhaseImageCache cache;
         return cache.image(phase::Polynomial{{0, 1}, {0, 0}, {}, {}}, window, pixels);
     };

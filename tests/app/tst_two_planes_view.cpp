@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -152,6 +153,43 @@ private slots:
         // Far from the image curve in the w-plane: no partner.
         w.hover(pixelIn(w, false, 0.1, 0.1).toPoint());
         QVERIFY(!w.plot->rings());
+    }
+
+    // The family's curve under the pointer is found and marked in the plane
+    // that shows it: a ray in the z-plane, with its image in the w-plane.
+    void familyCurveInItsPlane() {
+        MainWindowFixture w;
+        QVERIFY(w.show());
+        w.setFit(true);
+        w.trigger("menStatusleiste");
+        w.trigger("menKurvenschar");
+        w.trigger(key);
+        w.draw(square);
+        // On the ray along the positive real axis, between two circles.
+        w.hover(pixelIn(w, true, 0.625, 0).toPoint());
+        const std::optional<CurveHighlight> marked = w.plot->highlight();
+        QVERIFY(marked);
+        QVERIFY2(w.caption("zeiger").endsWith("Strahl 0°"), qPrintable(w.caption("zeiger")));
+        QVERIFY(near(pixelOfPlot(w, marked->curve.front()), pixelIn(w, true, 0, 0)));
+        QVERIFY(near(pixelOfPlot(w, marked->curve.back()), pixelIn(w, true, 1, 0)));
+        QVERIFY(near(pixelOfPlot(w, marked->image.back()), pixelIn(w, false, 1, 0)));
+    }
+
+    // The walk of the panel marks its circle point in the z-plane and its
+    // image in the w-plane.
+    void walkRingsInTheirPlanes() {
+        MainWindowFixture w;
+        QVERIFY(w.show());
+        w.setFit(true);
+        w.trigger("menRegler");
+        w.trigger(key);
+        w.draw(square);
+        // t = 1/4: z = i, f(z) = -1.
+        w.control<QSlider>("sldDurchlauf")->setValue(250);
+        const std::optional<PointRings> rings = w.plot->traversalRings();
+        QVERIFY(rings);
+        QVERIFY(near(pixelOfPlot(w, rings->point), pixelIn(w, true, 0, 1)));
+        QVERIFY(near(pixelOfPlot(w, rings->image), pixelIn(w, false, -1, 0)));
     }
 
     // Kept in sessions by its key, and exported as shown: the circle in the

@@ -88,7 +88,8 @@ void TwoPlanesView::addTo(DruckenExtras& extras) {
 }
 
 void TwoPlanesView::addTools(std::vector<PlotTool*>& tools) {
-    tools.push_back(this);
+    // Before the circle's drags too, which read the plot by the view window.
+    tools.insert(tools.begin(), this);
 }
 
 bool TwoPlanesView::press(Qt::MouseButton, QPointF at, Qt::KeyboardModifiers) {
