@@ -52,7 +52,8 @@ bool stepAllowed(double low, double high, double step) {
 } // namespace
 
 std::optional<RefusedValue> refusedValue(const modKomplex& m) {
-    if (m.Grad < 1 || m.Grad > maxDegree) {
+    // A quotient's numerator may be a constant, as in 1/z.
+    if (m.Grad < (m.isQuotient() ? 0 : 1) || m.Grad > maxDegree) {
         return RefusedValue::Degree;
     }
     const auto terms = static_cast<std::size_t>(m.Grad) + 1;

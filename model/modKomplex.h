@@ -52,6 +52,9 @@ public:
     std::size_t termCount() const;
 
     bool isQuotient() const { return !NennerRe.empty(); }
+    // Whether there is an f to draw: the designed start has none (degree 0),
+    // while a quotient with a constant numerator, such as 1/z, is one.
+    bool hasFunction() const { return Grad > 0 || isQuotient(); }
     // Makes q = 1.
     void clearDenominator();
 

@@ -333,9 +333,15 @@ bool gives(const QString& text, const modKomplex& m) {
            same(f->denominatorRe, m.NennerRe) && same(f->denominatorIm, m.NennerIm);
 }
 
-// q of a quotient, from version 2 on; q = 1 where the file has none.
+// From version 2 on, a quotient has q beside p.
+bool hasDenominator(const QJsonObject& json) {
+    return json.value("version").toInt() >= 2 &&
+           (json.contains("NennerGrad") || json.contains("NennerRe") || json.contains("NennerIm"));
+}
+
+// q of a quotient; q = 1 where the file has none.
 void readDenominator(const QJsonObject& json, modKomplex& m) {
-    if (!json.contains("NennerGrad") && !json.contains("NennerRe") && !json.contains("NennerIm")) {
+    if (!hasDenominator(json)) {
         return;
     }
     const std::optional<int> degree = wholeNumber(required(json, "NennerGrad"));
@@ -371,14 +377,17 @@ Session sessionFrom(const QJsonObject& json, const modKomplex& current) {
     modKomplex& m = session.model;
     m = current;
     const std::optional<int> degree = wholeNumber(required(json, "Grad"));
-    if (!degree || *degree < 1 || *degree > maxDegree) {
+    // Degree 0 is a quotient's constant numerator, as in 1/z.
+    const int least = hasDenominator(json) ? 0 : 1;
+    if (!degree || *degree < least || *degree > maxDegree) {
         refuse(SessionFile::tr("Der Grad muss eine ganze Zahl von 1 bis %1 sein.").arg(maxDegree));
     }
     m.setDegree(static_cast<std::int16_t>(*degree));
     m.KoeffRe = numberList(required(json, "KoeffRe"), "KoeffRe", *degree + 1);
     m.KoeffIm = numberList(required(json, "KoeffIm"), "KoeffIm", *degree + 1);
-    if (json.value("version").toInt() >= 2) {
-        readDenominator(json, m);
+    readDenominator(json, m);
+    if (*degree == 0 && m.KoeffRe[0] == 0 && m.KoeffIm[0] == 0) {
+        refuse(SessionFile::tr("Der Zähler eines Bruchs darf nicht 0 sein."));
     }
     for (const Number& number : numbersOfModel) {
         m.*number.variable = numberOf(required(json, number.key), quoted(number.key));

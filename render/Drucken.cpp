@@ -8,7 +8,7 @@
 
 void Drucken(const modKomplex& model, PrinterPage& page, const double& left, const double& right,
              const double& bottom, const double& top, const DruckenExtras& extras) {
-    if (model.Grad == 0) {
+    if (!model.hasFunction()) {
         return;
     }
     plot::Samples samples;

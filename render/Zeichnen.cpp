@@ -129,7 +129,7 @@ plane::View fittedView(const modKomplex& model) {
 }
 
 void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras& extras) {
-    if (model.Grad == 0) {
+    if (!model.hasFunction()) {
         return;
     }
     plot::Samples samples;

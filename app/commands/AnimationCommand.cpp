@@ -309,7 +309,7 @@ void AnimationCommand::addItems(const Menus& menus) {
 
 void AnimationCommand::exportieren() {
     const modKomplex& model = m_parts.document.model();
-    if (model.Grad == 0) {
+    if (!model.hasFunction()) {
         m_parts.prompts.warning(tr("Es gibt noch keine Animation zum Exportieren. Geben Sie "
                                    "zuerst ein Polynom ein."),
                                 title());

@@ -65,7 +65,7 @@ struct PicturePart {
 const PicturePart pictureParts[] = {
     {ArgumentView::zerosKey,
      [](Document& document, ExportedPicture& picture) {
-         if (document.model().Grad > 0) {
+         if (document.model().hasFunction()) {
              picture.extras.zeros = &document.zeros().zeros;
          }
      }},
@@ -190,7 +190,7 @@ void ExportCommand::addItems(const Menus& menus) {
 }
 
 void ExportCommand::exportieren() {
-    if (m_model.Grad == 0) {
+    if (!m_model.hasFunction()) {
         m_parts.prompts.warning(
             tr("Es gibt noch kein Bild zum Exportieren. Geben Sie zuerst ein Polynom "
                "ein."),

@@ -65,7 +65,7 @@ QString FormulaCommand::faultText(const formula::Error& error) {
 void FormulaCommand::formel() {
     const modKomplex& model = m_parts.document.model();
     // Shortest numbers, so that "OK" on the line as offered changes nothing.
-    QString text = model.Grad > 0 ? readableFormula(model, NumberForm::shortest) : QString();
+    QString text = model.hasFunction() ? readableFormula(model, NumberForm::shortest) : QString();
     int cursor = -1;
     const QString title = tr("Formel");
     for (;;) {

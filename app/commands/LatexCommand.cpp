@@ -19,7 +19,7 @@ void LatexCommand::addItems(const Menus& menus) {
 }
 
 void LatexCommand::kopieren() {
-    if (m_parts.document.model().Grad == 0) {
+    if (!m_parts.document.model().hasFunction()) {
         m_parts.prompts.warning(
             tr("Es gibt noch keine Formel zum Kopieren. Geben Sie zuerst ein Polynom ein."),
             tr("Formel"));

@@ -73,7 +73,7 @@ void SessionCommands::oeffnen() {
 }
 
 void SessionCommands::sichern() {
-    if (m_model.Grad == 0) {
+    if (!m_model.hasFunction()) {
         m_parts.prompts.warning(
             tr("Es ist noch kein Polynom eingegeben. Eine Sitzung lässt sich sichern, "
                "sobald ein Bild gezeichnet ist."),

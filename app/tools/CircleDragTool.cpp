@@ -16,7 +16,7 @@ void CircleDragTool::setOn(bool on) {
 
 bool CircleDragTool::press(Qt::MouseButton button, QPointF at, Qt::KeyboardModifiers modifiers) {
     const std::optional<CircleDrag::Kind> kind = CircleDrag::kindFor(button, modifiers);
-    if (!m_on || !kind || m_model.Grad == 0 || !m_picGraph.isUserScale()) {
+    if (!m_on || !kind || !m_model.hasFunction() || !m_picGraph.isUserScale()) {
         return false;
     }
     const double pixel = m_picGraph.unitsPerPixel();

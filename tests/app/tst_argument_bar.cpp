@@ -385,6 +385,24 @@ void ArgumentBarTest::quotientCounts_data() {
     QTest::newRow("Möbius on r = 1")
         << std::vector<double>{0, 1} << std::vector<double>{-1, 0} << std::vector<double>{0, 1}
         << std::vector<double>{1, 0} << "1" << poleOn << zeroOn << poleOn;
+    // A constant numerator: f has poles and no zeros.
+    QTest::newRow("1/z on r = 1") << std::vector<double>{1} << std::vector<double>{0}
+                                  << std::vector<double>{0, 1} << std::vector<double>{0, 0} << "1"
+                                  << "-1"
+                                  << "0"
+                                  << "1";
+    QTest::newRow("2i/(z - 1)^2 on r = 0.5")
+        << std::vector<double>{0} << std::vector<double>{2} << std::vector<double>{1, -2, 1}
+        << std::vector<double>{0, 0, 0} << "0.5"
+        << "0"
+        << "0"
+        << "0";
+    QTest::newRow("2i/(z - 1)^2 on r = 3")
+        << std::vector<double>{0} << std::vector<double>{2} << std::vector<double>{1, -2, 1}
+        << std::vector<double>{0, 0, 0} << "3"
+        << "-2"
+        << "0"
+        << "2";
 }
 
 void ArgumentBarTest::quotientCounts() {

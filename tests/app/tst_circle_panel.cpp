@@ -175,6 +175,7 @@ private slots:
     void runningCount();
     void quotientRunningCount_data();
     void quotientRunningCount();
+    void walkStandsOnAPole();
     void ringsMarkTheWalkOverThePicture();
     void walkedPointRounded_data();
     void walkedPointRounded();
@@ -679,6 +680,19 @@ void CirclePanelTest::quotientRunningCount() {
     w.circle(radius);
     w.control<QSlider>("sldDurchlauf")->setValue(t);
     QCOMPARE(w.text("lblDurchlauf"), count);
+}
+
+// Where the walk stands on a pole, its image is infinite, not too large.
+void CirclePanelTest::walkStandsOnAPole() {
+    PanelWindow w({0, 0, 1});
+    w.model.NennerRe = {0, -1, 1};
+    w.model.NennerIm = {-2, 2, 0};
+    QVERIFY(w.show());
+    w.item("menRegler")->trigger();
+    w.circle("1");
+    w.control<QSlider>("sldDurchlauf")->setValue(0);
+    QVERIFY2(w.text("lblPunkt").endsWith("    f(z(t)) = ∞ (Polstelle)"),
+             qPrintable(w.text("lblPunkt")));
 }
 
 void CirclePanelTest::ringsMarkTheWalkOverThePicture() {

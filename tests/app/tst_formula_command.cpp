@@ -79,6 +79,7 @@ private slots:
     void readsItsOwnTexts_data();
     void readsItsOwnTexts();
     void quotientThenDialog();
+    void constantNumerator();
 };
 
 void FormulaCommandTest::init() {
@@ -327,6 +328,25 @@ void FormulaCommandTest::quotientThenDialog() {
     const auto byDialog = drawn();
     QVERIFY(byDialog->enterPolynomial("2", boxes(2, typed)));
     compareShown(shown(*w), shown(*byDialog));
+}
+
+// A constant numerator is a quotient all the same: 2/z is drawn like any
+// other.
+void FormulaCommandTest::constantNumerator() {
+    const auto w = drawn();
+    const QImage before = w->picture();
+    w->prompts.answers = {"2/z"};
+    w->trigger("menFormel");
+    QCOMPARE(w->prompts.warned.size(), std::size_t(0));
+    QCOMPARE(w->model.Grad, std::int16_t(0));
+    QCOMPARE(w->model.NennerRe, (std::vector<double>{0, 1}));
+    QCOMPARE(w->caption("lblPolynom"),
+             QString("w = f(z) = ((2 + 0i)) / ((1 + 0i) * z^1 + (0 + 0i))"));
+    QVERIFY(w->picture() != before);
+
+    QVERIFY(w->enterPolynomial("1", boxes(1, {{"txtRe(1)", "1"}})));
+    QVERIFY(!w->model.isQuotient());
+    QCOMPARE(w->picture(), before);
 }
 
 QTEST_MAIN(FormulaCommandTest)

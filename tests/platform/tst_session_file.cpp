@@ -142,6 +142,13 @@ void SessionFileTest::roundTrip_data() {
     high66.NennerRe = high.KoeffIm;
     high66.NennerIm = high.KoeffRe;
     QTest::newRow("quotient of degree 66 over 66") << high66 << false;
+
+    modKomplex reciprocal = squareMinusOne();
+    reciprocal.setDegree(0);
+    reciprocal.KoeffRe = {1};
+    reciprocal.NennerRe = {0, 1};
+    reciprocal.NennerIm = {0, 0};
+    QTest::newRow("1/z, a constant numerator") << reciprocal << true;
 }
 
 void SessionFileTest::roundTrip() {
@@ -390,6 +397,9 @@ void SessionFileTest::refused_data() {
         << "Grad des Nenners muss eine ganze Zahl von 1 bis 66";
     QTest::newRow("denominator too short")
         << quotient({{"NennerIm", QJsonArray{"0"}}}) << "in „NennerIm“ 2 Zahlen; die Datei hat 1";
+    QTest::newRow("numerator 0 over a denominator")
+        << quotient({{"Grad", 0}, {"KoeffRe", QJsonArray{"0"}}, {"KoeffIm", QJsonArray{"-0"}}})
+        << "Zähler eines Bruchs darf nicht 0 sein";
     QTest::newRow("denominator leading zero")
         << quotient({{"NennerRe", QJsonArray{"-1", "0"}}})
         << "höchste Koeffizient des Nenners darf nicht 0 sein";

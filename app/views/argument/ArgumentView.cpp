@@ -131,7 +131,7 @@ void ArgumentView::addTo(DruckenExtras& extras) {
 }
 
 const std::vector<Zero>* ArgumentView::markedZeros() {
-    return m_menNullstellen->isChecked() && m_parts.document.model().Grad > 0
+    return m_menNullstellen->isChecked() && m_parts.document.model().hasFunction()
                ? &m_parts.document.zeros().zeros
                : nullptr;
 }
@@ -145,7 +145,7 @@ void ArgumentView::showPointer() {
 }
 
 QStringList countTexts(Document& document) {
-    if (document.model().Grad == 0) {
+    if (!document.model().hasFunction()) {
         return {};
     }
     const modKomplex& model = document.model();
@@ -189,7 +189,7 @@ void ArgumentView::showStatusBar(bool shown) {
         m_exactPoles->cancel();
         return;
     }
-    if (m_parts.document.model().Grad == 0) {
+    if (!m_parts.document.model().hasFunction()) {
         keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }
@@ -200,7 +200,7 @@ void ArgumentView::showCounts(std::optional<int> winding) {
     if (!m_statusBar || !m_menStatusleiste->isChecked()) {
         return;
     }
-    if (m_parts.document.model().Grad == 0) {
+    if (!m_parts.document.model().hasFunction()) {
         keepingClient([&] { m_statusBar->clearCounts(); });
         return;
     }

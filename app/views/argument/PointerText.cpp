@@ -1,6 +1,7 @@
 #include "PointerText.h"
 
 #include "Numbers.h"
+#include "Poles.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +48,16 @@ QString pointerText(const modKomplex& model, float x, float y) {
     return complexText(z.re, z.im);
 }
 
+QString unboundedText(const modKomplex& model, double re, double im) {
+    if (model.isQuotient()) {
+        double qRe, qIm;
+        if (denominatorOf(model).Werte(&re, &im, 1, &qRe, &qIm) == 1 && qRe == 0 && qIm == 0) {
+            return QCoreApplication::translate("PointerText", "∞ (Polstelle)");
+        }
+    }
+    return QCoreApplication::translate("PointerText", "Überlauf");
+}
+
 QString linkedPointText(const modKomplex& model, float x, float y) {
     const Point z = pointAt(model, x, y);
     return zPointText(model, z.re, z.im);
@@ -58,12 +69,11 @@ QString imagePointText(double re, double im) {
 
 QString zPointText(const modKomplex& model, double zRe, double zIm) {
     QString text = "z = " + complexText(zRe, zIm, rowDigits);
-    if (model.Grad == 0) {
+    if (!model.hasFunction()) {
         return text;
     }
     double re, im;
     const bool finite = model.Werte(&zRe, &zIm, 1, &re, &im) == 1;
     return text + "    f(z) = " +
-           (finite ? complexText(re, im, rowDigits)
-                   : QCoreApplication::translate("PointerText", "Überlauf"));
+           (finite ? complexText(re, im, rowDigits) : unboundedText(model, zRe, zIm));
 }

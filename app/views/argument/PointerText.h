@@ -17,6 +17,11 @@ QString computedComplexText(double re, double im, int digits);
 // The complex number at plot point (x, y), as the pointer's tooltip shows it.
 QString pointerText(const modKomplex& model, float x, float y);
 
+// What an image beyond the number range is called: "∞ (Polstelle)" where
+// the point z is a pole of the quotient, q(z) = 0 as the doubles compute it;
+// else "Überlauf".
+QString unboundedText(const modKomplex& model, double re, double im);
+
 // The number at plot point (x, y) and its image, "z = ...    f(z) = ...",
 // once there is a polynomial; "Überlauf" for an image beyond the number
 // range. Read at a glance in the status bar, its parts have at most 6

@@ -26,7 +26,7 @@ void CriticalPointsView::addTo(DruckenExtras& extras) {
 }
 
 const std::vector<Zero>* shownCriticalPoints(Document& document) {
-    return document.isShown(CriticalPointsView::key) && document.model().Grad > 0
+    return document.isShown(CriticalPointsView::key) && document.model().hasFunction()
                ? &document.criticalPoints().zeros
                : nullptr;
 }

@@ -96,7 +96,7 @@ bool FamilyView::eventFilter(QObject* watched, QEvent* event) {
 const plot::FamilyCurve* FamilyView::curveAt(float x, float y) {
     const modKomplex& m = m_parts.document.model();
     const PlotArea& picGraph = m_parts.picGraph;
-    if (m.Grad == 0 || !picGraph.isUserScale()) {
+    if (!m.hasFunction() || !picGraph.isUserScale()) {
         return nullptr;
     }
     if (!m_family) {

@@ -234,8 +234,9 @@ void CirclePanelView::follow() {
     m_panel->showCircle(m.Radius, m.ZentrumRe, m.ZentrumIm,
                         m_keptScale ? m_keptScale->scale : RadiusScale::around(extent, m.Radius));
     const std::vector<Zero>* critical = shownCriticalPoints(m_parts.document);
-    m_panel->showMarks(m.Grad > 0 ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
-                                  : std::vector<RadiusMark>{},
+    m_panel->showMarks(m.hasFunction()
+                           ? radiusMarks(m_parts.document.zeros(), m.ZentrumRe, m.ZentrumIm)
+                           : std::vector<RadiusMark>{},
                        critical ? radiusMarks({ZeroSet::Found, *critical}, m.ZentrumRe, m.ZentrumIm)
                                 : std::vector<RadiusMark>{},
                        radiusMarks(polesOf(m), m.ZentrumRe, m.ZentrumIm));
@@ -244,7 +245,7 @@ void CirclePanelView::follow() {
 
 void CirclePanelView::showWalk() {
     const modKomplex& m = m_model;
-    if (m.Grad == 0 || !m_picGraph.isUserScale()) {
+    if (!m.hasFunction() || !m_picGraph.isUserScale()) {
         m_panel->showTurns(QString());
         m_panel->showPoint(QString());
         m_picGraph.setTraversalRings(std::nullopt);
@@ -269,11 +270,11 @@ QString CirclePanelView::pointText(double t) const {
     const double s = std::sin(angle);
     double re, im;
     const bool finite = m.Bilder(&c, &s, 1, &re, &im) == 1;
+    const double zRe = m.Radius * c + m.ZentrumRe;
+    const double zIm = m.Radius * s + m.ZentrumIm;
     return tr("t = %1    z(t) = %2    f(z(t)) = %3")
-        .arg(
-            numbers::rounded(t, walkDigits),
-            computedComplexText(m.Radius * c + m.ZentrumRe, m.Radius * s + m.ZentrumIm, walkDigits),
-            finite ? computedComplexText(re, im, walkDigits) : tr("Überlauf"));
+        .arg(numbers::rounded(t, walkDigits), computedComplexText(zRe, zIm, walkDigits),
+             finite ? computedComplexText(re, im, walkDigits) : unboundedText(m, zRe, zIm));
 }
 
 QString CirclePanelView::turnsText() {

@@ -18,7 +18,7 @@ void ReadableView::addItems(const Menus& menus) {
 }
 
 QString shownFormula(const Document& document, const QString& designed) {
-    if (!document.isShown(ReadableView::key) || document.model().Grad == 0) {
+    if (!document.isShown(ReadableView::key) || !document.model().hasFunction()) {
         return designed;
     }
     return "w = f(z) = " + readableFormula(document.model());

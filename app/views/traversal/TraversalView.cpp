@@ -61,7 +61,7 @@ bool TraversalView::eventFilter(QObject* watched, QEvent* event) {
 std::optional<PointRings> TraversalView::ringsAt(float x, float y) const {
     const modKomplex& m = m_parts.document.model();
     const PlotArea& picGraph = m_parts.picGraph;
-    if (m.Grad == 0 || !picGraph.isUserScale()) {
+    if (!m.hasFunction() || !picGraph.isUserScale()) {
         return std::nullopt;
     }
     // One pixel in the plot's units, and so the pixels of a unit on each axis.

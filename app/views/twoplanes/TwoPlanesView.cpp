@@ -107,7 +107,7 @@ void TwoPlanesView::pointerMoved(float x, float y) {
     const modKomplex& m = m_parts.document.model();
     PlotArea& picGraph = m_parts.picGraph;
     const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, picGraph);
-    if (!z || m.Grad == 0) {
+    if (!z || !m.hasFunction()) {
         return;
     }
     const plane::Window w = viewWindowOf(m);
