@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -105,6 +106,31 @@ private slots:
         QCOMPARE(w.plot->isRahmenVisible(), marks);
         QCOMPARE(w.item("menMarkierung")->isEnabled(), marks);
         QCOMPARE(w.model.RandLinks, left);
+    }
+
+    void wheelZoomsTheWPlane_data() {
+        QTest::addColumn<bool>("zPlane");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("z-plane") << true << 1.0;
+        QTest::newRow("w-plane") << false << 1.25;
+    }
+
+    // A notch of the wheel over the w-plane makes its view a notch smaller
+    // around the pointer; over the z-plane it changes nothing.
+    void wheelZoomsTheWPlane() {
+        QFETCH(bool, zPlane);
+        QFETCH(double, factor);
+        MainWindowFixture w;
+        QVERIFY(w.show());
+        w.trigger(key);
+        w.draw(square);
+        const double width = w.model.RandRechts - w.model.RandLinks;
+        const double height = w.model.RandOben - w.model.RandUnten;
+        QWheelEvent notch(pixelIn(w, zPlane, 0, 0), QPointF(), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.plot, &notch);
+        QVERIFY(std::fabs((w.model.RandRechts - w.model.RandLinks) * factor - width) < 1e-5);
+        QVERIFY(std::fabs((w.model.RandOben - w.model.RandUnten) * factor - height) < 1e-5);
     }
 
     // The pointer in either plane: the tooltip gives its number in that
