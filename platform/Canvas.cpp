@@ -43,6 +43,7 @@ void Canvas::discardFrame() {
 
 void Canvas::resetScale() {
     m_state.userScale = false;
+    m_state.scaleLeft = 0;
     stateChanged();
 }
 
@@ -78,6 +79,13 @@ void Canvas::setScaleWidth(double width) {
     stateChanged();
 }
 
+void Canvas::setScaleLeft(double left) {
+    const float value = single(left);
+    userScale();
+    m_state.scaleLeft = value;
+    stateChanged();
+}
+
 float Canvas::scaleWidth() const {
     return static_cast<float>(scaleSize().width());
 }
@@ -95,20 +103,30 @@ QPointF Canvas::toDefaultUnits(QPointF point) const {
         return point;
     }
     const QSizeF inner = innerSize();
-    return QPointF(point.x() * inner.width() / m_state.scaleWidth,
+    return QPointF((point.x() - m_state.scaleLeft) * inner.width() / m_state.scaleWidth,
                    point.y() * inner.height() / m_state.scaleHeight);
 }
 
 QPointF Canvas::fromDefaultUnits(QPointF point) const {
+    const QPointF length = lengthFromDefaultUnits(point);
+    // Added only where set, so that a scale beginning at 0 keeps the sign of
+    // a zero as it always did.
+    if (!m_state.userScale || m_state.scaleLeft == 0) {
+        return length;
+    }
+    return QPointF(length.x() + m_state.scaleLeft, length.y());
+}
+
+QPointF Canvas::lengthFromDefaultUnits(QPointF extent) const {
     if (!m_state.userScale) {
-        return point;
+        return extent;
     }
     const QSizeF inner = innerSize();
     if (inner.width() <= 0 || inner.height() <= 0) {
         return QPointF(0, 0);
     }
-    return QPointF(point.x() * m_state.scaleWidth / inner.width(),
-                   point.y() * m_state.scaleHeight / inner.height());
+    return QPointF(extent.x() * m_state.scaleWidth / inner.width(),
+                   extent.y() * m_state.scaleHeight / inner.height());
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Farbe color) {
@@ -157,6 +175,10 @@ void Canvas::print(const QString& text) {
     } else {
         drawText(m_state.position, text);
     }
+}
+
+void Canvas::moveTo(double x, double y) {
+    m_state.position = QPointF(single(x), single(y));
 }
 
 void Canvas::picture(double x, double y, double width, double height, const PictureMaker& make) {

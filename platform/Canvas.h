@@ -28,6 +28,10 @@ public:
     void userScale();
     void setScaleHeight(double height);
     void setScaleWidth(double width);
+    // Where the user scale begins on the left edge of the inner area: 0
+    // until set, and again after every reset. A plot of two planes side by
+    // side keeps the right one's scale, the left one lying before 0.
+    void setScaleLeft(double left);
 
     void line(double x1, double y1, double x2, double y2, Farbe color);
     // A line to the point offset by (dx, dy) from its first point.
@@ -37,6 +41,8 @@ public:
     void wideLine(double x1, double y1, double x2, double y2, Farbe color, int pixels);
     // The text's top-left corner at the current drawing position.
     void print(const QString& text);
+    // Puts the drawing position there without drawing.
+    void moveTo(double x, double y);
 
     // Makes a picture of the given size in pixels, each pixel coloured for
     // the point at its centre.
@@ -66,6 +72,7 @@ public:
     bool isUserScale() const { return m_state.userScale; }
     float scaleWidth() const;
     float scaleHeight() const;
+    float scaleLeft() const { return m_state.userScale ? m_state.scaleLeft : 0; }
     Farbe backColor() const { return m_state.backColor; }
 
     // The inner area in the device's default units.
@@ -78,6 +85,9 @@ public:
     // Maps between the current scale and the device's default units.
     QPointF toDefaultUnits(QPointF point) const;
     QPointF fromDefaultUnits(QPointF point) const;
+    // A distance each way, which unlike a point does not depend on where the
+    // scale begins.
+    QPointF lengthFromDefaultUnits(QPointF extent) const;
 
 protected:
     // The inner area measured in the device's default units.
@@ -118,6 +128,7 @@ private:
         bool userScale = false;
         float scaleWidth = 0;
         float scaleHeight = 0;
+        float scaleLeft = 0;
         QPointF position;
         Layer layer = Layer::Plain;
     };

@@ -121,26 +121,31 @@ void markCurve(Canvas& canvas, Farbe color, Point point, Drawn drawn) {
 } // namespace
 
 void markDirection(Canvas& canvas, const modKomplex& model, const Window& window,
-                   const Samples& samples) {
+                   const Samples& samples, Curves curves) {
     const double r = model.Radius;
     const double cx = model.ZentrumRe;
     const double cy = model.ZentrumIm;
     const double left = window.left;
     const double top = window.top;
     // Formed as the curves' own segments are, so the marks sit on them.
-    markCurve(
-        canvas, model.FarbeUrbild,
-        [&](int i) {
-            return QPointF(r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy);
-        },
-        [](int) { return true; });
-    markCurve(
-        canvas, model.FarbeBild,
-        [&](int i) { return QPointF(samples.re[i] - left, top - samples.im[i]); },
-        [&](int i) { return !samples.gaps || !samples.broken[i]; });
+    if (curves != Curves::Image) {
+        markCurve(
+            canvas, model.FarbeUrbild,
+            [&](int i) {
+                return QPointF(r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy);
+            },
+            [](int) { return true; });
+    }
+    if (curves != Curves::Circle) {
+        markCurve(
+            canvas, model.FarbeBild,
+            [&](int i) { return QPointF(samples.re[i] - left, top - samples.im[i]); },
+            [&](int i) { return !samples.gaps || !samples.broken[i]; });
+    }
 }
 
-void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& window, double t) {
+void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& window, double t,
+                     Curves curves) {
     const double angle = (modKomplex::Pi() + modKomplex::Pi()) * t;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
@@ -151,22 +156,26 @@ void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& wind
     if (!finite && !model.isQuotient()) {
         throw ArithmeticError(ArithmeticError::Overflow);
     }
-    Marker(canvas, model.FarbeUrbild)
-        .dot(QPointF(model.Radius * c + model.ZentrumRe - window.left,
-                     window.top - model.Radius * s - model.ZentrumIm),
-             walkedRadius);
-    if (finite) {
+    if (curves != Curves::Image) {
+        Marker(canvas, model.FarbeUrbild)
+            .dot(QPointF(model.Radius * c + model.ZentrumRe - window.left,
+                         window.top - model.Radius * s - model.ZentrumIm),
+                 walkedRadius);
+    }
+    if (finite && curves != Curves::Circle) {
         Marker(canvas, model.FarbeBild)
             .dot(QPointF(re - window.left, window.top - im), walkedRadius);
     }
 }
 
 std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,
-                                     const Window& window, const Samples& samples) {
+                                     const Window& window, const Samples& samples, Curves curves) {
     if (!shown) {
         return {};
     }
-    return [&canvas, &model, &window, &samples] { markDirection(canvas, model, window, samples); };
+    return [&canvas, &model, &window, &samples, curves] {
+        markDirection(canvas, model, window, samples, curves);
+    };
 }
 
 } // namespace plot

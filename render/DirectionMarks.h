@@ -16,16 +16,18 @@ namespace plot {
 // and no arrowhead beside a gap. Pixels of the screen, which a page scales like the zero
 // crosses; the scale must be set.
 void markDirection(Canvas& canvas, const modKomplex& model, const Window& window,
-                   const Samples& samples);
+                   const Samples& samples, Curves curves = Curves::Both);
 
 // The circle point of angle 2*pi*t and its image as dots nine pixels wide,
 // each in its curve's colour: where a walk round the circle has come to.
 // Throws the overflow when the image leaves the number range; a quotient's
 // image at a pole has no dot.
-void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& window, double t);
+void markWalkedPoint(Canvas& canvas, const modKomplex& model, const Window& window, double t,
+                     Curves curves = Curves::Both);
 
 // The marks as what draw() puts over the curves, or nothing unless shown.
 std::function<void()> directionLayer(bool shown, Canvas& canvas, const modKomplex& model,
-                                     const Window& window, const Samples& samples);
+                                     const Window& window, const Samples& samples,
+                                     Curves curves = Curves::Both);
 
 } // namespace plot

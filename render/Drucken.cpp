@@ -4,6 +4,7 @@
 #include "EqualScale.h"
 #include "FamilyCurves.h"
 #include "PlotDrawing.h"
+#include "TwoPlanes.h"
 
 void Drucken(const modKomplex& model, PrinterPage& page, const double& left, const double& right,
              const double& bottom, const double& top, const DruckenExtras& extras) {
@@ -19,19 +20,36 @@ void Drucken(const modKomplex& model, PrinterPage& page, const double& left, con
     const plot::Family& family =
         extras.family ? plot::familyOf(model, samples, *extras.family) : noFamily;
     plot::Window window{left, right, bottom, top};
+    const QSizeF area = page.area();
+    const QSizeF plotArea = extras.twoPlanes ? planes::wHalf(area).size() : area;
     if (extras.equalScale) {
-        const QSizeF area = page.area();
-        window = equalScale::widened(window, area.width(), area.height());
+        window = equalScale::widened(window, plotArea.width(), plotArea.height());
     }
-    const double stepRe = modKomplex::Raster(window.left, window.right);
-    const double stepIm = modKomplex::Raster(window.bottom, window.top);
+    const plane::View view{window, modKomplex::Raster(window.left, window.right),
+                           modKomplex::Raster(window.bottom, window.top)};
+    // One plane onto `target`, which its window fills.
+    const auto drawPlane = [&](Canvas& target, const plane::View& shown, plot::Curves curves) {
+        const plot::Window& shownWindow = shown.window;
+        plot::setScale(target, shownWindow);
+        const bool images = curves == plot::Curves::Image;
+        plot::drawLayers(
+            target, model, shownWindow, shown.stepRe, shown.stepIm, samples,
+            images && extras.portrait ? planes::wheelPortrait() : extras.portrait,
+            plot::directionLayer(extras.direction, target, model, shownWindow, samples, curves),
+            extras.zeros, extras.curveWidth, extras.criticalPoints,
+            plot::familyLayer(target, model, shownWindow, family, extras.curveWidth, curves),
+            curves);
+    };
 
     try {
-        plot::setScale(page, window);
-        plot::drawLayers(page, model, window, stepRe, stepIm, samples, extras.portrait,
-                         plot::directionLayer(extras.direction, page, model, window, samples),
-                         extras.zeros, extras.curveWidth, extras.criticalPoints,
-                         plot::familyLayer(page, model, window, family, extras.curveWidth));
+        if (extras.twoPlanes) {
+            planes::drawTwoPlanes(
+                page,
+                planes::circleView(model, extras.equalScale, plotArea.width(), plotArea.height()),
+                view, model.FarbeKoordinaten, drawPlane);
+        } else {
+            drawPlane(page, view, plot::Curves::Both);
+        }
         page.endDoc();
     } catch (...) {
         page.killDoc();

@@ -26,6 +26,9 @@ struct DruckenExtras {
     int curveWidth = 1;
     // The polar grid and its image, as on the screen.
     std::optional<family::Size> family;
+    // The z-plane of the circle beside the w-plane of the window, each on a
+    // half of the page, as on the screen.
+    bool twoPlanes = false;
 };
 
 // Prints circle, image curve, axes, ticks and labels for the window left ..

@@ -104,7 +104,7 @@ struct Placed {
 // the last one drawn, so that the lines pass within that pixel of every
 // sample while far fewer segments are drawn.
 void drawCurve(Canvas& canvas, const Window& window, const FamilyCurve& curve, QPointF pixel,
-               Farbe curveColour, Farbe imageColour, int curveWidth) {
+               Farbe curveColour, Farbe imageColour, int curveWidth, Curves curves) {
     const bool gaps = !curve.broken.empty();
     const auto placed = [&](std::size_t i) {
         return Placed{curve.x[i] - window.left, window.top - curve.y[i], curve.re[i] - window.left,
@@ -148,11 +148,11 @@ void drawCurve(Canvas& canvas, const Window& window, const FamilyCurve& curve, Q
             lastKept = i;
         }
     }
-    for (std::size_t i = 1; i < drawn.size(); ++i) {
+    for (std::size_t i = 1; curves != Curves::Image && i < drawn.size(); ++i) {
         canvas.wideLine(drawn[i - 1].at.x, drawn[i - 1].at.y, drawn[i].at.x, drawn[i].at.y,
                         curveColour, curveWidth);
     }
-    for (std::size_t i = 1; i < drawn.size(); ++i) {
+    for (std::size_t i = 1; curves != Curves::Circle && i < drawn.size(); ++i) {
         if (drawn[i].joined) {
             canvas.wideLine(drawn[i - 1].at.u, drawn[i - 1].at.v, drawn[i].at.u, drawn[i].at.v,
                             imageColour, curveWidth);
@@ -222,24 +222,24 @@ Farbe tint(Farbe colour) {
 }
 
 void drawFamily(Canvas& canvas, const modKomplex& model, const Window& window, const Family& family,
-                int curveWidth) {
+                int curveWidth, Curves curves) {
     const double units = canvas.unitsPerPixel();
     const QPointF scaled = canvas.fromDefaultUnits(QPointF(units, units));
     const QPointF pixel(std::fabs(scaled.x()), std::fabs(scaled.y()));
     const Farbe circle = tint(model.FarbeUrbild);
     const Farbe image = tint(model.FarbeBild);
     for (const FamilyCurve& curve : family) {
-        drawCurve(canvas, window, curve, pixel, circle, image, curveWidth);
+        drawCurve(canvas, window, curve, pixel, circle, image, curveWidth, curves);
     }
 }
 
 std::function<void()> familyLayer(Canvas& canvas, const modKomplex& model, const Window& window,
-                                  const Family& family, int curveWidth) {
+                                  const Family& family, int curveWidth, Curves curves) {
     if (family.empty()) {
         return {};
     }
-    return [&canvas, &model, window, &family, curveWidth] {
-        drawFamily(canvas, model, window, family, curveWidth);
+    return [&canvas, &model, window, &family, curveWidth, curves] {
+        drawFamily(canvas, model, window, family, curveWidth, curves);
     };
 }
 

@@ -43,16 +43,17 @@ const Family& familyOf(const modKomplex& model, const Samples& samples, family::
 // The colour of a family curve: its curve's colour halfway to white.
 Farbe tint(Farbe colour);
 
-// Each curve and its image in the tints of circle and image curve, under
-// the designed curves. An image is cut at its first point the target cannot
-// place, so the family never fails a picture that draws without it; a
-// quotient's image goes on after such a point and after its gaps, and the
-// curve itself is drawn whole.
+// Each curve and its image (those of `curves`) in the tints of circle and
+// image curve, under the designed curves. An image is cut at its first point
+// the target cannot place, so the family never fails a picture that draws
+// without it; a quotient's image goes on after such a point and after its
+// gaps, and the curve itself is drawn whole.
 void drawFamily(Canvas& canvas, const modKomplex& model, const Window& window, const Family& family,
-                int curveWidth);
+                int curveWidth, Curves curves = Curves::Both);
 
 // The family as what draw() puts under the curves, or nothing when empty.
 std::function<void()> familyLayer(Canvas& canvas, const modKomplex& model, const Window& window,
-                                  const Family& family, int curveWidth);
+                                  const Family& family, int curveWidth,
+                                  Curves curves = Curves::Both);
 
 } // namespace plot

@@ -122,7 +122,7 @@ void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait
 
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
           double stepIm, const Samples& samples, const std::function<void()>& overCurves,
-          int curveWidth, const std::function<void()>& underCurves) {
+          int curveWidth, const std::function<void()>& underCurves, Curves curves) {
     if (underCurves) {
         underCurves();
     }
@@ -131,11 +131,15 @@ void draw(Canvas& canvas, const modKomplex& model, const Window& window, double 
     const double cy = model.ZentrumIm;
     const double left = window.left;
     const double top = window.top;
+    const bool circle = curves != Curves::Image;
+    const bool image = curves != Curves::Circle;
     for (int i = 1; i <= segments; ++i) {
-        canvas.wideLine(r * samples.cosT[i - 1] + cx - left, top - r * samples.sinT[i - 1] - cy,
-                        r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy,
-                        model.FarbeUrbild, curveWidth);
-        if (!samples.gaps || !samples.broken[i]) {
+        if (circle) {
+            canvas.wideLine(r * samples.cosT[i - 1] + cx - left, top - r * samples.sinT[i - 1] - cy,
+                            r * samples.cosT[i] + cx - left, top - r * samples.sinT[i] - cy,
+                            model.FarbeUrbild, curveWidth);
+        }
+        if (image && (!samples.gaps || !samples.broken[i])) {
             canvas.wideLine(samples.re[i - 1] - left, top - samples.im[i - 1], samples.re[i] - left,
                             top - samples.im[i], model.FarbeBild, curveWidth);
         }
@@ -270,9 +274,16 @@ void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, d
                 double stepIm, const Samples& samples, const Portrait& portrait,
                 const std::function<void()>& overCurves, const std::vector<Zero>* zeros,
                 int curveWidth, const std::vector<Zero>* criticalPoints,
-                const std::function<void()>& underCurves) {
+                const std::function<void()>& underCurves, Curves curves) {
     const auto strokes = [&] {
-        draw(canvas, model, window, stepRe, stepIm, samples, overCurves, curveWidth, underCurves);
+        draw(canvas, model, window, stepRe, stepIm, samples, overCurves, curveWidth, underCurves,
+             curves);
+        // Zeros, poles and critical points are points of the z-plane; the
+        // w-plane marks the point its curve winds around.
+        if (curves == Curves::Image) {
+            markZeros(canvas, model, window, {Zero{0, 0, 0}});
+            return;
+        }
         if (zeros) {
             markZeros(canvas, model, window, *zeros);
             markPoles(canvas, model, window);

@@ -19,6 +19,10 @@ constexpr int segments = 1000;
 
 using Window = plane::Window;
 
+// Which curves a plane shows: the one plane both; of two planes side by side
+// the z-plane the circle and what lies in it, the w-plane the images.
+enum class Curves { Both, Circle, Image };
+
 // The circle at the angles (2*pi*i)/1000 and the image of each of its points.
 struct Samples {
     std::array<double, segments + 1> cosT;
@@ -60,22 +64,24 @@ using Portrait = std::function<QImage(const Window& window, QSize pixels)>;
 void drawPortrait(Canvas& canvas, const Window& window, const Portrait& portrait);
 
 // Whatever `underCurves` draws, then circle and image curve segment by
-// segment, `curveWidth` pixels of the screen wide, then whatever `overCurves`
-// draws, then both axes with their ticks and labels.
+// segment (those of `curves`), `curveWidth` pixels of the screen wide, then
+// whatever `overCurves` draws, then both axes with their ticks and labels.
 void draw(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
           double stepIm, const Samples& samples, const std::function<void()>& overCurves = {},
-          int curveWidth = 1, const std::function<void()>& underCurves = {});
+          int curveWidth = 1, const std::function<void()>& underCurves = {},
+          Curves curves = Curves::Both);
 
 // Everything a plot shows once its scale is set, bottom to top: the portrait
 // when given, with its colour wheel in the top right corner; circle, image
 // curve (with `underCurves` under them), `overCurves` and the axes; the zero
-// crosses with the poles' rings and the critical points' diamonds when given. Over the portrait
-// every stroke and label stands in a halo.
+// crosses with the poles' rings and the critical points' diamonds when given,
+// or in the w-plane of two a cross at 0 instead. Over the portrait every
+// stroke and label stands in a halo.
 void drawLayers(Canvas& canvas, const modKomplex& model, const Window& window, double stepRe,
                 double stepIm, const Samples& samples, const Portrait& portrait,
                 const std::function<void()>& overCurves, const std::vector<Zero>* zeros,
                 int curveWidth = 1, const std::vector<Zero>* criticalPoints = nullptr,
-                const std::function<void()>& underCurves = {});
+                const std::function<void()>& underCurves = {}, Curves curves = Curves::Both);
 
 // A small diagonal cross at each zero inside the window, in the axes'
 // colour, drawn after the axes: seven pixels of the screen wide and high.

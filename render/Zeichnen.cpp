@@ -4,6 +4,7 @@
 #include "DirectionMarks.h"
 #include "FamilyCurves.h"
 #include "PlotDrawing.h"
+#include "TwoPlanes.h"
 
 #include <algorithm>
 #include <array>
@@ -141,31 +142,49 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
         extras.family ? plot::familyOf(model, samples, *extras.family) : noFamily;
     plane::View view = fit ? fittedView(model, samples, family) : currentView(model);
     plot::requireFinite(samples, plot::segments);
+    const QSizeF area = canvas.area();
+    const QSizeF plotArea = extras.circlePlane ? planes::wHalf(area).size() : area;
     if (extras.shape) {
-        const QSizeF area = canvas.area();
-        view = extras.shape(view, area.width(), area.height());
+        view = extras.shape(view, plotArea.width(), plotArea.height());
     }
+    const std::optional<plane::View> circleView =
+        extras.circlePlane
+            ? std::optional(extras.circlePlane(model, plotArea.width(), plotArea.height()))
+            : std::nullopt;
 
     Frame frame(canvas);
     canvas.setBackColor(model.FarbeHintergrund);
     canvas.clear();
     const plot::Window& window = view.window;
-    if (window.right > window.left && window.top > window.bottom) {
-        plot::setScale(canvas, window);
+    // One plane onto `target`, which its window fills.
+    const auto drawPlane = [&](Canvas& target, const plane::View& shown, plot::Curves curves) {
+        const plot::Window& shownWindow = shown.window;
+        plot::setScale(target, shownWindow);
         const std::function<void()> direction =
-            plot::directionLayer(extras.direction, canvas, model, window, samples);
+            plot::directionLayer(extras.direction, target, model, shownWindow, samples, curves);
         std::function<void()> overCurves = direction;
         if (extras.walked) {
             overCurves = [&] {
                 if (direction) {
                     direction();
                 }
-                plot::markWalkedPoint(canvas, model, window, *extras.walked);
+                plot::markWalkedPoint(target, model, shownWindow, *extras.walked, curves);
             };
         }
-        plot::drawLayers(canvas, model, window, view.stepRe, view.stepIm, samples, extras.portrait,
-                         overCurves, extras.zeros, extras.curveWidth, extras.criticalPoints,
-                         plot::familyLayer(canvas, model, window, family, extras.curveWidth));
+        const bool images = curves == plot::Curves::Image;
+        plot::drawLayers(
+            target, model, shownWindow, shown.stepRe, shown.stepIm, samples,
+            images && extras.portrait ? planes::wheelPortrait() : extras.portrait, overCurves,
+            extras.zeros, extras.curveWidth, extras.criticalPoints,
+            plot::familyLayer(target, model, shownWindow, family, extras.curveWidth, curves),
+            curves);
+    };
+    if (window.right > window.left && window.top > window.bottom) {
+        if (circleView) {
+            planes::drawTwoPlanes(canvas, *circleView, view, model.FarbeKoordinaten, drawPlane);
+        } else {
+            drawPlane(canvas, view, plot::Curves::Both);
+        }
     } else {
         // An empty view window has no scale; the cleared area is all there is.
         canvas.resetScale();

@@ -31,6 +31,11 @@ struct ZeichnenExtras {
     // (the fitted view, or the model's) on a target of the given width and
     // height.
     std::function<plane::View(const plane::View&, double width, double height)> shape;
+    // When given, the plot shows two planes side by side: the z-plane of the
+    // circle in the left half, in the view this makes of the model for a half
+    // of the given width and height, and in the right half the w-plane of the
+    // images in the view above, which `shape` then shapes for its half.
+    std::function<plane::View(const modKomplex&, double width, double height)> circlePlane;
     // Called with the samples of a redraw that succeeded.
     std::function<void(const plot::Samples&)> drawn;
 };

@@ -17,6 +17,7 @@
 #include "PhaseView.h"
 #include "PlotArea.h"
 #include "TraversalView.h"
+#include "TwoPlanesView.h"
 #include "UserErrors.h"
 
 #include <QDir>
@@ -83,6 +84,10 @@ const PicturePart pictureParts[] = {
     {CriticalPointsView::key,
      [](Document& document, ExportedPicture& picture) {
          picture.extras.criticalPoints = shownCriticalPoints(document);
+     }},
+    {TwoPlanesView::key,
+     [](Document& document, ExportedPicture& picture) {
+         picture.extras.circlePlane = circlePlaneOf(document);
      }},
 };
 

@@ -15,6 +15,9 @@ signals:
     // What the pointer is over beyond its number, for the pointer row;
     // empty for nothing.
     void pointerNamed(const QString& name);
+    // The pointer row's numbers for the pointer, from a view that reads the
+    // plot otherwise than by the view window; after pointerMoved.
+    void pointerNumbers(const QString& numbers);
     // The marked rectangle was just made the view.
     void marked();
 };

@@ -27,6 +27,7 @@
 #include "SessionCommands.h"
 #include "TraversalView.h"
 #include "Twips.h"
+#include "TwoPlanesView.h"
 #include "Zeichnen.h"
 #include "frmAbout.h"
 
@@ -214,6 +215,7 @@ void frmKomplex::addFeatures(const WindowParts& parts) {
     add(std::make_unique<ReadableView>(parts));
     add(std::make_unique<FamilyView>(parts));
     add(std::make_unique<CriticalPointsView>(parts));
+    add(std::make_unique<TwoPlanesView>(parts));
     add(std::make_unique<Navigation>(parts));
     add(std::make_unique<PresentationSize>(parts));
     add(std::make_unique<FullScreenView>(parts));

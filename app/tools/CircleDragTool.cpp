@@ -20,7 +20,7 @@ bool CircleDragTool::press(Qt::MouseButton button, QPointF at, Qt::KeyboardModif
         return false;
     }
     const double pixel = m_picGraph.unitsPerPixel();
-    const QPointF perPixel = m_picGraph.fromDefaultUnits(QPointF(pixel, pixel));
+    const QPointF perPixel = m_picGraph.lengthFromDefaultUnits(QPointF(pixel, pixel));
     m_drag.emplace(*kind, m_model, float(at.x()), float(at.y()), perPixel.x(), perPixel.y());
     showCursor(kind);
     return true;

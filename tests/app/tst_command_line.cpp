@@ -129,6 +129,7 @@ private slots:
     void rememberedColoursFillWhatTheSessionLeavesOut();
     void rememberedViewsFillWhatTheSessionLeavesOut();
     void familyAsTheSessionCountsIt();
+    void twoPlanesExported();
     void quotientExported();
 
 private:
@@ -634,6 +635,36 @@ void CommandLineTest::familyAsTheSessionCountsIt() {
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
     QVERIFY(QImage(pictures[0]) != QImage(pictures[1]));
+}
+
+// A session with two planes exports both: the circle in the left half, its
+// image in the right one.
+void CommandLineTest::twoPlanesExported() {
+    const modKomplex m = squareMinusOne();
+    const QString session = m_dir->filePath("zwei-ebenen.orbiskop");
+    writeSession(session, {m, true, {{"menZweiEbenen", true}}});
+    const QString file = m_dir->filePath("zwei-ebenen.png");
+    const Run r = run({"--export", file, "--size", "800x400", session}, m_home);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QImage picture(file);
+    // The designed colours, as the session keeps them: blue and red.
+    const QRgb circle = qRgb(0, 0, 255);
+    const QRgb image = qRgb(255, 0, 0);
+    QCOMPARE(m.FarbeUrbild, Farbe(0xFF0000));
+    QCOMPARE(m.FarbeBild, Farbe(0x0000FF));
+    int circleLeft = 0, circleRight = 0, imageLeft = 0, imageRight = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y) | 0xFF000000;
+            const bool left = x < picture.width() / 2;
+            (left ? circleLeft : circleRight) += pixel == circle;
+            (left ? imageLeft : imageRight) += pixel == image;
+        }
+    }
+    QVERIFY(circleLeft > 100);
+    QVERIFY(imageRight > 100);
+    QCOMPARE(circleRight, 0);
+    QCOMPARE(imageLeft, 0);
 }
 
 // A quotient's session exports with its caption and its three counts.

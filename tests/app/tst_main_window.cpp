@@ -296,6 +296,7 @@ void MainWindowTest::menuBar() {
         "  menEinfacheSchreibweise | &Einfache Schreibweise |  | checkable or hidden",
         "  menKurvenschar | Kurvensch&ar |  | checkable or hidden",
         "  menKritischePunkte | Kritische P&unkte |  | checkable or hidden",
+        "  menZweiEbenen | &Zwei Ebenen |  | checkable or hidden",
         // Then how the window is presented, after a second separator: its
         // size, and the full screen.
         "  separator",

@@ -492,7 +492,8 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     QCOMPARE(views.keys(),
              (QStringList{"menDurchlaufsinn", "menEinfacheSchreibweise", "menGleicherMassstab",
                           "menKritischePunkte", "menKurvenschar", "menNullstellen",
-                          "menPhasenportrait", "menRegler", "menSpaeter", "menStatusleiste"}));
+                          "menPhasenportrait", "menRegler", "menSpaeter", "menStatusleiste",
+                          "menZweiEbenen"}));
     QCOMPARE(views["menSpaeter"].toBool(), true);
 
     // One view left out, one unknown: the first stays, the second is passed over.

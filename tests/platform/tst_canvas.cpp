@@ -44,6 +44,7 @@ private slots:
     void lineByFormsItsEndPointInSinglePrecision();
     void clearFillsWithTheBackColorAndGoesHome();
     void printWritesAtTheCurrentPosition();
+    void scaleBeginningLeftOfTheEdge();
 };
 
 void CanvasTest::defaultScaleIsTheInnerSize() {
@@ -256,6 +257,28 @@ void CanvasTest::printWritesAtTheCurrentPosition() {
     QCOMPARE(texts[2].from, QPointF(0.1f + 0.6f, 1.1f + 0.2f));
     QCOMPARE(texts[3].from, texts[2].from);
     QCOMPARE(texts[4].from, QPointF(0, 0));
+}
+
+// A scale that begins left of the inner area's edge moves points, not
+// lengths, and a reset forgets it; moveTo only moves the position.
+void CanvasTest::scaleBeginningLeftOfTheEdge() {
+    RecordingCanvas canvas(inner);
+    canvas.setScaleWidth(4);
+    canvas.setScaleHeight(2);
+    canvas.setScaleLeft(-2);
+    QCOMPARE(canvas.scaleLeft(), -2.0f);
+    QCOMPARE(canvas.toDefaultUnits(QPointF(0, 1)), QPointF(4267.5, 2587.5));
+    QCOMPARE(canvas.toDefaultUnits(QPointF(-2, 0)), QPointF(0, 0));
+    QCOMPARE(canvas.fromDefaultUnits(QPointF(4267.5, 2587.5)), QPointF(0, 1));
+    QCOMPARE(canvas.lengthFromDefaultUnits(QPointF(4267.5, 2587.5)), QPointF(2, 1));
+    canvas.moveTo(1, 1);
+    canvas.print("x");
+    QCOMPARE(canvas.texts().back().from, QPointF(1, 1));
+    QCOMPARE(canvas.lines(0).size(), std::size_t(0));
+    canvas.resetScale();
+    canvas.userScale();
+    QCOMPARE(canvas.scaleLeft(), 0.0f);
+    QCOMPARE(canvas.toDefaultUnits(QPointF(0, 0)), QPointF(0, 0));
 }
 
 QTEST_GUILESS_MAIN(CanvasTest)

@@ -85,6 +85,10 @@ ArgumentView::ArgumentView(const WindowParts& parts)
         m_pointerNumbers = linkedPointText(m_parts.document.model(), x, y);
         showPointer();
     });
+    connect(&m_parts.events, &PlotEvents::pointerNumbers, this, [this](const QString& numbers) {
+        m_pointerNumbers = numbers;
+        showPointer();
+    });
     connect(&m_parts.events, &PlotEvents::pointerNamed, this, [this](const QString& name) {
         m_pointerName = name;
         showPointer();

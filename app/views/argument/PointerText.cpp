@@ -60,12 +60,20 @@ QString unboundedText(const modKomplex& model, double re, double im) {
 
 QString linkedPointText(const modKomplex& model, float x, float y) {
     const Point z = pointAt(model, x, y);
-    QString text = "z = " + complexText(z.re, z.im, rowDigits);
+    return zPointText(model, z.re, z.im);
+}
+
+QString imagePointText(double re, double im) {
+    return "w = " + complexText(re, im, rowDigits);
+}
+
+QString zPointText(const modKomplex& model, double zRe, double zIm) {
+    QString text = "z = " + complexText(zRe, zIm, rowDigits);
     if (!model.hasFunction()) {
         return text;
     }
     double re, im;
-    const bool finite = model.Werte(&z.re, &z.im, 1, &re, &im) == 1;
+    const bool finite = model.Werte(&zRe, &zIm, 1, &re, &im) == 1;
     return text + "    f(z) = " +
-           (finite ? complexText(re, im, rowDigits) : unboundedText(model, z.re, z.im));
+           (finite ? complexText(re, im, rowDigits) : unboundedText(model, zRe, zIm));
 }

@@ -27,3 +27,7 @@ QString unboundedText(const modKomplex& model, double re, double im);
 // range. Read at a glance in the status bar, its parts have at most 6
 // significant digits; the tooltip has the exact number.
 QString linkedPointText(const modKomplex& model, float x, float y);
+// The same for the point re + i*im of the z-plane.
+QString zPointText(const modKomplex& model, double re, double im);
+// A point of the w-plane, "w = ...", as the pointer row gives it.
+QString imagePointText(double re, double im);

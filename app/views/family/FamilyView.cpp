@@ -7,6 +7,8 @@
 #include "PlotEvents.h"
 #include "RememberedSettings.h"
 #include "RememberedView.h"
+#include "TwoPlanes.h"
+#include "TwoPlanesView.h"
 
 #include <QAction>
 #include <QEvent>
@@ -103,21 +105,37 @@ const plot::FamilyCurve* FamilyView::curveAt(float x, float y) {
         m_family = plot::sampleFamily(m, samples, m_parts.document.familySize());
     }
     const double pixel = picGraph.unitsPerPixel();
-    const QPointF perPixel = picGraph.fromDefaultUnits(QPointF(pixel, pixel));
-    const double px = x + m.RandLinks;
-    const double py = m.RandOben - y;
+    const QPointF perPixel = picGraph.lengthFromDefaultUnits(QPointF(pixel, pixel));
+    double px = x + m.RandLinks;
+    double py = m.RandOben - y;
+    QPointF pixels(1 / perPixel.x(), 1 / perPixel.y());
+    // Of two planes only the one under the pointer has its curves there.
+    const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, picGraph);
+    const bool inZ = z && x < 0;
+    if (inZ) {
+        const plane::Window w{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
+        const QPointF at = planes::zPointAt(*z, w, QPointF(x, y));
+        px = at.x();
+        py = at.y();
+        pixels = QPointF(pixels.x() * (w.right - w.left) / (z->right - z->left),
+                         pixels.y() * (w.top - w.bottom) / (z->top - z->bottom));
+    }
     const plot::FamilyCurve* nearest = nullptr;
     double nearestDistance = reach;
+    const auto nearer = [&](const plot::FamilyCurve& curve, const family::Polyline& line) {
+        const std::optional<double> distance =
+            family::pixelDistance(line, px, py, pixels.x(), pixels.y());
+        if (distance && *distance <= nearestDistance) {
+            nearest = &curve;
+            nearestDistance = *distance;
+        }
+    };
     for (const plot::FamilyCurve& curve : *m_family) {
-        for (const family::Polyline line :
-             {family::Polyline{curve.x.data(), curve.y.data(), curve.finiteCount},
-              family::Polyline{curve.re.data(), curve.im.data(), curve.finiteCount}}) {
-            const std::optional<double> distance =
-                family::pixelDistance(line, px, py, 1 / perPixel.x(), 1 / perPixel.y());
-            if (distance && *distance <= nearestDistance) {
-                nearest = &curve;
-                nearestDistance = *distance;
-            }
+        if (!z || inZ) {
+            nearer(curve, {curve.x.data(), curve.y.data(), curve.finiteCount});
+        }
+        if (!z || !inZ) {
+            nearer(curve, {curve.re.data(), curve.im.data(), curve.finiteCount});
         }
     }
     return nearest;
@@ -133,8 +151,11 @@ void FamilyView::mark(const plot::FamilyCurve* curve) {
     }
     const modKomplex& m = m_parts.document.model();
     CurveHighlight highlight{{}, m.FarbeUrbild, {}, m.FarbeBild};
+    const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, m_parts.picGraph);
+    const plane::Window w{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
     for (std::size_t i = 0; i < curve->finiteCount; ++i) {
-        highlight.curve.emplace_back(curve->x[i] - m.RandLinks, m.RandOben - curve->y[i]);
+        highlight.curve.push_back(z ? planes::plotPointOfZ(*z, w, curve->x[i], curve->y[i])
+                                    : QPointF(curve->x[i] - m.RandLinks, m.RandOben - curve->y[i]));
         highlight.image.emplace_back(curve->re[i] - m.RandLinks, m.RandOben - curve->im[i]);
     }
     m_parts.picGraph.setHighlight(highlight);

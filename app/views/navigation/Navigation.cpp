@@ -27,6 +27,12 @@ double distance(QPointF a, QPointF b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// The view window's width in the plot's units: the part of the scale right
+// of its 0, which is all of it but with two planes side by side.
+double viewWidth(const PlotArea& plot) {
+    return plot.scaleWidth() + plot.scaleLeft();
+}
+
 } // namespace
 
 Navigation::Navigation(const WindowParts& parts) : m_parts(parts) {
@@ -60,7 +66,7 @@ bool Navigation::step(QPointF from, QPointF to, double factor, bool warn) {
     if (!plot.isUserScale() || !(factor > 0) || !std::isfinite(factor)) {
         return false;
     }
-    const double width = plot.scaleWidth() / factor;
+    const double width = viewWidth(plot) / factor;
     const double height = plot.scaleHeight() / factor;
     const Rahmen view{float(from.x() - to.x() / factor), float(from.y() - to.y() / factor),
                       float(width), float(height)};
@@ -73,6 +79,12 @@ void Navigation::wheel(QWheelEvent* event) {
     while (std::abs(m_wheelRest) >= notch) {
         // Read anew in each step's scale.
         const QPointF at = m_parts.picGraph.pointAt(event->position());
+        // Left of the view window, over the z-plane of two planes, there is
+        // nothing the wheel could zoom.
+        if (at.x() < 0) {
+            m_wheelRest = 0;
+            return;
+        }
         const bool in = m_wheelRest > 0;
         m_wheelRest -= in ? notch : -notch;
         if (!step(at, at, in ? notchFactor : 1 / notchFactor, true)) {
@@ -88,7 +100,7 @@ bool Navigation::key(const QKeyEvent* event) {
         return false;
     }
     const PlotArea& plot = m_parts.picGraph;
-    const double dx = panPart * plot.scaleWidth();
+    const double dx = panPart * viewWidth(plot);
     const double dy = panPart * plot.scaleHeight();
     // The view moves the arrow's way; the picture the other.
     switch (event->key()) {
@@ -118,7 +130,7 @@ bool Navigation::onCircle(QPointF at) const {
     const PlotArea& plot = m_parts.picGraph;
     const modKomplex& model = m_parts.document.model();
     const double pixel = plot.unitsPerPixel();
-    const QPointF perPixel = plot.fromDefaultUnits(QPointF(pixel, pixel));
+    const QPointF perPixel = plot.lengthFromDefaultUnits(QPointF(pixel, pixel));
     // In the plot's units, the way the marking reads the view.
     const double re = model.RandLinks + at.x() - model.ZentrumRe;
     const double im = model.RandOben - at.y() - model.ZentrumIm;

@@ -17,6 +17,7 @@
 #include "RememberedSettings.h"
 #include "RememberedView.h"
 #include "RunningCount.h"
+#include "TwoPlanesView.h"
 #include "View.h"
 
 #include <QAction>
@@ -255,7 +256,8 @@ void CirclePanelView::showWalk() {
     // plain one.
     m_picGraph.setTraversalRings(
         t > 0 || m_panel->isPlaying()
-            ? circlePointRings(m, (modKomplex::Pi() + modKomplex::Pi()) * t)
+            ? circlePointRings(m, (modKomplex::Pi() + modKomplex::Pi()) * t,
+                               shownCirclePlane(m_parts.document, m_picGraph))
             : std::nullopt);
     m_panel->showTurns(turnsText());
     m_panel->showPoint(pointText(t));

@@ -66,7 +66,7 @@ std::optional<PointRings> TraversalView::ringsAt(float x, float y) const {
     }
     // One pixel in the plot's units, and so the pixels of a unit on each axis.
     const double pixel = picGraph.unitsPerPixel();
-    const QPointF perPixel = picGraph.fromDefaultUnits(QPointF(pixel, pixel));
+    const QPointF perPixel = picGraph.lengthFromDefaultUnits(QPointF(pixel, pixel));
     const std::optional<NearestCirclePoint> nearest =
         nearestCirclePoint(m, x + m.RandLinks, m.RandOben - y, 1 / perPixel.x(), 1 / perPixel.y());
     if (!nearest || nearest->distance > reach) {
