@@ -59,9 +59,12 @@ inline void bareDrawing(QImage& image, const plot::Window& w, const plot::Sample
         painter.setPen(curvePen(Qt::blue));
         painter.drawLine(pixel(samples.cosT[i - 1], samples.sinT[i - 1]),
                          pixel(samples.cosT[i], samples.sinT[i]));
-        painter.setPen(curvePen(Qt::red));
-        painter.drawLine(pixel(samples.re[i - 1], samples.im[i - 1]),
-                         pixel(samples.re[i], samples.im[i]));
+        // A quotient's curve has gaps where it runs through infinity.
+        if (!samples.gaps || !samples.broken[i]) {
+            painter.setPen(curvePen(Qt::red));
+            painter.drawLine(pixel(samples.re[i - 1], samples.im[i - 1]),
+                             pixel(samples.re[i], samples.im[i]));
+        }
     }
     painter.setPen(pen(Qt::black, axisPixels));
     painter.drawLine(QPointF(0, origin.y()), QPointF(width, origin.y()));

@@ -26,6 +26,19 @@ inline modKomplex randomPolynomial(int degree) {
     return model;
 }
 
+// p of the degree as above over a q of the same degree drawn the same way
+// from a seed of its own.
+inline modKomplex randomQuotient(int degree) {
+    modKomplex model = randomPolynomial(degree);
+    std::mt19937_64 random(30);
+    std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
+    for (int k = 0; k <= degree; ++k) {
+        model.NennerRe.push_back(coefficient(random));
+        model.NennerIm.push_back(coefficient(random));
+    }
+    return model;
+}
+
 // Every prompt gets the start radius.
 class StartRadius : public Prompts {
 public:
@@ -45,9 +58,8 @@ inline bool showWithInnerSize(PlotArea& area, QSize inner) {
 
 // Full fitted redraws of the degree's polynomial on a plot area of that inner
 // size.
-inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner,
+inline void redrawRepeatedly(benchmark::State& state, modKomplex model, QSize inner,
                              const ZeichnenExtras& extras = {}) {
-    modKomplex model = randomPolynomial(degree);
     PlotArea area;
     if (!showWithInnerSize(area, inner)) {
         state.SkipWithError("the plot area did not get its size");
@@ -56,6 +68,11 @@ inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner,
     for (auto _ : state) {
         Zeichnen(model, area, true, extras);
     }
+}
+
+inline void redrawRepeatedly(benchmark::State& state, int degree, QSize inner,
+                             const ZeichnenExtras& extras = {}) {
+    redrawRepeatedly(state, randomPolynomial(degree), inner, extras);
 }
 
 // The polynomial of degree 66 on the start circle, with its view fitted on a

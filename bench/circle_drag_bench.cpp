@@ -33,6 +33,10 @@ public:
 const std::vector<const char*> classViews = {"menStatusleiste", "menNullstellen",
                                              "menDurchlaufsinn", "menRegler"};
 
+// Those and the polar grid of four circles and twelve rays, as it starts.
+const std::vector<const char*> familyViews = {"menStatusleiste", "menNullstellen",
+                                              "menDurchlaufsinn", "menRegler", "menKurvenschar"};
+
 // The main window at degree 66 with the given views on, its plot area at
 // full size.
 class Classroom {
@@ -59,6 +63,11 @@ public:
         for (const char* view : classViews) {
             if (m_window.findChild<QAction*>(view)->isChecked() !=
                 (std::find(m_views.begin(), m_views.end(), view) != m_views.end())) {
+                return false;
+            }
+        }
+        for (const char* view : m_views) {
+            if (!m_window.findChild<QAction*>(view)->isChecked()) {
                 return false;
             }
         }
@@ -129,8 +138,9 @@ void promptedRedrawClassViewsFullSize(benchmark::State& state) {
 // circle passes the real axis on the right: the model changes, the picture
 // is drawn anew without fitting, the counts and the panel follow, and what
 // changed is repainted.
-void drag(benchmark::State& state, Qt::KeyboardModifiers keys) {
-    Classroom room;
+void drag(benchmark::State& state, Qt::KeyboardModifiers keys,
+          const std::vector<const char*>& views = classViews) {
+    Classroom room(views);
     if (!room.ready()) {
         state.SkipWithError("the window did not get its size, its views or its picture");
         return;
@@ -152,6 +162,10 @@ void circleDragStepFullSize(benchmark::State& state) {
 
 void radiusDragStepFullSize(benchmark::State& state) {
     drag(state, Qt::ControlModifier);
+}
+
+void circleDragStepFamilyFullSize(benchmark::State& state) {
+    drag(state, Qt::ShiftModifier, familyViews);
 }
 
 // One position of the radius slider under the hand.
@@ -178,4 +192,5 @@ BENCHMARK(promptedRedrawFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(promptedRedrawClassViewsFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(circleDragStepFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(radiusDragStepFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(circleDragStepFamilyFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(radiusSlideStepFullSize)->Unit(benchmark::kMicrosecond);

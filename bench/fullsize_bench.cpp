@@ -75,6 +75,33 @@ void bareQPainterFamilyFullSize(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
 }
 
+// A quotient of degree 30 over 30, its view fitted to the image curve
+// without the samples near its poles, against the bare drawing of the same
+// polyline with the same gaps in the same view.
+void quotientRedrawFullSize(benchmark::State& state) {
+    redrawRepeatedly(state, randomQuotient(30), QSize(innerWidth, innerHeight));
+}
+
+void bareQPainterQuotientFullSize(benchmark::State& state) {
+    modKomplex model = randomQuotient(30);
+    QImage image(innerWidth, innerHeight, QImage::Format_RGB32);
+    {
+        PlotArea area;
+        if (!showWithInnerSize(area, QSize(innerWidth, innerHeight))) {
+            state.SkipWithError("the plot area did not get its size");
+            return;
+        }
+        Zeichnen(model, area, true);
+    }
+    plot::Samples samples;
+    plot::sample(model, samples);
+    const plot::Window window{model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben};
+    for (auto _ : state) {
+        bareDrawing(image, window, samples, {10, 20, 19, QPointF(19, 10)}, QFont());
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 // One step of dragging the frame of a maximised window on a full-HD screen:
 // the window grows or shrinks by a few pixels, the picture of degree 66 is
 // redrawn for the new size and shown.
@@ -115,4 +142,6 @@ BENCHMARK(bareQPainterFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareQPainterFullSizeWideCurves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(familyRedrawFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareQPainterFamilyFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(quotientRedrawFullSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareQPainterQuotientFullSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(resizeStepFullHd)->Unit(benchmark::kMicrosecond);

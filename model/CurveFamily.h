@@ -54,4 +54,11 @@ struct Polyline {
 std::optional<double> pixelDistance(const Polyline& line, double px, double py, double pixelsX,
                                     double pixelsY);
 
+// Marks the pieces of a sampled curve that come within `reach` of the point
+// (px, py): broken[i] for the piece from point i - 1 to point i, which may
+// bulge up to `bulge` beyond the segment between them (the arc of a circle
+// beyond its chord). `broken` has a place for every point.
+void breakNear(const Polyline& line, double bulge, double px, double py, double reach,
+               std::vector<bool>& broken);
+
 } // namespace family

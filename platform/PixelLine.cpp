@@ -8,6 +8,16 @@
 bool clipLine(QPointF& a, QPointF& b, QPointF low, QPointF high) {
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
+    const auto inside = [&](QPointF p) {
+        return p.x() >= low.x() && p.x() <= high.x() && p.y() >= low.y() && p.y() <= high.y();
+    };
+    // Most segments of a picture lie inside. The divisions below would keep
+    // such a one from its start to the start plus its extent, and so does
+    // this, without them.
+    if (inside(a) && inside(b)) {
+        b = QPointF(a.x() + dx, a.y() + dy);
+        return true;
+    }
     double enter = 0;
     double leave = 1;
     const auto edge = [&](double p, double q) {
@@ -64,6 +74,35 @@ void drawPixelLine(QImage& image, QPointF from, QPointF to, QRgb color, int line
     int error = dx + dy;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    if (lineWidth == 1) {
+        // The steps below, a pixel each, the square of one pixel being the
+        // pixel itself.
+        auto* const pixels = reinterpret_cast<QRgb*>(bits);
+        const qsizetype perRow = stride / qsizetype(sizeof(QRgb));
+        const qsizetype down = sy > 0 ? perRow : -perRow;
+        qsizetype at = y * perRow + x;
+        const auto set = [&] {
+            if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height)) {
+                pixels[at] = color;
+            }
+        };
+        set();
+        while (x != x1 || y != y1) {
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+                at += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+                at += down;
+            }
+            set();
+        }
+        return;
+    }
     // Rows top..bottom of one column, and columns left..right of one row, as
     // far as they lie in the image.
     const auto column = [&](int x, int top, int bottom) {

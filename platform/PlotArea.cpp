@@ -93,8 +93,50 @@ QSizeF PlotArea::innerSize() const {
 }
 
 QPointF PlotArea::toPixels(QPointF point) const {
+    return toPixels(point, presentation::factor());
+}
+
+QPointF PlotArea::toPixels(QPointF point, double factor) const {
     const QPointF inTwips = toDefaultUnits(point);
-    return {twips::toPixelsF(inTwips.x()), twips::toPixelsF(inTwips.y())};
+    return {twips::toPixelsF(inTwips.x(), factor), twips::toPixelsF(inTwips.y(), factor)};
+}
+
+PlotArea::StrokeState& PlotArea::strokeState() {
+    StrokeState& state = m_strokeState;
+    if (!state.valid || state.percent != presentation::percent()) {
+        state = StrokeState();
+        state.valid = true;
+        state.percent = presentation::percent();
+        state.factor = presentation::factor();
+        state.ratio = target().devicePixelRatio();
+        state.lineWidth = presentation::lineWidth(state.ratio);
+    }
+    return state;
+}
+
+void PlotArea::stateChanged() {
+    m_strokeState.valid = false;
+}
+
+QPointF PlotArea::devicePoint(QPointF point) {
+    const StrokeState& state = strokeState();
+    return toPixels(point, state.factor) * state.ratio;
+}
+
+std::pair<QPointF, QPointF> PlotArea::deviceSegment(QPointF from, QPointF to) {
+    StrokeState& state = strokeState();
+    // Exact equality: the shared end of two segments of a curve. QPointF's
+    // own comparison is fuzzy.
+    const auto kept = [&](const StrokeState::End& end) {
+        return end.kept && from.x() == end.point.x() && from.y() == end.point.y();
+    };
+    const int found = kept(state.ends[0]) ? 0 : kept(state.ends[1]) ? 1 : -1;
+    const QPointF start = found >= 0 ? state.ends[found].pixels : devicePoint(from);
+    // A curve's segment replaces its own last end, so that the other curve's stays.
+    const std::size_t slot = found >= 0 ? std::size_t(found) : state.older;
+    state.ends[slot] = {true, to, devicePoint(to)};
+    state.older = 1 - slot;
+    return {start, state.ends[slot].pixels};
 }
 
 QPointF PlotArea::fromPixels(QPointF pixels) const {
@@ -250,6 +292,7 @@ void PlotArea::beginDrawing() {
 
 void PlotArea::openFrame() {
     finishPainting();
+    m_strokeState.valid = false;
     if (m_frame.size() != m_image.size() ||
         m_frame.devicePixelRatio() != m_image.devicePixelRatio()) {
         m_frame = QImage(m_image.size(), QImage::Format_RGB32);
@@ -260,6 +303,8 @@ void PlotArea::openFrame() {
 
 void PlotArea::closeFrame(bool keep) {
     finishPainting();
+    // A discarded frame puts the scale back without telling.
+    m_strokeState.valid = false;
     m_inFrame = false;
     if (keep) {
         std::swap(m_image, m_frame);
@@ -289,7 +334,11 @@ void PlotArea::fillBackground(Farbe color) {
 }
 
 void PlotArea::drawLine(QPointF from, QPointF to, Farbe color) {
-    stroke(from, to, color, presentation::lineWidth(target().devicePixelRatio()));
+    stroke(from, to, color, lineWidth());
+}
+
+int PlotArea::lineWidth() {
+    return strokeState().lineWidth;
 }
 
 void PlotArea::drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) {
@@ -297,9 +346,14 @@ void PlotArea::drawWideLine(QPointF from, QPointF to, Farbe color, int pixels) {
 }
 
 int PlotArea::wideLineWidth(int pixels) {
-    // Pixels of the screen at 100 %, grown with the presentation size.
-    const double devicePixels = pixels * presentation::factor() * target().devicePixelRatio();
-    return std::max(1, int(std::lround(devicePixels)));
+    StrokeState& state = strokeState();
+    if (state.widePixels != pixels) {
+        // Pixels of the screen at 100 %, grown with the presentation size.
+        const double devicePixels = pixels * state.factor * state.ratio;
+        state.widePixels = pixels;
+        state.wideWidth = std::max(1, int(std::lround(devicePixels)));
+    }
+    return state.wideWidth;
 }
 
 void PlotArea::stroke(QPointF from, QPointF to, Farbe color, int devicePixels) {
@@ -310,9 +364,8 @@ void PlotArea::stroke(QPointF from, QPointF to, Farbe color, int devicePixels) {
     // Thousands of short segments alternate their colours; drawn by hand
     // they cost a fraction of a pen change each.
     beginDrawing();
-    const qreal ratio = image.devicePixelRatio();
-    drawPixelLine(image, toPixels(from) * ratio, toPixels(to) * ratio, toQColor(color).rgb(),
-                  devicePixels);
+    const auto [start, end] = deviceSegment(from, to);
+    drawPixelLine(image, start, end, toQColor(color).rgb(), devicePixels);
 }
 
 void PlotArea::drawText(QPointF topLeft, const QString& text) {
@@ -342,7 +395,7 @@ void PlotArea::useLayerFont(QPainter& p) const {
 }
 
 void PlotArea::drawLineHalo(QPointF from, QPointF to, Farbe color) {
-    strokeHalo(from, to, color, presentation::lineWidth(target().devicePixelRatio()));
+    strokeHalo(from, to, color, lineWidth());
 }
 
 void PlotArea::drawWideLineHalo(QPointF from, QPointF to, Farbe color, int pixels) {
@@ -355,9 +408,8 @@ void PlotArea::strokeHalo(QPointF from, QPointF to, Farbe color, int devicePixel
         return;
     }
     beginDrawing();
-    const qreal ratio = image.devicePixelRatio();
-    halo::drawPixelLineHalo(image, toPixels(from) * ratio, toPixels(to) * ratio,
-                            toQColor(color).rgb(), devicePixels);
+    const auto [start, end] = deviceSegment(from, to);
+    halo::drawPixelLineHalo(image, start, end, toQColor(color).rgb(), devicePixels);
 }
 
 void PlotArea::drawTextHalo(QPointF topLeft, const QString& text) {
@@ -510,6 +562,7 @@ void PlotArea::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     placeOuterFrame();
     finishPainting();
+    m_strokeState.valid = false;
     const qreal ratio = devicePixelRatioF();
     const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));
     // Larger for the presentation size in pixels, the same in twips: the

@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 // The drawing area behind picGraph: everything drawn goes into a persistent
 // image at the screen's pixel ratio, and the widget repaints from it. Its
@@ -83,6 +86,7 @@ protected:
     void drawPicture(QRectF area, const PictureMaker& make) override;
     void openFrame() override;
     void closeFrame(bool keep) override;
+    void stateChanged() override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -107,11 +111,46 @@ private:
     };
     ScaleState scaleState() const;
     QPointF toPixels(QPointF point) const;
+    QPointF toPixels(QPointF point, double factor) const;
     // Lines and their halos `devicePixels` wide; a wide line is as many
     // pixels of the screen at 100 % as asked for.
     void stroke(QPointF from, QPointF to, Farbe color, int devicePixels);
     void strokeHalo(QPointF from, QPointF to, Farbe color, int devicePixels);
+    int lineWidth();
     int wideLineWidth(int pixels);
+
+    // What every stroke needs besides its end points, worked out once for the
+    // thousands of segments of a redraw rather than for each of them: the
+    // presentation size, the pixel ratio, the widths, and the device points of
+    // the last two ends drawn, where the next segment of a curve starts (two
+    // curves drawn segment by segment in turn each find theirs). Made anew
+    // after any change of the scale, the size, the frame or the presentation
+    // size.
+    struct StrokeState {
+        bool valid = false;
+        int percent = 0;
+        double factor = 1;
+        qreal ratio = 1;
+        int lineWidth = 1;
+        // The last width asked for a wide line, and what it gave.
+        int widePixels = 0;
+        int wideWidth = 1;
+        struct End {
+            bool kept = false;
+            QPointF point;
+            QPointF pixels;
+        };
+        std::array<End, 2> ends;
+        // The one the next end replaces.
+        std::size_t older = 0;
+    };
+    StrokeState& strokeState();
+    // A point of the current scale in device pixels of the target.
+    QPointF devicePoint(QPointF point);
+    // The two ends of a segment in device pixels; its end is kept for the
+    // next one.
+    std::pair<QPointF, QPointF> deviceSegment(QPointF from, QPointF to);
+    StrokeState m_strokeState;
     QPointF fromPixels(QPointF pixels) const;
     // The shown image, or the one a frame is being drawn into.
     QImage& target() { return m_inFrame ? m_frame : m_image; }

@@ -19,9 +19,13 @@ inline int toPixels(int twipsValue) {
 inline int fromPixels(int pixels) {
     return int(qint64(pixels) * perPixel * 100 / presentation::percent());
 }
-// For the plot, whose drawing keeps the fractions.
+// For the plot, whose drawing keeps the fractions; its strokes give the
+// factor they keep for a whole redraw.
+inline double toPixelsF(double twipsValue, double factor) {
+    return twipsValue * factor / perPixel;
+}
 inline double toPixelsF(double twipsValue) {
-    return twipsValue * presentation::factor() / perPixel;
+    return toPixelsF(twipsValue, presentation::factor());
 }
 inline double fromPixelsF(double pixels) {
     return pixels * perPixel / presentation::factor();

@@ -21,8 +21,14 @@ struct FamilyCurve {
     std::vector<double> re;
     std::vector<double> im;
     // How many leading images are finite: the curve and its image end where
-    // the evaluation overflowed, without raising.
+    // the evaluation overflowed, without raising. For a quotient every point
+    // counts, as on the image curve: an image that is not finite is NaN, a
+    // gap.
     std::size_t finiteCount;
+    // For a quotient, as Samples::broken: broken[i] says that the image of the
+    // piece from point i - 1 to i, which runs through infinity, is not drawn.
+    // Empty for a polynomial.
+    std::vector<bool> broken;
 };
 using Family = std::vector<FamilyCurve>;
 
@@ -40,7 +46,8 @@ Farbe tint(Farbe colour);
 // Each curve and its image (those of `curves`) in the tints of circle and
 // image curve, under the designed curves. An image is cut at its first point
 // the target cannot place, so the family never fails a picture that draws
-// without it.
+// without it; a quotient's image goes on after such a point and after its
+// gaps, and the curve itself is drawn whole.
 void drawFamily(Canvas& canvas, const modKomplex& model, const Window& window, const Family& family,
                 int curveWidth, Curves curves = Curves::Both);
 

@@ -19,35 +19,32 @@ plane::View currentView(const modKomplex& model) {
             model.RasterIm};
 }
 
-// A quotient's samples that the fit takes: none near a pole, where |f| grows
-// without bound and would make the view as wide as the number range.
-std::array<bool, plot::segments + 1> fittedSamples(const plot::Samples& samples) {
-    std::array<bool, plot::segments + 1> taken;
+// The largest |f| that the fit of a quotient takes: 100 times the median
+// over the circle. Near a pole |f| grows without bound and would make the
+// view as wide as the number range.
+double fittedLimit(const plot::Samples& samples) {
     std::array<double, plot::segments + 1> moduli;
     for (int i = 0; i <= plot::segments; ++i) {
         const double m = std::hypot(samples.re[i], samples.im[i]);
         moduli[i] = std::isfinite(m) ? m : std::numeric_limits<double>::infinity();
     }
-    std::array<double, plot::segments + 1> sorted = moduli;
-    auto middle = sorted.begin() + plot::segments / 2;
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    const double limit = 100 * *middle;
-    for (int i = 0; i <= plot::segments; ++i) {
-        taken[i] = std::isfinite(moduli[i]) && moduli[i] <= limit;
-    }
-    return taken;
+    auto middle = moduli.begin() + plot::segments / 2;
+    std::nth_element(moduli.begin(), middle, moduli.end());
+    return 100 * *middle;
 }
 
-// The circle's bounding square widened to every image sample (of a quotient,
-// those fittedSamples takes), then to the finite images of the family, with
-// the steps derived from it. Edges that leave the double range are refused,
-// never kept.
+bool fitted(double re, double im, double limit) {
+    const double m = std::hypot(re, im);
+    return std::isfinite(m) && m <= limit;
+}
+
+// The circle's bounding square widened to every image sample, then to the
+// finite images of the family (of a quotient, those within fittedLimit),
+// with the steps derived from it. Edges that leave the double range are
+// refused, never kept.
 plane::View fittedView(const modKomplex& model, const plot::Samples& samples,
                        const plot::Family& family) {
-    std::array<bool, plot::segments + 1> taken;
-    if (samples.gaps) {
-        taken = fittedSamples(samples);
-    }
+    const double limit = samples.gaps ? fittedLimit(samples) : 0;
     plot::Window w{checked::finite(model.ZentrumRe - model.Radius),
                    checked::finite(model.Radius + model.ZentrumRe),
                    checked::finite(model.ZentrumIm - model.Radius),
@@ -83,13 +80,19 @@ plane::View fittedView(const modKomplex& model, const plot::Samples& samples,
     };
     for (int i = 0; i <= plot::segments; ++i) {
         plot::requireFinite(samples, i);
-        if (!samples.gaps || taken[i]) {
+        if (!samples.gaps || fitted(samples.re[i], samples.im[i], limit)) {
             widen(samples.re[i], samples.im[i]);
         }
     }
+    // Where most of the image curve is gaps its median bounds nothing, and
+    // the family, not held in bounds by the image curve as a polynomial's is,
+    // would take the view past the number range: it then adds nothing.
+    const double familyLimit = std::isfinite(limit) ? limit : -1;
     for (const plot::FamilyCurve& curve : family) {
         for (std::size_t i = 0; i < curve.finiteCount; ++i) {
-            widen(curve.re[i], curve.im[i]);
+            if (!samples.gaps || fitted(curve.re[i], curve.im[i], familyLimit)) {
+                widen(curve.re[i], curve.im[i]);
+            }
         }
     }
     if (!stepped) {

@@ -60,6 +60,8 @@ private slots:
     void laterIdenticalSegmentCoversTheEarlier_data();
     void laterIdenticalSegmentCoversTheEarlier();
     void alternatingIdenticalPolygonsShowOnlyTheLater();
+    void lineFollowsWhatPlacesItsPoints_data();
+    void lineFollowsWhatPlacesItsPoints();
     void clearFillsTheWholeImage();
     void textHangsDownRightOfThePosition();
     void textIsNotScaled();
@@ -265,6 +267,55 @@ void PlotAreaTest::alternatingIdenticalPolygonsShowOnlyTheLater() {
     const QImage image = m_area->image();
     QCOMPARE(count(image, blue), 0);
     QVERIFY(count(image, red) > 400);
+}
+
+void PlotAreaTest::lineFollowsWhatPlacesItsPoints_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("pixelsPerUnit");
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("frame discarded with its scale") << "discard" << 50.0 << 100;
+    QTest::newRow("presentation size") << "presentation" << 100.0 << 200;
+    QTest::newRow("area resized") << "resize" << 100.0 << 100;
+}
+
+// Between two segments of a curve sharing an end, whatever maps a point to
+// the image changes; the second segment is placed by the mapping in force,
+// not by anything the first one left behind.
+void PlotAreaTest::lineFollowsWhatPlacesItsPoints() {
+    QFETCH(QString, change);
+    QFETCH(double, pixelsPerUnit);
+    QFETCH(int, percent);
+    const auto designed = qScopeGuard([] { presentation::setPercent(100); });
+
+    useUnitScale();
+    if (change == "discard") {
+        m_area->beginFrame();
+        m_area->setScaleWidth(8);
+    }
+    m_area->line(0.5, 0.5, 1.5, 1, blueFarbe);
+    if (change == "discard") {
+        m_area->discardFrame();
+    } else if (change == "presentation") {
+        presentation::setPercent(percent);
+    } else {
+        m_area->setGeometry(10, 10, 404, 204);
+    }
+    m_area->line(1.5, 1, 3.5, 1.75, redFarbe);
+
+    const QImage image = m_area->image();
+    QImage expected(image.size(), QImage::Format_RGB32);
+    expected.fill(white);
+    const double scale = pixelsPerUnit * ratio();
+    drawPixelLine(expected, QPointF(1.5, 1) * scale, QPointF(3.5, 1.75) * scale, red.rgb(),
+                  presentation::lineWidth(ratio()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixelColor(x, y) == red) != (expected.pixelColor(x, y) == red)) {
+                QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void PlotAreaTest::clearFillsTheWholeImage() {

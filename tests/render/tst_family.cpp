@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <cfloat>
 #include <cmath>
 #include <complex>
@@ -23,10 +25,12 @@ using Complex = std::complex<double>;
 // A drawn polyline back in the plane.
 using Polyline = std::vector<Complex>;
 
-// One member of the family as drawn: its curve and its image.
+// One member of the family as drawn: its curve and its image, the image
+// also as the segments drawn, since a quotient's has gaps.
 struct Drawn {
     Polyline curve;
     Polyline image;
+    std::vector<std::pair<Complex, Complex>> imageSegments;
 };
 
 // The family's polylines in the order drawn: each member's curve in the
@@ -55,6 +59,7 @@ std::vector<Drawn> drawnFamily(const Recorder& canvas, const modKomplex& m) {
         } else if (op.color == plot::tint(m.FarbeBild)) {
             inImage = true;
             extend(members.back().image, op);
+            members.back().imageSegments.emplace_back(at(op.from), at(op.to));
         }
     }
     return members;
@@ -135,6 +140,76 @@ double degreesBetween(Complex a, Complex b) {
     return std::abs(std::arg(b / a)) * 180 / std::numbers::pi;
 }
 
+// f = p/q, p and q given by their coefficients from the constant term up.
+struct Quotient {
+    QList<Complex> p;
+    QList<Complex> q;
+
+    static Complex at(const QList<Complex>& coefficients, Complex z) {
+        Complex sum = 0;
+        for (qsizetype k = coefficients.size() - 1; k >= 0; --k) {
+            sum = sum * z + coefficients[k];
+        }
+        return sum;
+    }
+    Complex operator()(Complex z) const { return at(p, z) / at(q, z); }
+
+    modKomplex model(double radius) const {
+        QList<double> re;
+        QList<double> im;
+        for (const Complex& c : p) {
+            re << c.real();
+            im << c.imag();
+        }
+        modKomplex m = polynomial(re, im);
+        for (const Complex& c : q) {
+            m.NennerRe.push_back(c.real());
+            m.NennerIm.push_back(c.imag());
+        }
+        m.Radius = radius;
+        m.setView(-5, 5, -5, 5, 1, 1);
+        return m;
+    }
+};
+
+// z^2 / ((z - 1)(z + 2i)), the lecture's example: poles 1 and -2i.
+const Quotient lecture{{0, 0, 1}, {Complex(0, -2), Complex(-1, 2), 1}};
+// (z - i)/(z + i), a Moebius map: pole -i.
+const Quotient moebius{{Complex(0, -1), 1}, {Complex(0, 1), 1}};
+
+// Where on the member `point` lies, in samples from 0 to 1000; none when it
+// lies off it. A point at a circle's start lies at its end too.
+QList<double> samplesAt(const modKomplex& m, family::Size size, const family::Member& member,
+                        Complex point) {
+    const double twoPi = 2 * std::numbers::pi;
+    const Complex d = point - Complex(m.ZentrumRe, m.ZentrumIm);
+    if (member.kind == family::Member::Kind::Circle) {
+        if (std::abs(std::abs(d) - m.Radius * member.index / size.circles) > 1e-9) {
+            return {};
+        }
+        const double t = std::fmod(std::arg(d) + twoPi, twoPi) / twoPi * 1000;
+        return t < 1e-6 || t > 1000 - 1e-6 ? QList<double>{0, 1000} : QList<double>{t};
+    }
+    const Complex along = d * std::polar(1.0, -twoPi * member.index / size.rays);
+    if (std::abs(along.imag()) > 1e-9 || along.real() < -1e-9 || along.real() > m.Radius + 1e-9) {
+        return {};
+    }
+    return {along.real() / m.Radius * 1000};
+}
+
+// The sample of the member whose finite image is nearest to `w`.
+int sampleOf(const std::vector<Complex>& images, Complex w) {
+    int nearest = 0;
+    double distance = INFINITY;
+    for (int i = 0; i < int(images.size()); ++i) {
+        if (std::abs(images[i] - w) < distance) {
+            nearest = i;
+            distance = std::abs(images[i] - w);
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
 class FamilyTest : public QObject {
@@ -150,6 +225,11 @@ private slots:
     void fitTakesTheFamilysImages();
     void imageBeyondTheTargetIsCut();
     void pageShowsTheFamily();
+    void quotientImageGoesOnAfterItsPoles_data();
+    void quotientImageGoesOnAfterItsPoles();
+    void quotientFitTakesTheFamilysImagesBelowTheLimit();
+    void familyFollowsTheDenominator();
+    void quotientFamilyNeverFailsTheFit();
 };
 
 void FamilyTest::identityDrawsTheFamilyTwice_data() {
@@ -342,6 +422,177 @@ void FamilyTest::pageShowsTheFamily() {
         QVERIFY(d.curve.size() > 1);
         QCOMPARE(d.image.size(), d.curve.size());
     }
+}
+
+void FamilyTest::quotientImageGoesOnAfterItsPoles_data() {
+    QTest::addColumn<bool>("isLecture");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("circles");
+    QTest::addColumn<int>("rays");
+    QTest::addColumn<QList<QPointF>>("poles");
+
+    const QList<QPointF> lecturePoles{{1, 0}, {0, -2}};
+    // Circles of radius 1 and 2, 1 at the first sample of one and -2i a
+    // rounding beside a sample of the other; the rays at 0° and 270° pass
+    // both between two samples.
+    QTest::newRow("lecture, |z| = 3") << true << 3.0 << 3 << 12 << lecturePoles;
+    // The ray at 0° has 1 at a sample, the one at 270° ends beside -2i.
+    QTest::newRow("lecture, |z| = 2") << true << 2.0 << 2 << 4 << lecturePoles;
+    QTest::newRow("Moebius, |z| = 2") << false << 2.0 << 2 << 4 << QList<QPointF>{{0, -1}};
+}
+
+// Where a pole lies on a member, its image stops there and starts again
+// after it, and no segment joins two images across it; the curve itself is
+// drawn whole. The command never fails for it.
+void FamilyTest::quotientImageGoesOnAfterItsPoles() {
+    QFETCH(bool, isLecture);
+    QFETCH(double, radius);
+    QFETCH(int, circles);
+    QFETCH(int, rays);
+    QFETCH(QList<QPointF>, poles);
+    const Quotient& f = isLecture ? lecture : moebius;
+    const family::Size size{circles, rays};
+    modKomplex m = f.model(radius);
+    const std::vector<family::Member> members = family::members(size);
+
+    for (const bool fit : {false, true}) {
+        m.setView(-5, 5, -5, 5, 1, 1);
+        RecordingCanvas canvas;
+        const modKomplex drawnModel = drawnWith(m, canvas, size, fit);
+        if (fit) {
+            // Poles on the family leave the view useful, not 10^16 wide.
+            QVERIFY(drawnModel.RandRechts - drawnModel.RandLinks < 1000);
+            QVERIFY(drawnModel.RandOben - drawnModel.RandUnten < 1000);
+        }
+        const double scale = drawnModel.RandRechts - drawnModel.RandLinks;
+        const std::vector<Drawn> drawn = drawnFamily(canvas, drawnModel);
+        QCOMPARE(drawn.size(), members.size());
+        int polesMet = 0;
+        for (std::size_t c = 0; c < members.size(); ++c) {
+            const QString member = QString("member %1").arg(c);
+            QVERIFY2(near(drawn[c].curve.front(), memberPoint(m, size, members[c], 0), scale),
+                     qPrintable(member));
+            QVERIFY2(near(drawn[c].curve.back(), memberPoint(m, size, members[c], 1000), scale),
+                     qPrintable(member));
+            QList<double> on;
+            for (const QPointF& pole : poles) {
+                on << samplesAt(m, size, members[c], Complex(pole.x(), pole.y()));
+            }
+            polesMet += on.size();
+            std::vector<Complex> images;
+            for (int i = 0; i <= 1000; ++i) {
+                images.push_back(f(memberPoint(m, size, members[c], i)));
+            }
+            std::vector<bool> covered(1001, false);
+            const bool circle = members[c].kind == family::Member::Kind::Circle;
+            for (const auto& [from, to] : drawn[c].imageSegments) {
+                int a = sampleOf(images, from);
+                int b = sampleOf(images, to);
+                // A circle's first point is its last as well.
+                if (circle && a == 0 && b > 500) {
+                    a = 1000;
+                }
+                if (circle && b == 0 && a > 500) {
+                    b = 1000;
+                }
+                QVERIFY2(near(from, images[a], std::max(scale, std::abs(from))) &&
+                             near(to, images[b], std::max(scale, std::abs(to))),
+                         qPrintable(member));
+                for (const double t : on) {
+                    QVERIFY2(!(std::min(a, b) <= t && t <= std::max(a, b)),
+                             qPrintable(QString("%1: %2 .. %3 across the pole at %4")
+                                            .arg(member)
+                                            .arg(a)
+                                            .arg(b)
+                                            .arg(t)));
+                }
+                std::fill(covered.begin() + std::min(a, b), covered.begin() + std::max(a, b) + 1,
+                          true);
+            }
+            // Drawn on either side of each pole, up to it. Where the image is
+            // flatter than the single precision of the drawing, at the ends
+            // of a ray, a vertex may be taken for its neighbour's.
+            for (int i = 3; i <= 997; ++i) {
+                const bool nearPole = std::any_of(on.begin(), on.end(),
+                                                  [i](double t) { return std::abs(i - t) <= 2; });
+                QVERIFY2(nearPole || covered[i],
+                         qPrintable(QString("%1: sample %2 not drawn").arg(member).arg(i)));
+            }
+        }
+        QVERIFY(polesMet >= 2);
+    }
+}
+
+void FamilyTest::quotientFitTakesTheFamilysImagesBelowTheLimit() {
+    // The rays at 0° and 270° pass close beside the poles 1 and -2i, where
+    // their images reach some 1800 against a median |f| near 1 on the circle.
+    const family::Size size{4, 12};
+    modKomplex m = lecture.model(3);
+    RecordingCanvas canvas;
+    const modKomplex fitted = drawnWith(m, canvas, size, true);
+
+    std::vector<double> moduli;
+    for (int i = 0; i <= 1000; ++i) {
+        moduli.push_back(std::abs(lecture(std::polar(m.Radius, angle(i)))));
+    }
+    std::nth_element(moduli.begin(), moduli.begin() + 500, moduli.end());
+    const double limit = 100 * moduli[500];
+    double left = -m.Radius, right = m.Radius, bottom = -m.Radius, top = m.Radius;
+    const auto widen = [&](Complex w) {
+        if (std::abs(w) <= limit) {
+            left = std::min(left, w.real());
+            right = std::max(right, w.real());
+            bottom = std::min(bottom, w.imag());
+            top = std::max(top, w.imag());
+        }
+    };
+    for (int i = 0; i <= 1000; ++i) {
+        widen(lecture(std::polar(m.Radius, angle(i))));
+        for (const family::Member& member : family::members(size)) {
+            widen(lecture(memberPoint(m, size, member, i)));
+        }
+    }
+    // The family reaches beyond the image curve within the limit.
+    QVERIFY(right > 10 && top > 10);
+    const double tolerance = 1e-9 * (right - left + top - bottom);
+    QVERIFY(std::abs(fitted.RandLinks - left) <= tolerance);
+    QVERIFY(std::abs(fitted.RandRechts - right) <= tolerance);
+    QVERIFY(std::abs(fitted.RandUnten - bottom) <= tolerance);
+    QVERIFY(std::abs(fitted.RandOben - top) <= tolerance);
+}
+
+void FamilyTest::familyFollowsTheDenominator() {
+    // The same p over another q: the family is f's, not the last one's.
+    const Quotient before{{0, 1}, {-2, 1}};
+    const Quotient after{{0, 1}, {2, 1}};
+    const family::Size size{2, 4};
+    RecordingCanvas first;
+    drawnWith(before.model(1), first, size);
+    RecordingCanvas second;
+    const modKomplex m = drawnWith(after.model(1), second, size);
+    const std::vector<Drawn> drawn = drawnFamily(second, m);
+    const std::vector<family::Member> members = family::members(size);
+    QCOMPARE(drawn.size(), members.size());
+    for (std::size_t c = 0; c < members.size(); ++c) {
+        QVERIFY(near(drawn[c].image.back(), after(memberPoint(m, size, members[c], 1000)), 4));
+    }
+}
+
+void FamilyTest::quotientFamilyNeverFailsTheFit() {
+    // 1e300 (1 + z + ... + z^66)/(z - 0,5) on |z| = 30 overflows all round the
+    // circle and on most of the family; near the centre the rays' images are
+    // finite, up to the largest doubles.
+    QList<Complex> p(67, 1e300);
+    modKomplex m = Quotient{p, {-0.5, 1}}.model(30);
+    RecordingCanvas without;
+    modKomplex alone = m;
+    Zeichnen(alone, without, true);
+    RecordingCanvas with;
+    const modKomplex fitted = drawnWith(m, with, {4, 12}, true);
+    QCOMPARE(fitted.RandLinks, alone.RandLinks);
+    QCOMPARE(fitted.RandRechts, alone.RandRechts);
+    QCOMPARE(fitted.RandUnten, alone.RandUnten);
+    QCOMPARE(fitted.RandOben, alone.RandOben);
 }
 
 QTEST_GUILESS_MAIN(FamilyTest)
