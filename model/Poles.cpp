@@ -1,6 +1,7 @@
 #include "Poles.h"
 
 #include <algorithm>
+#include <cmath>
 
 const ZeroSet& polesOf(const modKomplex& model) {
     // One per thread: the exact count's worker and the window never share it.
@@ -32,4 +33,10 @@ modKomplex numeratorOf(const modKomplex& model) {
     modKomplex p = model;
     p.clearDenominator();
     return p;
+}
+
+double breakingReach(const modKomplex& model, const Zero& pole) {
+    const double resolution = 0x1p-40 * (std::fabs(model.Radius) + std::fabs(model.ZentrumRe) +
+                                         std::fabs(model.ZentrumIm));
+    return pole.radius * (1 + 0x1p-40) + resolution;
 }

@@ -10,6 +10,13 @@
 // a polynomial.
 const ZeroSet& polesOf(const modKomplex& model);
 
+// How near a curve of the model's circle (the circle itself or one of its
+// family) must come to the pole to be broken there: the pole's inclusion
+// disc, widened by the rounding of the curve's points themselves, so that
+// two finite images either side of a pole are never joined across the
+// plane. Not finite where the numbers leave the double range.
+double breakingReach(const modKomplex& model, const Zero& pole);
+
 // q as a polynomial of its own, on the model's circle.
 modKomplex denominatorOf(const modKomplex& model);
 // p likewise: the model with q = 1.

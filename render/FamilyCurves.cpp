@@ -78,11 +78,9 @@ void breakAtPoles(const modKomplex& model, FamilyCurve& curve, double bulge) {
         // Nothing says where the poles are; the gaps at least stay.
         return;
     }
-    const double resolution = 0x1p-40 * (std::fabs(model.Radius) + std::fabs(model.ZentrumRe) +
-                                         std::fabs(model.ZentrumIm));
     for (const Zero& pole : poles.zeros) {
         family::breakNear({curve.x.data(), curve.y.data(), count}, bulge, pole.re, pole.im,
-                          pole.radius * (1 + 0x1p-40) + resolution, curve.broken);
+                          breakingReach(model, pole), curve.broken);
     }
 }
 

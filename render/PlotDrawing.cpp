@@ -26,8 +26,6 @@ namespace {
 void breakAtPoles(const modKomplex& model, Samples& samples) {
     const double twoPi = modKomplex::Pi() + modKomplex::Pi();
     const double r = model.Radius;
-    const double resolution =
-        0x1p-40 * (std::fabs(r) + std::fabs(model.ZentrumRe) + std::fabs(model.ZentrumIm));
     const auto breakAll = [&] { samples.broken.fill(true); };
     const ZeroSet& poles = polesOf(model);
     if (poles.state == ZeroSet::Failed) {
@@ -38,7 +36,7 @@ void breakAtPoles(const modKomplex& model, Samples& samples) {
         const double dx = pole.re - model.ZentrumRe;
         const double dy = pole.im - model.ZentrumIm;
         const double distance = std::hypot(dx, dy);
-        const double reach = pole.radius * (1 + 0x1p-40) + resolution;
+        const double reach = breakingReach(model, pole);
         if (!std::isfinite(distance) || !std::isfinite(reach)) {
             breakAll();
             return;
