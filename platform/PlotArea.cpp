@@ -201,16 +201,18 @@ void PlotArea::setHighlight(const std::optional<CurveHighlight>& highlight) {
     m_highlightCurve.clear();
     m_highlightImage.clear();
     if (highlight) {
-        // A polyline stops at its first point far outside any screen, so that
-        // no painter meets a coordinate it cannot handle.
+        // A point far outside any screen is left out as a gap, so that no
+        // painter meets a coordinate it cannot handle; a quotient's image
+        // comes back from there, and from its own gaps, on the other side of
+        // a pole.
         const auto placed = [this](const std::vector<QPointF>& points, QPolygonF& pixels) {
             constexpr double farthest = 100000;
+            const double gap = std::numeric_limits<double>::quiet_NaN();
             for (const QPointF& point : points) {
                 const QPointF at = toPixels(point);
-                if (!(std::fabs(at.x()) <= farthest && std::fabs(at.y()) <= farthest)) {
-                    break;
-                }
-                pixels << at;
+                pixels << (std::fabs(at.x()) <= farthest && std::fabs(at.y()) <= farthest
+                               ? at
+                               : QPointF(gap, gap));
             }
         };
         placed(highlight->curve, m_highlightCurve);

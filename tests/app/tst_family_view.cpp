@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace {
 
@@ -49,6 +51,7 @@ private slots:
     void keptInSessions();
     void pointerMarksAndNamesACurve_data();
     void pointerMarksAndNamesACurve();
+    void highlightGoesOnPastAPole();
 };
 
 void FamilyViewTest::offAtFirstStartAndRemembered() {
@@ -174,6 +177,33 @@ void FamilyViewTest::pointerMarksAndNamesACurve() {
     QCoreApplication::sendEvent(w.plot, &leave);
     QVERIFY(!w.plot->highlight());
     QVERIFY(!w.caption("zeiger").contains(name));
+}
+
+// A quotient's family curve highlighted whole: its image goes on past the
+// pole, as the drawing does.
+void FamilyViewTest::highlightGoesOnPastAPole() {
+    MainWindowFixture w;
+    QVERIFY(w.show());
+    w.trigger("menStatusleiste");
+    // z^2 / ((z - 1)(z + 2i)) on |z| = 3: the ray along the real axis runs
+    // through the pole 1.
+    w.setPolynomial({0, 0, 1});
+    w.model.NennerRe = {0, -1, 1};
+    w.model.NennerIm = {-2, 2, 0};
+    w.prompts.answers = {"3"};
+    w.trigger("menRadius");
+    w.trigger(key);
+    const QImage shown = onScreen(w);
+    w.hover(w.pixelOf(2.5, 0).toPoint());
+    QVERIFY(w.caption("zeiger").endsWith("Strahl 0°"));
+    // Never a line across the plane from one side of the pole to the other.
+    const std::vector<QPointF>& image = w.plot->highlight()->image;
+    QVERIFY(std::any_of(image.begin(), image.end(), [](QPointF p) { return std::isnan(p.x()); }));
+    const std::complex<double> beyond = 6.25 / (1.5 * std::complex<double>(2.5, 2));
+    const QPoint at =
+        (w.pixelOf(beyond.real(), beyond.imag()) - QPointF(w.plot->contentsRect().topLeft()))
+            .toPoint();
+    QTRY_VERIFY(onScreen(w).pixel(at) != shown.pixel(at));
 }
 
 QTEST_MAIN(FamilyViewTest)

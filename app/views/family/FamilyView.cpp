@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QMainWindow>
 
+#include <limits>
+
 namespace {
 
 // How near, in pixels, the pointer must come to a curve or its image.
@@ -153,9 +155,14 @@ void FamilyView::mark(const plot::FamilyCurve* curve) {
     CurveHighlight highlight{{}, m.FarbeUrbild, {}, m.FarbeBild};
     const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, m_parts.picGraph);
     const plane::Window w{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
+    const double gap = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t i = 0; i < curve->finiteCount; ++i) {
         highlight.curve.push_back(z ? planes::plotPointOfZ(*z, w, curve->x[i], curve->y[i])
                                     : QPointF(curve->x[i] - m.RandLinks, m.RandOben - curve->y[i]));
+        // A quotient's image runs through infinity where the drawing breaks it.
+        if (!curve->broken.empty() && curve->broken[i]) {
+            highlight.image.emplace_back(gap, gap);
+        }
         highlight.image.emplace_back(curve->re[i] - m.RandLinks, m.RandOben - curve->im[i]);
     }
     m_parts.picGraph.setHighlight(highlight);
