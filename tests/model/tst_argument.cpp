@@ -1,6 +1,7 @@
 #include "ArgumentPrinciple.h"
 #include "CentredPolynomial.h"
 #include "ExactCount.h"
+#include "PolynomialOracle.h"
 #include "Winding.h"
 #include "Zeros.h"
 #include "modKomplex.h"
@@ -15,10 +16,6 @@
 #include <optional>
 #include <random>
 #include <vector>
-
-using Complex = std::complex<double>;
-using Coefficients = std::vector<Complex>;
-Q_DECLARE_METATYPE(Coefficients)
 
 namespace {
 
@@ -75,19 +72,7 @@ Coefficients power(int n, Complex factor = 1) {
     return c;
 }
 
-// factor * (z - roots[0]) * (z - roots[1]) * ...
-Coefficients fromRoots(const std::vector<Complex>& roots, Complex factor = 1) {
-    Coefficients c{factor};
-    for (const Complex& root : roots) {
-        Coefficients next(c.size() + 1);
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            next[k + 1] += c[k];
-            next[k] -= root * c[k];
-        }
-        c = next;
-    }
-    return c;
-}
+using polynomialOracle::fromRoots;
 
 Coefficients scaled(Coefficients c, double factor) {
     for (Complex& a : c) {

@@ -1,5 +1,6 @@
 #include "ExactCount.h"
 #include "ExactZeros.h"
+#include "PolynomialOracle.h"
 
 #include <QTest>
 
@@ -11,26 +12,9 @@
 #include <random>
 #include <vector>
 
-using Complex = std::complex<double>;
-using Coefficients = std::vector<Complex>;
-Q_DECLARE_METATYPE(Coefficients)
-
 namespace {
 
-// factor * (z - roots[0]) * (z - roots[1]) * ..., rounded to doubles as a
-// user would type them.
-Coefficients fromRoots(const std::vector<Complex>& roots, Complex factor = 1) {
-    Coefficients c{factor};
-    for (const Complex& root : roots) {
-        Coefficients next(c.size() + 1);
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            next[k + 1] += c[k];
-            next[k] -= root * c[k];
-        }
-        c = next;
-    }
-    return c;
-}
+using polynomialOracle::fromRoots;
 
 ExactZeros count(const Coefficients& c, Complex centre, double radius,
                  std::uint64_t work = exactZerosWork,

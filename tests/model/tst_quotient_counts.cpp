@@ -2,6 +2,7 @@
 #include "ExactCount.h"
 #include "ExactZeros.h"
 #include "Poles.h"
+#include "PolynomialOracle.h"
 #include "Winding.h"
 #include "Zeros.h"
 #include "modKomplex.h"
@@ -14,9 +15,6 @@
 #include <optional>
 #include <random>
 #include <vector>
-
-using Complex = std::complex<double>;
-using Coefficients = std::vector<Complex>;
 
 namespace {
 
@@ -96,19 +94,7 @@ bool isNumber(const ArgumentCounts& counts) {
     }
 }
 
-// factor * (z - roots[0]) * (z - roots[1]) * ..., rounded to doubles.
-Coefficients fromRoots(const std::vector<Complex>& roots, Complex factor) {
-    Coefficients c{factor};
-    for (const Complex& root : roots) {
-        Coefficients next(c.size() + 1);
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            next[k + 1] += c[k];
-            next[k] -= root * c[k];
-        }
-        c = next;
-    }
-    return c;
-}
+using polynomialOracle::fromRoots;
 
 // A random quotient for the trials: small degrees mostly, now and then up
 // to 30 over 30; coefficients drawn directly or expanded from roots, some

@@ -37,6 +37,21 @@ inline modKomplex mapping(const Coefficients& coefficients, Complex centre = 0, 
     return model;
 }
 
+// factor * (z - roots[0]) * (z - roots[1]) * ..., rounded to doubles as a
+// user would type them.
+inline Coefficients fromRoots(const std::vector<Complex>& roots, Complex factor = 1) {
+    Coefficients c{factor};
+    for (const Complex& root : roots) {
+        Coefficients next(c.size() + 1);
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            next[k + 1] += c[k];
+            next[k] -= root * c[k];
+        }
+        c = next;
+    }
+    return c;
+}
+
 inline Coefficients randomCoefficients(int degree, unsigned seed, double size = 1) {
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> part(-size, size);
