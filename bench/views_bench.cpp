@@ -7,22 +7,30 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// Views at the end of "&Ansicht": none; equal scale and the direction of
+// traversal; those with the two planes and the family of curves.
+const QStringList noViews;
+const QStringList someViews{"menGleicherMassstab", "menDurchlaufsinn"};
+const QStringList twoPlanes{"menGleicherMassstab", "menDurchlaufsinn", "menZweiEbenen",
+                            "menKurvenschar"};
+
 // The main window of the designed size with the polynomial of degree 66
-// drawn, and the views at the end of "&Ansicht" as given: equal scale and the
-// direction of traversal, and the status bar, where the linked point shows.
+// drawn, the views given, and the status bar, where the linked point shows.
 class Window {
 public:
-    Window(bool views, bool statusBar) {
+    Window(const QStringList& views, bool statusBar) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         QSettings settings("Orbiskop", "Orbiskop");
-        settings.setValue("Ansicht/menGleicherMassstab", views);
-        settings.setValue("Ansicht/menDurchlaufsinn", views);
+        for (const QString& view : views) {
+            settings.setValue("Ansicht/" + view, true);
+        }
         settings.setValue("Ansicht/menStatusleiste", statusBar);
         settings.sync();
         m_window = std::make_unique<frmKomplex>(m_model, &m_prompts);
@@ -47,7 +55,7 @@ private:
     std::unique_ptr<frmKomplex> m_window;
 };
 
-void redrawWithViews(benchmark::State& state, bool views) {
+void redrawWithViews(benchmark::State& state, const QStringList& views) {
     Window window(views, false);
     if (!window.ready()) {
         state.SkipWithError("the window did not draw");
@@ -59,17 +67,21 @@ void redrawWithViews(benchmark::State& state, bool views) {
 }
 
 void redrawViewsOff(benchmark::State& state) {
-    redrawWithViews(state, false);
+    redrawWithViews(state, noViews);
 }
 
 void redrawViewsOn(benchmark::State& state) {
-    redrawWithViews(state, true);
+    redrawWithViews(state, someViews);
+}
+
+void redrawTwoPlanes(benchmark::State& state) {
+    redrawWithViews(state, twoPlanes);
 }
 
 // The pointer moving to and fro across the circle's right edge, with the
 // status bar shown: the number under it and, with the views, its image in
 // the status bar and the rings, repainted.
-void pointerWithViews(benchmark::State& state, bool views) {
+void pointerWithViews(benchmark::State& state, const QStringList& views) {
     Window window(views, true);
     PlotArea* plot = window.plot();
     const QPoint edge =
@@ -86,11 +98,16 @@ void pointerWithViews(benchmark::State& state, bool views) {
 }
 
 void pointerViewsOff(benchmark::State& state) {
-    pointerWithViews(state, false);
+    pointerWithViews(state, noViews);
 }
 
 void pointerViewsOn(benchmark::State& state) {
-    pointerWithViews(state, true);
+    pointerWithViews(state, someViews);
+}
+
+// In the w-plane: the rings of the image point and its circle point.
+void pointerTwoPlanes(benchmark::State& state) {
+    pointerWithViews(state, twoPlanes);
 }
 
 } // namespace
@@ -99,3 +116,5 @@ BENCHMARK(redrawViewsOff)->Unit(benchmark::kMicrosecond);
 BENCHMARK(redrawViewsOn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pointerViewsOff)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pointerViewsOn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(redrawTwoPlanes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pointerTwoPlanes)->Unit(benchmark::kMicrosecond);
