@@ -20,4 +20,8 @@ signals:
     void pointerNumbers(const QString& numbers);
     // The marked rectangle was just made the view.
     void marked();
+    // A drag of the circle in the z-plane of two planes began (true) or
+    // ended: meanwhile that plane stays as it is, so that the circle follows
+    // the pointer.
+    void circleHeld(bool held);
 };

@@ -2,9 +2,12 @@
 #include "PanelWindow.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 // Runs once plainly and once with QT_SCALE_FACTOR=2: a drag over the same
@@ -28,6 +31,7 @@ private slots:
     void withoutThePanelEveryDragMarks_data();
     void withoutThePanelEveryDragMarks();
     void noCircleFromThePointerAtTheCentre();
+    void dragInTheZPlane();
 
 private:
     // One logical pixel in the plane's units, on each axis.
@@ -232,6 +236,70 @@ void CircleDragTest::noCircleFromThePointerAtTheCentre() {
     const CircleDrag reach(CircleDrag::Radius, far, 0, 0, pixelRe(), pixelIm());
     QVERIFY(!reach.follow(far, 0, 0));
     QCOMPARE(far.Radius, 1.0);
+}
+
+namespace {
+
+// Whether a pixel of the circle's blue lies in the top rows of the left
+// half of the picture, where the z-plane of two planes draws the top of a
+// circle fitted to it.
+bool blueAtTheTopOfTheZPlane(const QImage& picture) {
+    const int rows = std::max(2, picture.height() / 60);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < picture.width() / 2 - 2; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// With two planes the circle is dragged where it is drawn, in the z-plane,
+// whose pixels then stand for its own units; the z-plane stays as it is
+// while the hand is on the circle and fits the circle again at the end.
+void CircleDragTest::dragInTheZPlane() {
+    m_w->item("menZweiEbenen")->trigger();
+    m_w->item("menKurvenschar")->trigger();
+    // The z-plane shows [-1, 1] both ways in the left half.
+    const QSize inner = m_w->plot->contentsRect().size();
+    const double pixelRe = 2.0 / (inner.width() / 2.0);
+    const double pixelIm = 2.0 / inner.height();
+    QVERIFY(blueAtTheTopOfTheZPlane(m_w->picture()));
+
+    const QPoint from(141, inner.height() / 2);
+    const QPoint to = from + QPoint(-30, 40);
+    m_w->press(from, Qt::ShiftModifier);
+    m_w->move(to);
+    QVERIFY(std::abs(m_w->model.ZentrumRe - -30 * pixelRe) <= pixelRe / 2);
+    QVERIFY(std::abs(m_w->model.ZentrumIm - -40 * pixelIm) <= pixelIm / 2);
+    // The circle went down with the pointer instead of the plane coming
+    // after it.
+    QVERIFY(!blueAtTheTopOfTheZPlane(m_w->picture()));
+    // The family's curves are not looked for in a plane that is held.
+    QVERIFY(!m_w->plot->highlight());
+    m_w->release(to, Qt::ShiftModifier);
+    QVERIFY(!m_w->plot->isRahmenVisible());
+    QVERIFY(blueAtTheTopOfTheZPlane(m_w->picture()));
+
+    // Ctrl: the radius is the pointer's distance from the centre in the
+    // z-plane's units, the new z-plane being [-1, 1] about the centre.
+    m_w->circle("1");
+    m_w->dragWith(QPoint(200, from.y()), QPoint(241, from.y()), Qt::ControlModifier);
+    QVERIFY2(std::abs(m_w->model.Radius - 100 * pixelRe) <= pixelRe,
+             qPrintable(QString::number(m_w->model.Radius)));
+
+    // Beside it, in the w-plane, a Shift drag moves nothing and marks
+    // nothing.
+    const modKomplex before = m_w->model;
+    m_w->dragWith(QPoint(400, 100), QPoint(450, 150), Qt::ShiftModifier);
+    QCOMPARE(m_w->model.ZentrumRe, before.ZentrumRe);
+    QCOMPARE(m_w->model.ZentrumIm, before.ZentrumIm);
+    QCOMPARE(m_w->model.RandLinks, before.RandLinks);
+    QVERIFY(!m_w->plot->isRahmenVisible());
 }
 
 QTEST_MAIN(CircleDragTest)

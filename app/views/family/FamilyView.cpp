@@ -29,6 +29,12 @@ FamilyView::FamilyView(const WindowParts& parts) : QObject(&parts.window), m_par
     m_parts.picGraph.installEventFilter(this);
     connect(&m_parts.events, &PlotEvents::pointerMoved, this,
             [this](float x, float y) { pointerMoved(x, y); });
+    // The hand is on the circle; the z-plane it is drawn in is held, not
+    // the one its curves would be found in.
+    connect(&m_parts.events, &PlotEvents::circleHeld, this, [this](bool held) {
+        m_held = held;
+        mark(nullptr);
+    });
     connect(&m_parts.document, &Document::familySizeChanged, this, [this] {
         if (isOn()) {
             m_parts.document.redrawLater();
@@ -83,7 +89,7 @@ QString FamilyView::nameOf(const family::Member& member, double radius, family::
 }
 
 void FamilyView::pointerMoved(float x, float y) {
-    if (isOn()) {
+    if (isOn() && !m_held) {
         mark(curveAt(x, y));
     }
 }

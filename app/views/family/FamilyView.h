@@ -46,4 +46,6 @@ private:
     QAction* m_item = nullptr;
     // The family of the picture shown, sampled when the pointer first asks.
     std::optional<plot::Family> m_family;
+    // While a drag of the circle holds the z-plane of two planes.
+    bool m_held = false;
 };

@@ -11,6 +11,7 @@
 #include "FamilyView.h"
 #include "Numbers.h"
 #include "PlotArea.h"
+#include "PlotEvents.h"
 #include "PointerText.h"
 #include "Poles.h"
 #include "RadiusMarks.h"
@@ -58,7 +59,10 @@ CirclePanelView::CirclePanelView(const WindowParts& parts)
       m_dragTool(
           parts.picGraph, m_model,
           [this](const CircleDragTool::Change& change) { step(change, View::Kept); },
-          [this] { settle(); }) {}
+          [this] { settle(); }) {
+    m_dragTool.setCirclePlane([this] { return shownCirclePlane(m_parts.document, m_picGraph); },
+                              [this](bool held) { emit m_parts.events.circleHeld(held); });
+}
 
 void CirclePanelView::addItems(const Menus& menus) {
     m_item = addRememberedView(menus.ansicht, m_parts.document, "menRegler", tr("&Regler"));

@@ -43,6 +43,25 @@ TwoPlanesView::TwoPlanesView(const WindowParts& parts) : QObject(&parts.window),
     m_parts.picGraph.installEventFilter(this);
     connect(&m_parts.events, &PlotEvents::pointerMoved, this,
             [this](float x, float y) { pointerMoved(x, y); });
+    connect(&m_parts.events, &PlotEvents::circleHeld, this, [this](bool held) {
+        m_held.reset();
+        if (!held) {
+            // Fitted to the circle where the drag left it.
+            m_parts.guard.run({}, [&] { m_parts.document.redrawLater(); });
+            return;
+        }
+        const QSizeF half = planes::zHalf(m_parts.picGraph.area()).size();
+        try {
+            m_held = circlePlaneOf(m_parts.document)(m_parts.document.model(), half.width(),
+                                                     half.height());
+        } catch (const ArithmeticError&) {
+        }
+    });
+}
+
+std::optional<plane::Window> TwoPlanesView::circlePlane() const {
+    const std::optional<plane::Window> shown = shownCirclePlane(m_parts.document, m_parts.picGraph);
+    return shown && m_held ? m_held->window : shown;
 }
 
 void TwoPlanesView::addItems(const Menus& menus) {
@@ -73,7 +92,9 @@ std::optional<plane::Window> shownCirclePlane(const Document& document, const Pl
 
 void TwoPlanesView::addTo(ZeichnenExtras& extras, bool) {
     if (isOn()) {
-        extras.circlePlane = circlePlaneOf(m_parts.document);
+        extras.circlePlane =
+            m_held ? [held = *m_held](const modKomplex&, double, double) { return held; }
+                   : circlePlaneOf(m_parts.document);
         // They would mark other points in the new scale.
         m_parts.picGraph.setRings(std::nullopt);
     }
@@ -88,8 +109,9 @@ void TwoPlanesView::addTo(DruckenExtras& extras) {
 }
 
 void TwoPlanesView::addTools(std::vector<PlotTool*>& tools) {
-    // Before the circle's drags too, which read the plot by the view window.
-    tools.insert(tools.begin(), this);
+    // After the circle's drags, which take theirs in the z-plane, before the
+    // marking.
+    tools.push_back(this);
 }
 
 bool TwoPlanesView::press(Qt::MouseButton, QPointF at, Qt::KeyboardModifiers) {
@@ -106,7 +128,7 @@ bool TwoPlanesView::eventFilter(QObject* watched, QEvent* event) {
 void TwoPlanesView::pointerMoved(float x, float y) {
     const modKomplex& m = m_parts.document.model();
     PlotArea& picGraph = m_parts.picGraph;
-    const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, picGraph);
+    const std::optional<plane::Window> z = circlePlane();
     if (!z || !m.hasFunction()) {
         return;
     }

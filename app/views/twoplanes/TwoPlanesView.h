@@ -30,8 +30,8 @@ public:
     void addTo(DruckenExtras& extras) override;
     void addTools(std::vector<PlotTool*>& tools) override;
 
-    // A gesture that begins in the z-plane is taken and does nothing: the
-    // marking and the zoom are the w-plane's.
+    // A gesture that begins in the z-plane is taken and does nothing, unless
+    // it drags the circle: the marking and the zoom are the w-plane's.
     bool press(Qt::MouseButton button, QPointF at, Qt::KeyboardModifiers modifiers) override;
     void move(Qt::MouseButtons, QPointF, Qt::KeyboardModifiers) override {}
     void release(Qt::MouseButton, QPointF, Qt::KeyboardModifiers) override {}
@@ -41,6 +41,8 @@ protected:
 
 private:
     bool isOn() const;
+    // As shown, or as held while the circle is dragged.
+    std::optional<plane::Window> circlePlane() const;
     void pointerMoved(float x, float y);
     // The image curve's point nearest to plot point (x, y) of the w-plane,
     // if it is within reach, and its circle point in the z-plane of window z.
@@ -50,6 +52,8 @@ private:
     QAction* m_item = nullptr;
     // The samples of the picture shown, taken when the pointer first asks.
     std::unique_ptr<plot::Samples> m_samples;
+    // The z-plane while a drag of the circle holds it.
+    std::optional<plane::View> m_held;
 };
 
 // The z-plane of two planes as `document` shows it, for the circlePlane of
