@@ -489,11 +489,11 @@ void SessionsTest::viewsAreTheMenusWhicheverThereAre() {
     QVERIFY(save(w, file));
     const QJsonObject views =
         QJsonDocument::fromJson(contents(file)).object()["Ansicht"].toObject();
-    QCOMPARE(views.keys(),
-             (QStringList{"menDurchlaufsinn", "menEinfacheSchreibweise", "menGleicherMassstab",
-                          "menKritischePunkte", "menKurvenschar", "menNullstellen",
-                          "menPhasenportrait", "menRegler", "menSpaeter", "menStatusleiste",
-                          "menZweiEbenen"}));
+    QCOMPARE(
+        views.keys(),
+        (QStringList{"menDurchlaufsinn", "menEinfacheSchreibweise", "menGleicherMassstab",
+                     "menKritischePunkte", "menKurvenschar", "menNullstellen", "menPhasenportrait",
+                     "menRegler", "menSpaeter", "menStatusleiste", "menZweiEbenen"}));
     QCOMPARE(views["menSpaeter"].toBool(), true);
 
     // One view left out, one unknown: the first stays, the second is passed over.
