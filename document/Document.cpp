@@ -60,16 +60,15 @@ const ZeroSet& Document::zeros() {
 }
 
 const ZeroSet& Document::criticalPoints() {
-    if (m_model.isQuotient()) {
-        // Those of p are not those of p/q (the zeros of p'q - pq'): none
-        // rather than wrong ones, until quotients have their own.
-        static const ZeroSet none{ZeroSet::Found, {}};
-        return none;
-    }
     auto polynomial = polynomialOf(m_model);
-    if (!m_criticalPointsOf || *m_criticalPointsOf != polynomial) {
-        m_criticalPoints = findCriticalPoints(polynomial.first, polynomial.second);
+    if (!m_criticalPointsOf || *m_criticalPointsOf != polynomial ||
+        m_criticalPointsOfDenominator != std::pair(m_model.NennerRe, m_model.NennerIm)) {
+        m_criticalPoints = m_model.isQuotient()
+                               ? findCriticalPoints(polynomial.first, polynomial.second,
+                                                    m_model.NennerRe, m_model.NennerIm)
+                               : findCriticalPoints(polynomial.first, polynomial.second);
         m_criticalPointsOf = std::move(polynomial);
+        m_criticalPointsOfDenominator = {m_model.NennerRe, m_model.NennerIm};
     }
     return m_criticalPoints;
 }

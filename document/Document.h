@@ -126,6 +126,8 @@ private:
     std::optional<std::pair<std::vector<double>, std::vector<double>>> m_zerosOf;
     ZeroSet m_zeros;
     std::optional<std::pair<std::vector<double>, std::vector<double>>> m_criticalPointsOf;
+    // q of the quotient they belong to; empty for a polynomial.
+    std::pair<std::vector<double>, std::vector<double>> m_criticalPointsOfDenominator;
     ZeroSet m_criticalPoints;
 };
 

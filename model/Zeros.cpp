@@ -1,6 +1,7 @@
 #include "Zeros.h"
 
 #include "DoubleDouble.h"
+#include "GaussianPolynomial.h"
 #include "MpSolve.h"
 #include "ZeroOnCircle.h"
 #include "modKomplex.h"
@@ -212,6 +213,87 @@ ZeroSet findCriticalPoints(const std::vector<double>& re, const std::vector<doub
     // rational it is exact.
     const auto power = [](std::size_t k) { return mpz_class(static_cast<unsigned long>(k)); };
     return zerosOf(exactly(re, 1, power), exactly(im, 1, power));
+}
+
+ZeroSet findCriticalPoints(const std::vector<double>& pRe, const std::vector<double>& pIm,
+                           const std::vector<double>& qRe, const std::vector<double>& qIm) {
+    if (!allFinite(pRe, pIm) || !allFinite(qRe, qIm)) {
+        return {ZeroSet::Failed, {}};
+    }
+    const auto exact = [](const std::vector<double>& re, const std::vector<double>& im) {
+        gauss::Poly p;
+        for (std::size_t k = 0; k < re.size(); ++k) {
+            p.push_back({mpq_class(re[k]), mpq_class(im[k])});
+        }
+        gauss::trim(p);
+        return p;
+    };
+    const auto derivative = [](const gauss::Poly& p) {
+        gauss::Poly d;
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            const mpq_class factor(static_cast<unsigned long>(k));
+            d.push_back({p[k].re * factor, p[k].im * factor});
+        }
+        return d;
+    };
+    const auto product = [](const gauss::Poly& a, const gauss::Poly& b) {
+        gauss::Poly c(a.empty() || b.empty() ? 0 : a.size() + b.size() - 1);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                const gauss::Gauss t = gauss::times(a[i], b[j]);
+                c[i + j].re += t.re;
+                c[i + j].im += t.im;
+            }
+        }
+        return c;
+    };
+    // Euclid on 53-bit coefficients at degree 66 needs far less than this.
+    struct TooMuch {};
+    std::uint64_t work = 0;
+    constexpr std::uint64_t limit = std::uint64_t(1) << 34;
+    const auto common = [&](const gauss::Poly& a, const gauss::Poly& b) {
+        return gauss::gcd(a, b, [&](std::uint64_t words) {
+            if ((work += words) > limit) {
+                throw TooMuch{};
+            }
+        });
+    };
+    gauss::Poly p = exact(pRe, pIm);
+    gauss::Poly q = exact(qRe, qIm);
+    try {
+        // A factor p and q share is no pole: f is p/q cancelled.
+        if (gauss::degree(p) >= 1 && gauss::degree(q) >= 1 && !gauss::coprime(p, q)) {
+            const gauss::Poly shared = common(p, q);
+            if (shared.size() > 1) {
+                p = gauss::divideMonic(p, shared);
+                q = gauss::divideMonic(q, shared);
+            }
+        }
+        const gauss::Poly dq = derivative(q);
+        gauss::Poly w = product(derivative(p), q);
+        const gauss::Poly right = product(p, dq);
+        w.resize(std::max(w.size(), right.size()));
+        for (std::size_t k = 0; k < right.size(); ++k) {
+            w[k].re -= right[k].re;
+            w[k].im -= right[k].im;
+        }
+        gauss::trim(w);
+        if (gauss::degree(q) >= 2 && !w.empty() && !gauss::coprime(q, dq)) {
+            const gauss::Poly multiple = common(q, dq);
+            if (multiple.size() > 1) {
+                w = gauss::divideMonic(w, multiple);
+            }
+        }
+        Exact re;
+        Exact im;
+        for (const gauss::Gauss& c : w) {
+            re.push_back(c.re);
+            im.push_back(c.im);
+        }
+        return zerosOf(std::move(re), std::move(im));
+    } catch (const TooMuch&) {
+        return {ZeroSet::Failed, {}};
+    }
 }
 
 ZeroCount countZeros(const ZeroSet& zeros, double centreRe, double centreIm, double radius) {

@@ -45,6 +45,13 @@ ZeroSet findZeros(const modKomplex& model);
 // constant f' has none (state Found), f constant makes f' the zero polynomial.
 ZeroSet findCriticalPoints(const std::vector<double>& re, const std::vector<double>& im);
 
+// The same for f = p/q, p and q sharing no factor: the zeros of p'q - pq'
+// that are not poles of f, computed exactly. A pole of order m is a zero of
+// p'q - pq' of order m - 1, which dividing by gcd(q, q') takes out; Failed
+// where that gcd would take more than its limit of work.
+ZeroSet findCriticalPoints(const std::vector<double>& pRe, const std::vector<double>& pIm,
+                           const std::vector<double>& qRe, const std::vector<double>& qIm);
+
 // How many zeros lie inside the circle, as far as the inclusion discs can
 // tell: a disc inside counts, a disc outside does not, and a disc that meets
 // the circle leaves the count open. The discs are compared with the circle

@@ -34,6 +34,31 @@ bool holds(const Zero& disc, Complex point) {
     return std::abs(Complex(disc.re, disc.im) - point) <= disc.radius;
 }
 
+// Each disc holds a critical point, and a critical point of multiplicity m
+// lies in m discs at least.
+void checkDiscs(const ZeroSet& found, const Coefficients& critical) {
+    QCOMPARE(found.state, ZeroSet::Found);
+    QCOMPARE(found.zeros.size(), critical.size());
+    for (const Zero& disc : found.zeros) {
+        QVERIFY(std::isfinite(disc.radius));
+        bool held = false;
+        for (const Complex& point : critical) {
+            held |= holds(disc, point);
+        }
+        QVERIFY2(held, qPrintable(QString("%1 + %2i, radius %3")
+                                      .arg(disc.re, 0, 'g', 17)
+                                      .arg(disc.im, 0, 'g', 17)
+                                      .arg(disc.radius)));
+    }
+    for (const Complex& point : critical) {
+        const auto multiplicity = std::count(critical.begin(), critical.end(), point);
+        const auto holding = std::count_if(found.zeros.begin(), found.zeros.end(),
+                                           [&](const Zero& disc) { return holds(disc, point); });
+        QVERIFY2(holding >= multiplicity,
+                 qPrintable(QString("%1 + %2i").arg(point.real()).arg(point.imag())));
+    }
+}
+
 } // namespace
 
 class CriticalPointsTest : public QObject {
@@ -85,28 +110,42 @@ private slots:
         QFETCH(Coefficients, coefficients);
         QFETCH(Coefficients, critical);
         const Parts parts = partsOf(coefficients);
-        const ZeroSet found = findCriticalPoints(parts.re, parts.im);
-        QCOMPARE(found.state, ZeroSet::Found);
-        QCOMPARE(found.zeros.size(), critical.size());
-        for (const Zero& disc : found.zeros) {
-            QVERIFY(std::isfinite(disc.radius));
-            bool held = false;
-            for (const Complex& point : critical) {
-                held |= holds(disc, point);
-            }
-            QVERIFY2(held, qPrintable(QString("%1 + %2i, radius %3")
-                                          .arg(disc.re, 0, 'g', 17)
-                                          .arg(disc.im, 0, 'g', 17)
-                                          .arg(disc.radius)));
-        }
-        for (const Complex& point : critical) {
-            const auto multiplicity = std::count(critical.begin(), critical.end(), point);
-            const auto holding =
-                std::count_if(found.zeros.begin(), found.zeros.end(),
-                              [&](const Zero& disc) { return holds(disc, point); });
-            QVERIFY2(holding >= multiplicity,
-                     qPrintable(QString("%1 + %2i").arg(point.real()).arg(point.imag())));
-        }
+        checkDiscs(findCriticalPoints(parts.re, parts.im), critical);
+    }
+
+    // For f = p/q the zeros of p'q - pq' that are not poles: a pole of
+    // order m is a zero of p'q - pq' of order m - 1 and no critical point.
+    void quotientDiscsHoldExactCriticalPoints_data() {
+        QTest::addColumn<Coefficients>("p");
+        QTest::addColumn<Coefficients>("q");
+        QTest::addColumn<Coefficients>("critical");
+        QTest::newRow("1/(z^2 - 1)")
+            << Coefficients{1} << Coefficients{-1, 0, 1} << Coefficients{0};
+        QTest::newRow("z/(z - 1)^2, a double pole")
+            << Coefficients{0, 1} << Coefficients{1, -2, 1} << Coefficients{-1};
+        QTest::newRow("1/(z - 1)^3, a triple pole and none")
+            << Coefficients{1} << Coefficients{-1, 3, -3, 1} << Coefficients{};
+        QTest::newRow("z^3/(z - 2)^2")
+            << Coefficients{0, 0, 0, 1} << Coefficients{4, -4, 1} << Coefficients{0, 0, 6};
+        // f = z + 1: the shared factor z - 1 is no pole, and its square
+        // in p'q - pq' no critical point.
+        QTest::newRow("(z^2 - 1)/(z - 1), not cancelled")
+            << Coefficients{-1, 0, 1} << Coefficients{-1, 1} << Coefficients{};
+        QTest::newRow("Moebius (z - i)/(z + i), none")
+            << Coefficients{{0, -1}, 1} << Coefficients{{0, 1}, 1} << Coefficients{};
+        // p'q - pq' = z((2i - 1)z - 4i).
+        QTest::newRow("z^2/((z - 1)(z + 2i))")
+            << Coefficients{0, 0, 1} << Coefficients{{0, -2}, {-1, 2}, 1}
+            << Coefficients{0, {1.6, -0.8}};
+    }
+
+    void quotientDiscsHoldExactCriticalPoints() {
+        QFETCH(Coefficients, p);
+        QFETCH(Coefficients, q);
+        QFETCH(Coefficients, critical);
+        const Parts num = partsOf(p);
+        const Parts den = partsOf(q);
+        checkDiscs(findCriticalPoints(num.re, num.im, den.re, den.im), critical);
     }
 
     // Where f' has no zeros, or is no polynomial to solve.
