@@ -78,19 +78,7 @@ Coefficients power(int n) {
     return c;
 }
 
-// (z - roots[0]) * (z - roots[1]) * ...
-Coefficients fromRoots(const std::vector<Complex>& roots) {
-    Coefficients c{1};
-    for (const Complex& root : roots) {
-        Coefficients next(c.size() + 1);
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            next[k + 1] += c[k];
-            next[k] -= root * c[k];
-        }
-        c = next;
-    }
-    return c;
-}
+using polynomialOracle::fromRoots;
 
 } // namespace
 
