@@ -50,12 +50,15 @@ double segmentDistance(const Polyline& line, std::size_t i, double px, double py
 } // namespace
 
 std::optional<double> pixelDistance(const Polyline& line, double px, double py, double pixelsX,
-                                    double pixelsY) {
+                                    double pixelsY, const std::vector<bool>* broken) {
     if (line.count < 2) {
         return std::nullopt;
     }
     double nearest = INFINITY;
     for (std::size_t i = 1; i < line.count; ++i) {
+        if (broken && i < broken->size() && (*broken)[i]) {
+            continue;
+        }
         nearest = std::min(nearest, segmentDistance(line, i, px, py, pixelsX, pixelsY));
     }
     return nearest;

@@ -50,9 +50,10 @@ struct Polyline {
 };
 
 // The pixels from (px, py) to the nearest point of the polyline; none for
-// a polyline of fewer than two points.
+// a polyline of fewer than two points. A piece that `broken` marks, as
+// breakNear does, is not drawn and lies nowhere.
 std::optional<double> pixelDistance(const Polyline& line, double px, double py, double pixelsX,
-                                    double pixelsY);
+                                    double pixelsY, const std::vector<bool>* broken = nullptr);
 
 // Marks the pieces of a sampled curve that come within `reach` of the point
 // (px, py): broken[i] for the piece from point i - 1 to point i, which may

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 using namespace reference;
@@ -230,6 +231,8 @@ private slots:
     void quotientFitTakesTheFamilysImagesBelowTheLimit();
     void familyFollowsTheDenominator();
     void quotientFamilyNeverFailsTheFit();
+    void distanceLeavesOutBrokenPieces_data();
+    void distanceLeavesOutBrokenPieces();
 };
 
 void FamilyTest::identityDrawsTheFamilyTwice_data() {
@@ -593,6 +596,28 @@ void FamilyTest::quotientFamilyNeverFailsTheFit() {
     QCOMPARE(fitted.RandRechts, alone.RandRechts);
     QCOMPARE(fitted.RandUnten, alone.RandUnten);
     QCOMPARE(fitted.RandOben, alone.RandOben);
+}
+
+// The pointer near the chord across a pole is near nothing drawn: the
+// nearest drawn piece counts, or none.
+void FamilyTest::distanceLeavesOutBrokenPieces_data() {
+    QTest::addColumn<std::vector<bool>>("broken");
+    QTest::addColumn<double>("distance");
+    QTest::newRow("whole") << std::vector<bool>(4, false) << 1.0;
+    QTest::newRow("the piece beside the pointer broken")
+        << std::vector<bool>{false, false, true, false} << std::hypot(5.0, 1.0);
+    QTest::newRow("all broken") << std::vector<bool>(4, true) << double(INFINITY);
+}
+
+void FamilyTest::distanceLeavesOutBrokenPieces() {
+    QFETCH(std::vector<bool>, broken);
+    QFETCH(double, distance);
+    const std::vector<double> x{0, 10, 20, 30};
+    const std::vector<double> y{0, 0, 0, 0};
+    const std::optional<double> found =
+        family::pixelDistance({x.data(), y.data(), x.size()}, 15, 1, 1, 1, &broken);
+    QVERIFY(found);
+    QCOMPARE(*found, distance);
 }
 
 QTEST_GUILESS_MAIN(FamilyTest)

@@ -130,9 +130,10 @@ const plot::FamilyCurve* FamilyView::curveAt(float x, float y) {
     }
     const plot::FamilyCurve* nearest = nullptr;
     double nearestDistance = reach;
-    const auto nearer = [&](const plot::FamilyCurve& curve, const family::Polyline& line) {
+    const auto nearer = [&](const plot::FamilyCurve& curve, const family::Polyline& line,
+                            const std::vector<bool>* broken) {
         const std::optional<double> distance =
-            family::pixelDistance(line, px, py, pixels.x(), pixels.y());
+            family::pixelDistance(line, px, py, pixels.x(), pixels.y(), broken);
         if (distance && *distance <= nearestDistance) {
             nearest = &curve;
             nearestDistance = *distance;
@@ -140,10 +141,11 @@ const plot::FamilyCurve* FamilyView::curveAt(float x, float y) {
     };
     for (const plot::FamilyCurve& curve : *m_family) {
         if (!z || inZ) {
-            nearer(curve, {curve.x.data(), curve.y.data(), curve.finiteCount});
+            nearer(curve, {curve.x.data(), curve.y.data(), curve.finiteCount}, nullptr);
         }
         if (!z || !inZ) {
-            nearer(curve, {curve.re.data(), curve.im.data(), curve.finiteCount});
+            // A quotient's image is not drawn across a pole.
+            nearer(curve, {curve.re.data(), curve.im.data(), curve.finiteCount}, &curve.broken);
         }
     }
     return nearest;
