@@ -1,7 +1,6 @@
 #include "Captions.h"
 
 #include "ParameterPrompts.h"
-#include "ReadableView.h"
 
 #include <QLabel>
 #include <QVariant>
@@ -14,7 +13,7 @@ constexpr const char* designedProperty = "orbiskopDesignedFormula";
 
 void Captions::showFormula(const QString& designed) const {
     polynom->setProperty(designedProperty, designed);
-    set(polynom, shownFormula(*document, designed));
+    set(polynom, written ? written(designed) : designed);
 }
 
 QString Captions::designedFormula() const {

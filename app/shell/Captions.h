@@ -4,7 +4,8 @@
 
 #include <QString>
 
-class Document;
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 
@@ -16,12 +17,13 @@ struct Captions {
     QLabel* zentrum = nullptr;
     QLabel* radius = nullptr;
     QCheckBox* ausschnitt = nullptr;
-    // Whose shown views decide how the formula is written.
-    const Document* document = nullptr;
+    // How the formula caption writes f, given its designed caption: a view
+    // that writes f otherwise puts itself here. Unset, the designed caption
+    // stands.
+    std::function<QString(const QString& designed)> written;
 
-    // `designed`, the designed caption of the model's f, or f as people
-    // write it while that view is shown; the designed caption is kept for
-    // when the view is switched off.
+    // `designed`, the designed caption of the model's f, as `written` writes
+    // it; the designed caption is kept for when that view is switched off.
     void showFormula(const QString& designed) const;
     QString designedFormula() const;
     // The formula caption as it is now, in both forms: a failed command puts

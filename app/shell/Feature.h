@@ -43,7 +43,7 @@ struct WindowParts {
     CommandGuard& guard;
     Prompts& prompts;
     CommonDialog& cdgKomplex;
-    const Captions& captions;
+    Captions& captions;
     PlotEvents& events;
 };
 

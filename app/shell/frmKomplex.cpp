@@ -87,7 +87,6 @@ void frmKomplex::buildControls() {
     m_client->installEventFilter(this);
 
     m_captions.polynom = designedLabel(m_client, "lblPolynom", "w = f(z) =", {});
-    m_captions.document = &m_document;
     placeDesigned(m_captions.polynom, {120, 120, 5895, 255});
     m_captions.zentrum =
         designedLabel(m_client, "lblZentrum", tr("Zentrum des Urbidkreises: 0 + 0i"), {});

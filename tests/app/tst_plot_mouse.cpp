@@ -107,7 +107,7 @@ struct TwoTools {
     Document document{model};
     QLabel polynom, zentrum, radius;
     QCheckBox ausschnitt;
-    Captions captions{&polynom, &zentrum, &radius, &ausschnitt, &document};
+    Captions captions{&polynom, &zentrum, &radius, &ausschnitt, {}};
     ScriptedPrompts prompts;
     CommandGuard guard{document, captions, prompts};
     PlotArea plot;

@@ -8,7 +8,11 @@
 #include <QAction>
 #include <QMainWindow>
 
-ReadableView::ReadableView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {}
+ReadableView::ReadableView(const WindowParts& parts) : QObject(&parts.window), m_parts(parts) {
+    m_parts.captions.written = [this](const QString& designed) {
+        return shownFormula(m_parts.document, designed);
+    };
+}
 
 void ReadableView::addItems(const Menus& menus) {
     QAction* view =
