@@ -54,6 +54,40 @@ void scale(Poly& p, const Gauss& c) {
     }
 }
 
+Poly product(const Poly& a, const Poly& b) {
+    if (a.empty() || b.empty()) {
+        return {};
+    }
+    Poly p(a.size() + b.size() - 1);
+    // Powers of z and real or imaginary numbers are mostly zeros.
+    mpq_class product;
+    const auto addProduct = [&product](mpq_class& sum, const mpq_class& x, const mpq_class& y,
+                                       bool subtract) {
+        if (sgn(x) != 0 && sgn(y) != 0) {
+            mpq_mul(product.get_mpq_t(), x.get_mpq_t(), y.get_mpq_t());
+            if (subtract) {
+                sum -= product;
+            } else {
+                sum += product;
+            }
+        }
+    };
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        if (a[j].isZero()) {
+            continue;
+        }
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            Gauss& c = p[j + k];
+            addProduct(c.re, a[j].re, b[k].re, false);
+            addProduct(c.re, a[j].im, b[k].im, true);
+            addProduct(c.im, a[j].re, b[k].im, false);
+            addProduct(c.im, a[j].im, b[k].re, false);
+        }
+    }
+    trim(p);
+    return p;
+}
+
 Poly divideMonic(Poly& a, const Poly& b) {
     if (a.size() < b.size()) {
         return {};

@@ -33,6 +33,7 @@ std::size_t largestBits(const Poly& p);
 Gauss times(const Gauss& a, const Gauss& b);
 Gauss inverse(const Gauss& a);
 void scale(Poly& p, const Gauss& c);
+Poly product(const Poly& a, const Poly& b);
 // a = quotient * b + remainder, b monic and not constant 0; a is left as
 // the remainder.
 Poly divideMonic(Poly& a, const Poly& b);

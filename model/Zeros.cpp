@@ -236,17 +236,6 @@ ZeroSet findCriticalPoints(const std::vector<double>& pRe, const std::vector<dou
         }
         return d;
     };
-    const auto product = [](const gauss::Poly& a, const gauss::Poly& b) {
-        gauss::Poly c(a.empty() || b.empty() ? 0 : a.size() + b.size() - 1);
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            for (std::size_t j = 0; j < b.size(); ++j) {
-                const gauss::Gauss t = gauss::times(a[i], b[j]);
-                c[i + j].re += t.re;
-                c[i + j].im += t.im;
-            }
-        }
-        return c;
-    };
     // Euclid on 53-bit coefficients at degree 66 needs far less than this.
     struct TooMuch {};
     std::uint64_t work = 0;
@@ -270,8 +259,8 @@ ZeroSet findCriticalPoints(const std::vector<double>& pRe, const std::vector<dou
             }
         }
         const gauss::Poly dq = derivative(q);
-        gauss::Poly w = product(derivative(p), q);
-        const gauss::Poly right = product(p, dq);
+        gauss::Poly w = gauss::product(derivative(p), q);
+        const gauss::Poly right = gauss::product(p, dq);
         w.resize(std::max(w.size(), right.size()));
         for (std::size_t k = 0; k < right.size(); ++k) {
             w[k].re -= right[k].re;
