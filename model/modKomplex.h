@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Farbe.h"
+#include "View.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,10 @@ public:
     bool hasFunction() const { return Grad > 0 || isQuotient(); }
     // Makes q = 1.
     void clearDenominator();
+
+    // The view window and the grid steps, as a picture reads them.
+    plane::Window window() const { return {RandLinks, RandRechts, RandUnten, RandOben}; }
+    plane::View view() const { return {window(), RasterRe, RasterIm}; }
 
     static double Pi();
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-plane::View currentView(const modKomplex& model) {
-    return {{model.RandLinks, model.RandRechts, model.RandUnten, model.RandOben},
-            model.RasterRe,
-            model.RasterIm};
-}
-
 // The largest |f| that the fit of a quotient takes: 100 times the median
 // over the circle. Near a pole |f| grows without bound and would make the
 // view as wide as the number range.
@@ -140,7 +134,7 @@ void Zeichnen(modKomplex& model, Canvas& canvas, bool fit, const ZeichnenExtras&
     const plot::Family noFamily;
     const plot::Family& family =
         extras.family ? plot::familyOf(model, samples, *extras.family) : noFamily;
-    plane::View view = fit ? fittedView(model, samples, family) : currentView(model);
+    plane::View view = fit ? fittedView(model, samples, family) : model.view();
     plot::requireFinite(samples, plot::segments);
     const QSizeF area = canvas.area();
     const QSizeF plotArea = extras.circlePlane ? planes::wHalf(area).size() : area;

@@ -26,8 +26,7 @@ QPointF CircleDragTool::inCirclePlane(QPointF at) const {
     if (!m_plane) {
         return at;
     }
-    const plane::Window w{m_model.RandLinks, m_model.RandRechts, m_model.RandUnten,
-                          m_model.RandOben};
+    const plane::Window w = m_model.window();
     const QPointF z = planes::zPointAt(*m_plane, w, at);
     return {z.x() - w.left, w.top - z.y()};
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-plane::View viewOf(const modKomplex& m) {
-    return {{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben}, m.RasterRe, m.RasterIm};
-}
-
 void store(modKomplex& m, const plane::View& view) {
     const plane::Window& w = view.window;
     m.setView(w.left, w.right, w.bottom, w.top, view.stepRe, view.stepIm);
@@ -48,7 +44,7 @@ void EqualScaleView::addTo(DruckenExtras& extras) {
 
 void EqualScaleView::addTo(ExportedPicture& picture) {
     if (isOn()) {
-        store(picture.model, askedFor(Source::Kept, viewOf(m_model)).view);
+        store(picture.model, askedFor(Source::Kept, m_model.view()).view);
     }
 }
 
@@ -66,7 +62,7 @@ void EqualScaleView::addTo(ZeichnenExtras& extras, bool fit) {
 
 void EqualScaleView::drawn() {
     // Unshaped, the view stored is the one asked for.
-    const plane::View stored = viewOf(m_model);
+    const plane::View stored = m_model.view();
     m_asked = m_pending ? *m_pending : askedFor(m_source, stored);
     m_shown = stored;
 }
@@ -89,7 +85,7 @@ void EqualScaleView::toggled(bool on) {
         document.redrawLater();
         return;
     }
-    const plane::View before = viewOf(m_model);
+    const plane::View before = m_model.view();
     const std::optional<plane::View> shownBefore = m_shown;
     if (!on && m_asked && before == m_shown) {
         store(m_model, m_asked->view);

@@ -121,7 +121,7 @@ const plot::FamilyCurve* FamilyView::curveAt(float x, float y) {
     const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, picGraph);
     const bool inZ = z && x < 0;
     if (inZ) {
-        const plane::Window w{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
+        const plane::Window w = m.window();
         const QPointF at = planes::zPointAt(*z, w, QPointF(x, y));
         px = at.x();
         py = at.y();
@@ -162,7 +162,7 @@ void FamilyView::mark(const plot::FamilyCurve* curve) {
     const modKomplex& m = m_parts.document.model();
     CurveHighlight highlight{{}, m.FarbeUrbild, {}, m.FarbeBild};
     const std::optional<plane::Window> z = shownCirclePlane(m_parts.document, m_parts.picGraph);
-    const plane::Window w{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
+    const plane::Window w = m.window();
     const double gap = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t i = 0; i < curve->finiteCount; ++i) {
         highlight.curve.push_back(z ? planes::plotPointOfZ(*z, w, curve->x[i], curve->y[i])

@@ -93,10 +93,7 @@ void CirclePanelView::addTo(ZeichnenExtras& extras, bool fit) {
         // Grown before any other view shapes it, as a fitted view would be.
         extras.shape = [this, then = std::move(extras.shape)](const plane::View& fitted,
                                                               double width, double height) {
-            const modKomplex& m = m_model;
-            const plane::View grown = grownOver(
-                {{m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben}, m.RasterRe, m.RasterIm},
-                fitted);
+            const plane::View grown = grownOver(m_model.view(), fitted);
             return then ? then(grown, width, height) : grown;
         };
     }

@@ -13,9 +13,8 @@ std::optional<PointRings> circlePointRings(const modKomplex& m, double t,
         return std::nullopt;
     }
     const QPointF z =
-        circlePlane ? planes::plotPointOfZ(*circlePlane,
-                                           {m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben},
-                                           m.Radius * c + m.ZentrumRe, m.Radius * s + m.ZentrumIm)
+        circlePlane ? planes::plotPointOfZ(*circlePlane, m.window(), m.Radius * c + m.ZentrumRe,
+                                           m.Radius * s + m.ZentrumIm)
                     : QPointF(m.Radius * c + m.ZentrumRe - m.RandLinks,
                               m.RandOben - m.Radius * s - m.ZentrumIm);
     const QPointF image(re - m.RandLinks, m.RandOben - im);

@@ -22,10 +22,6 @@ namespace {
 // rings, as near as to the circle in one plane.
 constexpr double reach = 5;
 
-plane::Window viewWindowOf(const modKomplex& m) {
-    return {m.RandLinks, m.RandRechts, m.RandUnten, m.RandOben};
-}
-
 bool holds(const plane::Window& w, double re, double im) {
     return re >= w.left && re <= w.right && im >= w.bottom && im <= w.top;
 }
@@ -132,7 +128,7 @@ void TwoPlanesView::pointerMoved(float x, float y) {
     if (!z || !m.hasFunction()) {
         return;
     }
-    const plane::Window w = viewWindowOf(m);
+    const plane::Window w = m.window();
     std::optional<PointRings> rings;
     if (x < 0) {
         const QPointF at = planes::zPointAt(*z, w, QPointF(x, y));
@@ -179,7 +175,7 @@ std::optional<PointRings> TwoPlanesView::imageCurveRings(const plane::Window& z,
         return std::nullopt;
     }
     const int i = *nearest;
-    const plane::Window w = viewWindowOf(m);
+    const plane::Window w = m.window();
     return PointRings{planes::plotPointOfZ(z, w, m.Radius * samples.cosT[i] + m.ZentrumRe,
                                            m.Radius * samples.sinT[i] + m.ZentrumIm),
                       m.FarbeUrbild, QPointF(samples.re[i] - w.left, w.top - samples.im[i]),
